@@ -1,0 +1,19 @@
+// The services the program calls. app/ builds one Platform from the launch options; tests
+// build one from headless twins.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
+#include "platform/text_screen.h"
+
+namespace platform {
+
+struct Platform {
+    TextScreen& screen;
+    Keyboard& keyboard;
+    Speaker& speaker;
+    const Clock& clock;
+};
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+// The 80 x 25 text screen and the console rules of the program's output, kept in one place.
+// Front ends only read the cells; rows and columns count from 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+struct Cell {
+    unsigned char character = ' ';  // code page 866
+    std::uint8_t colour = 7;        // foreground, 0 to 15; the background is always black
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+class TextScreen {
+public:
+    static constexpr int ROWS = 25;
+    static constexpr int COLUMNS = 80;
+    static constexpr int PRINT_ZONE_WIDTH = 14;
+
+    TextScreen();
+
+    const Cell& cellAt(int row, int column) const;
+    int cursorRow() const { return row_; }
+    // The column the cursor is shown at; after the last column was written it stays there
+    // until the next character moves it to the next line.
+    int cursorColumn() const { return column_ > COLUMNS ? COLUMNS : column_; }
+    bool cursorVisible() const { return cursorVisible_; }
+    int colour() const { return colour_; }
+    // Counts every change of cells or cursor, so presenters redraw only when it moved.
+    std::uint64_t revision() const { return revision_; }
+
+    void clear();
+    void locate(int row, int column);
+    void setCursorVisible(bool visible);
+    void setColour(int colour);
+
+    // Prints one item: when it does not fit in the rest of the line and the cursor is not at
+    // the start of one, it begins on the next line; a longer text wraps, and the screen
+    // scrolls at the bottom.
+    void print(std::string_view text);
+    // Ends the current line.
+    void newLine();
+    // Fills with blanks up to the column, or goes to that column of the next line when the
+    // cursor is already past it.
+    void advanceToColumn(int column);
+    // Moves to the next 14-column print zone, or to the start of the next line when that zone
+    // would not fit.
+    void nextPrintZone();
+    // Moves the cursor back on its row without changing cells (line editing, key choices).
+    void moveBack(int columns);
+    // Writes one character at the cursor without the fitting rule (echo of typed keys).
+    void putCharacter(unsigned char character);
+    // Whether the cursor is at the first column of its row.
+    bool atLineStart() const { return column_ == 1; }
+    int rawColumn() const { return column_; }
+
+private:
+    void scrollUp();
+    void lineFeed();
+    void touch() { ++revision_; }
+
+    std::array<Cell, ROWS * COLUMNS> cells_{};
+    int row_ = 1;
+    int column_ = 1;  // COLUMNS + 1 after the last column of a row was written
+    int colour_ = 7;
+    bool cursorVisible_ = true;
+    std::uint64_t revision_ = 0;
+};
+
+}  // namespace platform
