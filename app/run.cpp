@@ -1,7 +1,67 @@
 #include "app/run.h"
 
-namespace app {
+#include <unistd.h>
 
-int run(int, char**) { return 0; }
+#include <exception>
+#include <iostream>
+
+#include "app/front_ends.h"
+#include "app/launch_options.h"
+
+namespace app {
+namespace {
+
+int unusable(const std::string& message) {
+    std::cerr << message << '\n';
+    return EXIT_UNUSABLE_OPTIONS;
+}
+
+}  // namespace
+
+std::unique_ptr<platform::Clock> clockFor(const LaunchOptions& options) {
+    if (options.clock) {
+        return std::make_unique<platform::FixedClock>(*options.clock);
+    }
+    return std::make_unique<platform::SystemClock>();
+}
+
+int run(int argc, char** argv) {
+    LaunchResult parsed = parseLaunchOptions(argc, argv);
+    if (const auto* error = std::get_if<LaunchError>(&parsed)) {
+        return unusable(error->message);
+    }
+    const auto& options = std::get<LaunchOptions>(parsed);
+    if (options.help) {
+        std::cout << usageText();
+        return EXIT_QUIT;
+    }
+    if (options.version) {
+        std::cout << "jr4lab " JR4LAB_VERSION "\n";
+        return EXIT_QUIT;
+    }
+    if (options.sound.starts_with("wav:")) {
+        return unusable("jr4lab: --sound wav: is not available in this version; try --help");
+    }
+    Frontend frontend = options.frontend.value_or(
+        isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) ? Frontend::Terminal : Frontend::Headless);
+    try {
+        switch (frontend) {
+            case Frontend::Headless:
+                if (!options.keysFile) {
+                    return unusable(
+                        "jr4lab: not started from a terminal; give --frontend headless --keys FILE");
+                }
+                return runHeadless(options);
+            case Frontend::Terminal:
+                return runTerminal(options);
+            case Frontend::Window:
+                return unusable("jr4lab: the window front end is not available in this version; "
+                                "try --help");
+        }
+    } catch (const std::exception& failure) {
+        std::cerr << "jr4lab: internal failure: " << failure.what() << '\n';
+    }
+    return EXIT_INTERNAL_FAILURE;
+}
 
 }  // namespace app

@@ -1,0 +1,75 @@
+// The headless front end: keys from a key script, screens into dump files.
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <variant>
+
+#include "app/front_ends.h"
+#include "platform/headless/key_script.h"
+#include "platform/headless/screen_dump.h"
+#include "platform/headless/script_keyboard.h"
+#include "platform/platform.h"
+#include "platform/recorded_sound.h"
+#include "shell/main_menu.h"
+
+namespace app {
+namespace {
+
+std::optional<std::string> readKeyScript(const std::string& path) {
+    if (path == "-") {
+        return std::string(std::istreambuf_iterator<char>(std::cin), {});
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+int runHeadless(const LaunchOptions& options) {
+    std::optional<std::string> script = readKeyScript(*options.keysFile);
+    if (!script) {
+        std::cerr << "jr4lab: cannot read the key script '" << *options.keysFile << "'\n";
+        return EXIT_UNUSABLE_OPTIONS;
+    }
+    auto parsed = platform::headless::parseKeyScript(*script);
+    if (const auto* error = std::get_if<platform::headless::KeyScriptError>(&parsed)) {
+        std::cerr << "jr4lab: key script '" << *options.keysFile << "', " << error->message << '\n';
+        return EXIT_UNUSABLE_OPTIONS;
+    }
+
+    platform::TextScreen screen;
+    std::optional<platform::headless::DumpWriter> dumps;
+    if (options.dumpDir) {
+        dumps.emplace(*options.dumpDir);
+    }
+    auto dump = [&] {
+        std::string error;
+        if (dumps && !dumps->write(screen, error)) {
+            std::cerr << "jr4lab: " << error << '\n';
+        }
+    };
+    platform::headless::ScriptKeyboard keyboard(
+        std::get<std::vector<platform::headless::ScriptItem>>(std::move(parsed)), dump);
+    platform::RecordedSound silence;
+    platform::Speaker speaker(silence);
+    auto clock = clockFor(options);
+    platform::Platform platform{screen, keyboard, speaker, *clock};
+
+    int status = EXIT_QUIT;
+    try {
+        shell::runMainMenu(platform);
+    } catch (const platform::headless::KeyScriptEnded&) {
+        status = EXIT_KEYS_RAN_OUT;
+    }
+    dump();
+    return status;
+}
+
+}  // namespace app

@@ -1,0 +1,255 @@
+#include "platform/terminal/key_decoder.h"
+
+namespace platform::terminal {
+
+namespace {
+
+constexpr std::size_t MAX_PARAMETER_BYTES = 16;
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isParameter(unsigned char byte) { return byte >= 0x30 && byte <= 0x3F; }
+bool isIntermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x2F; }
+bool isFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
+
+// The first number of a parameter list such as "5" or "1;5": 0 when it is empty, nothing when
+// the list holds anything but digits and semicolons (private sequences like "?1").
+std::optional<int> firstParameter(const std::string& parameters) {
+    int value = 0;
+    bool first = true;
+    for (char c : parameters) {
+        if (c == ';') {
+            first = false;
+        } else if (c < '0' || c > '9') {
+            return std::nullopt;
+        } else if (first && value < 1000) {
+            value = value * 10 + (c - '0');
+        }
+    }
+    return value;
+}
+
+// The cursor and function keys whose sequences end in a letter, after ESC [ or ESC O.
+std::optional<ScanCode> letterKey(unsigned char final) {
+    switch (final) {
+        case 'A': return ScanCode::Up;
+        case 'B': return ScanCode::Down;
+        case 'C': return ScanCode::Right;
+        case 'D': return ScanCode::Left;
+        case 'H': return ScanCode::Home;
+        case 'F': return ScanCode::End;
+        case 'P': return ScanCode::F1;
+        case 'Q': return ScanCode::F2;
+        case 'R': return ScanCode::F3;
+        case 'S': return ScanCode::F4;
+        default: return std::nullopt;
+    }
+}
+
+// The keys of ESC [ n ~.
+std::optional<ScanCode> tildeKey(int number) {
+    switch (number) {
+        case 1: case 7: return ScanCode::Home;
+        case 2: return ScanCode::Ins;
+        case 3: return ScanCode::Del;
+        case 4: case 8: return ScanCode::End;
+        case 5: return ScanCode::PgUp;
+        case 6: return ScanCode::PgDn;
+        case 11: return ScanCode::F1;
+        case 12: return ScanCode::F2;
+        case 13: return ScanCode::F3;
+        case 14: return ScanCode::F4;
+        case 15: return ScanCode::F5;
+        case 17: return ScanCode::F6;
+        case 18: return ScanCode::F7;
+        case 19: return ScanCode::F8;
+        case 20: return ScanCode::F9;
+        case 21: return ScanCode::F10;
+        case 23: return ScanCode::F11;
+        case 24: return ScanCode::F12;
+        default: return std::nullopt;
+    }
+}
+
+// The Linux console's F1 to F5: ESC [ [ A to ESC [ [ E.
+std::optional<ScanCode> linuxFunctionKey(unsigned char final) {
+    switch (final) {
+        case 'A': return ScanCode::F1;
+        case 'B': return ScanCode::F2;
+        case 'C': return ScanCode::F3;
+        case 'D': return ScanCode::F4;
+        case 'E': return ScanCode::F5;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void KeyDecoder::add(unsigned char byte, std::int64_t nowMs) {
+    timeout(nowMs);
+    if (byte == KEY_ESC) {
+        if (state_ == State::Escape) {
+            push(Key::character(KEY_ESC));  // Esc pressed twice in quick succession
+        }
+        inUtf8_ = false;
+        state_ = State::Escape;
+        escapeMs_ = nowMs;
+        parameters_.clear();
+        sequenceUnknown_ = false;
+        return;
+    }
+    if (state_ == State::Ground) {
+        addInGround(byte);
+    } else {
+        addInSequence(byte);
+    }
+}
+
+void KeyDecoder::timeout(std::int64_t nowMs) {
+    if (state_ == State::Escape && nowMs - escapeMs_ >= ESC_TIMEOUT_MS) {
+        push(Key::character(KEY_ESC));
+        state_ = State::Ground;
+    }
+}
+
+std::optional<std::int64_t> KeyDecoder::deadlineMs() const {
+    if (state_ != State::Escape) {
+        return std::nullopt;
+    }
+    return escapeMs_ + ESC_TIMEOUT_MS;
+}
+
+std::optional<Key> KeyDecoder::take() {
+    if (keys_.empty()) {
+        return std::nullopt;
+    }
+    Key key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+void KeyDecoder::addInGround(unsigned char byte) {
+    if (inUtf8_ && !isContinuation(byte)) {
+        utf8_ = Utf8Decoder{};  // a character cut short: drop it, the new byte starts afresh
+        inUtf8_ = false;
+    }
+    if (inUtf8_ || byte >= 0x80) {
+        addUtf8(byte);
+        return;
+    }
+    switch (byte) {
+        case '\r':
+        case '\n':
+            push(Key::character(KEY_ENTER));
+            break;
+        case 0x7F:
+        case 0x08:
+            push(Key::character(KEY_BACKSPACE));
+            break;
+        case 0x00:
+            break;  // would read as an extended key without a scan code
+        default:
+            push(Key::character(byte));
+            break;
+    }
+}
+
+void KeyDecoder::addInSequence(unsigned char byte) {
+    switch (state_) {
+        case State::Escape:
+            if (byte == '[') {
+                state_ = State::Csi;
+            } else if (byte == 'O') {
+                state_ = State::Ss3;
+            } else {
+                // Esc and then a key typed quickly after it: both are keys.
+                push(Key::character(KEY_ESC));
+                state_ = State::Ground;
+                addInGround(byte);
+            }
+            return;
+        case State::LinuxFunction:
+            if (auto scan = linuxFunctionKey(byte)) {
+                pushExtended(*scan);
+            }
+            state_ = State::Ground;
+            return;
+        case State::Csi:
+            if (byte == '[' && parameters_.empty() && !sequenceUnknown_) {
+                state_ = State::LinuxFunction;
+                return;
+            }
+            [[fallthrough]];
+        case State::Ss3:
+            break;
+        case State::Ground:
+            return;
+    }
+    if (isParameter(byte)) {
+        if (parameters_.size() < MAX_PARAMETER_BYTES) {
+            parameters_ += static_cast<char>(byte);
+        } else {
+            sequenceUnknown_ = true;
+        }
+    } else if (isIntermediate(byte)) {
+        sequenceUnknown_ = true;
+    } else if (isFinal(byte)) {
+        if (state_ == State::Csi) {
+            finishCsi(byte);
+        } else {
+            finishSs3(byte);
+        }
+        state_ = State::Ground;
+    } else {
+        // A byte that cannot belong to a sequence breaks it off and counts on its own.
+        state_ = State::Ground;
+        addInGround(byte);
+    }
+}
+
+void KeyDecoder::finishCsi(unsigned char final) {
+    auto number = firstParameter(parameters_);
+    if (sequenceUnknown_ || !number) {
+        return;
+    }
+    std::optional<ScanCode> scan;
+    if (final == '~') {
+        scan = tildeKey(*number);
+    } else if (*number <= 1) {
+        scan = letterKey(final);  // ESC [ A, or ESC [ 1 ; modifier A
+    }
+    if (scan) {
+        pushExtended(*scan);
+    }
+}
+
+void KeyDecoder::finishSs3(unsigned char final) {
+    if (sequenceUnknown_) {
+        return;
+    }
+    if (auto scan = letterKey(final)) {
+        pushExtended(*scan);
+    }
+}
+
+void KeyDecoder::addUtf8(unsigned char byte) {
+    switch (utf8_.add(byte)) {
+        case Utf8Decoder::Status::Incomplete:
+            inUtf8_ = true;
+            return;
+        case Utf8Decoder::Status::Invalid:
+            inUtf8_ = false;
+            return;
+        case Utf8Decoder::Status::Complete:
+            inUtf8_ = false;
+            break;
+    }
+    char32_t character = utf8_.character();
+    if (character < 0x80) {
+        return;  // an overlong form of an ASCII byte
+    }
+    if (auto byteInCodePage = unicodeToCp866(character)) {
+        push(Key::character(*byteInCodePage));
+    }
+}
+
+}  // namespace platform::terminal

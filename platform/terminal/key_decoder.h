@@ -1,0 +1,49 @@
+// Turns the bytes a terminal sends for the operator's keys into DOS keys: cursor, page and
+// function key sequences into code 0 and a scan code, UTF-8 letters into code page 866.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "platform/cp866.h"
+#include "platform/key.h"
+
+namespace platform::terminal {
+
+class KeyDecoder {
+public:
+    // An Esc with nothing after it for this long is the Esc key, not the start of a sequence.
+    static constexpr std::int64_t ESC_TIMEOUT_MS = 40;
+
+    // Feeds one byte that arrived at nowMs.
+    void add(unsigned char byte, std::int64_t nowMs);
+    // Tells the decoder the time, so that a lone Esc becomes a key once its timeout passed.
+    void timeout(std::int64_t nowMs);
+    // When timeout() should be called next; nothing while no Esc waits.
+    std::optional<std::int64_t> deadlineMs() const;
+    // Takes the oldest decoded key.
+    std::optional<Key> take();
+
+private:
+    enum class State { Ground, Escape, Csi, LinuxFunction, Ss3 };
+
+    void addInGround(unsigned char byte);
+    void addInSequence(unsigned char byte);
+    void finishCsi(unsigned char final);
+    void finishSs3(unsigned char final);
+    void addUtf8(unsigned char byte);
+    void push(Key key) { keys_.push_back(key); }
+    void pushExtended(ScanCode scan) { keys_.push_back(Key::extended(scan)); }
+
+    std::deque<Key> keys_;
+    State state_ = State::Ground;
+    std::int64_t escapeMs_ = 0;  // when the Esc of the current sequence arrived
+    std::string parameters_;     // the parameter bytes of the current sequence
+    bool sequenceUnknown_ = false;
+    Utf8Decoder utf8_;
+    bool inUtf8_ = false;
+};
+
+}  // namespace platform::terminal

@@ -1,0 +1,137 @@
+#include "platform/terminal/terminal_renderer.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include "platform/cp866.h"
+
+namespace platform::terminal {
+
+namespace {
+
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+};
+
+// The standard VGA text colours, by DOS colour number.
+constexpr std::array<Rgb, 16> VGA_PALETTE = {{
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+}};
+
+// DOS numbers the colours blue-green-red from bit 0, ANSI red-green-blue.
+constexpr std::array<int, 8> DOS_TO_ANSI = {0, 4, 2, 6, 1, 5, 3, 7};
+
+void appendNumber(std::string& out, int value) {
+    char digits[12];
+    auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+std::string colourSequence(ColourMode mode, int colour) {
+    std::string sequence = "\x1b[";
+    if (mode == ColourMode::TrueColour) {
+        const Rgb& rgb = VGA_PALETTE[static_cast<std::size_t>(colour)];
+        sequence += "38;2;";
+        appendNumber(sequence, rgb.red);
+        sequence += ';';
+        appendNumber(sequence, rgb.green);
+        sequence += ';';
+        appendNumber(sequence, rgb.blue);
+    } else {
+        appendNumber(sequence, (colour < 8 ? 30 : 90) + DOS_TO_ANSI[colour & 7]);
+    }
+    sequence += 'm';
+    return sequence;
+}
+
+std::size_t indexOf(int row, int column) {
+    return static_cast<std::size_t>((row - 1) * TextScreen::COLUMNS + (column - 1));
+}
+
+}  // namespace
+
+TerminalRenderer::TerminalRenderer(ColourMode mode)
+    : blackBackground_(mode == ColourMode::TrueColour ? "\x1b[48;2;0;0;0m" : "\x1b[40m") {
+    for (std::size_t colour = 0; colour < colourSequences_.size(); ++colour) {
+        colourSequences_[colour] = colourSequence(mode, static_cast<int>(colour));
+    }
+}
+
+void TerminalRenderer::render(const TextScreen& screen, std::string& out) {
+    if (!drawn_) {
+        drawAll(screen, out);
+        return;
+    }
+    if (!screen.cursorVisible() && cursorVisible_) {
+        out += "\x1b[?25l";  // before drawing, so that it does not flit over the changes
+        cursorVisible_ = false;
+    }
+    for (int row = 1; row <= TextScreen::ROWS; ++row) {
+        for (int column = 1; column <= TextScreen::COLUMNS; ++column) {
+            const Cell& cell = screen.cellAt(row, column);
+            if (cell != shown_[indexOf(row, column)]) {
+                drawCell(row, column, cell, out);
+            }
+        }
+    }
+    placeCursor(screen, out);
+}
+
+void TerminalRenderer::drawAll(const TextScreen& screen, std::string& out) {
+    out += "\x1b[0m";
+    out += blackBackground_;
+    out += "\x1b[?25l\x1b[2J";
+    colour_ = -1;
+    cursorVisible_ = false;
+    for (int row = 1; row <= TextScreen::ROWS; ++row) {
+        for (int column = 1; column <= TextScreen::COLUMNS; ++column) {
+            drawCell(row, column, screen.cellAt(row, column), out);
+        }
+    }
+    drawn_ = true;
+    placeCursor(screen, out);
+}
+
+void TerminalRenderer::drawCell(int row, int column, Cell cell, std::string& out) {
+    if (row != row_ || column != column_) {
+        moveTo(row, column, out);
+    }
+    if (cell.colour != colour_) {
+        out += colourSequences_[cell.colour & 0x0F];
+        colour_ = cell.colour;
+    }
+    appendUtf8(out, CP866_GLYPHS[cell.character]);
+    shown_[indexOf(row, column)] = cell;
+    // After the last column the terminal's cursor waits to wrap: its place is not certain.
+    column_ = column < TextScreen::COLUMNS ? column + 1 : 0;
+}
+
+void TerminalRenderer::moveTo(int row, int column, std::string& out) {
+    out += "\x1b[";
+    appendNumber(out, row);
+    out += ';';
+    appendNumber(out, column);
+    out += 'H';
+    row_ = row;
+    column_ = column;
+}
+
+void TerminalRenderer::placeCursor(const TextScreen& screen, std::string& out) {
+    if (!screen.cursorVisible()) {
+        return;
+    }
+    if (screen.cursorRow() != row_ || screen.cursorColumn() != column_) {
+        moveTo(screen.cursorRow(), screen.cursorColumn(), out);
+    }
+    if (!cursorVisible_) {
+        out += "\x1b[?25h";
+        cursorVisible_ = true;
+    }
+}
+
+}  // namespace platform::terminal

@@ -1,0 +1,94 @@
+#include "shell/main_menu.h"
+
+#include "platform/cp866_literal.h"
+#include "shell/information_screens.h"
+#include "shell/prompts.h"
+#include "shell/title_screen.h"
+
+namespace shell {
+namespace {
+
+constexpr std::string_view MENU_KEYS = "FZSEDC?QM";
+
+void printMenu(platform::TextScreen& screen) {
+    screen.newLine();
+    screen.advanceToColumn(5);
+    printTwoColour(screen, "M", "-измерение, "_cp866, 10, 9);
+    printTwoColour(screen, "Z", "-диагр., "_cp866, 10, 9);
+    printTwoColour(screen, "S", "-стереогр., "_cp866, 10, 9);
+    printTwoColour(screen, "E", "-редактор, "_cp866, 10, 9);
+    printTwoColour(screen, "D", "-директорий, "_cp866, 10, 9);
+    screen.advanceToColumn(5);
+    printTwoColour(screen, "C", "-конфигурация, "_cp866, 10, 9);
+    printTwoColour(screen, "?", "-информация, "_cp866, 10, 9);
+    printTwoColour(screen, " F", "-создание файлов,"_cp866, 10, 9);
+    printTwoColour(screen, " Q", "-выход"_cp866, 10, 9);
+    screen.setColour(6);
+    screen.newLine();
+    screen.newLine();
+    screen.advanceToColumn(5);
+    screen.print("Введите нужную операцию - первую выделенную букву "_cp866);
+}
+
+// True when the operator confirms; the farewell tune is then started.
+bool confirmQuit(platform::Platform& platform, ProgramState& state) {
+    platform::TextScreen& screen = platform.screen;
+    screen.newLine();
+    screen.print(std::string(47, '-'));
+    screen.newLine();
+    screen.advanceToColumn(5);
+    screen.setColour(6);
+    screen.print("Выйти из программы"_cp866);
+    printTwoColour(screen, " [Y/N] ", "? ", 10, 6);
+    std::string answer = "Y";
+    if (chooseKey(platform, "YN", answer) == "Y") {
+        platform.speaker.play(FAREWELL_TUNE);
+        return true;
+    }
+    state.menuKey = "M";
+    return false;
+}
+
+// The activities of the specimen keys come back here proposing the key that follows each.
+void runSpecimenActivity(ProgramState& state) {
+    const char key = state.menuKey.front();
+    if (key == 'F') {
+        state.menuKey = "F";
+    } else if (key == 'M' && state.specimen.lineCount() > 2) {
+        state.menuKey = "Z";
+    } else {
+        state.menuKey = "M";
+    }
+}
+
+}  // namespace
+
+bool runMenuPass(platform::Platform& platform, ProgramState& state) {
+    printMenu(platform.screen);
+    chooseKey(platform, MENU_KEYS, state.menuKey);
+    switch (state.menuKey.front()) {
+        case '?':
+            showInformation(platform);
+            state.menuKey = "M";
+            break;
+        case 'C':
+            editConfiguration(platform, state.positionCount, state.musicOn);
+            state.menuKey = "M";
+            break;
+        case 'Q':
+            return !confirmQuit(platform, state);
+        default:
+            runSpecimenActivity(state);
+            break;
+    }
+    return true;
+}
+
+void runMainMenu(platform::Platform& platform) {
+    ProgramState state;
+    showTitleScreen(platform);
+    while (runMenuPass(platform, state)) {
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,35 @@
+// The program-wide values: configuration, working directory, specimen list, the current
+// specimen and the letter of the current activity. One exists for the whole run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "specimens/specimen.h"
+
+namespace shell {
+
+struct ProgramState {
+    std::string workDrive;  // "" until chosen, then "A:" to "E:"
+    std::string workPath;   // "" until chosen, then begins and ends with "\"
+    std::string menuKey = "M";
+    std::int16_t coordinateSystem = 3;  // 1 specimen, 2 geographic, 3 stratigraphic
+    std::int16_t textRows = 30;         // text rows of the graphics screen
+    specimens::Specimen specimen;
+    std::string currentStepLabel;
+    std::int16_t listPosition = 0;  // 0 = none
+    float standardVolume = 0;       // m³; 0 until asked
+    std::int16_t musicOn = -1;
+    std::int16_t createKly = 1;
+    std::int16_t createPmd = 1;
+    std::int16_t positionCount = 4;
+    std::vector<std::string> specimenList;  // entry n is specimenList[n - 1]
+    std::int16_t specimenCount = 0;
+    float declinationCorrection = 0;
+};
+
+// The extension of the specimen files that the menu lists and chooses from.
+inline constexpr const char* LIST_EXTENSION = "pmd";
+
+}  // namespace shell

@@ -1,0 +1,72 @@
+#include "support/headless_session.h"
+
+#include <stdexcept>
+#include <variant>
+
+#include "platform/cp866.h"
+#include "shell/main_menu.h"
+
+namespace testing_support {
+namespace {
+
+std::unique_ptr<platform::headless::ScriptKeyboard> keyboardFor(std::string_view script) {
+    auto parsed = platform::headless::parseKeyScript(script);
+    if (auto* error = std::get_if<platform::headless::KeyScriptError>(&parsed)) {
+        throw std::invalid_argument(error->message);
+    }
+    return std::make_unique<platform::headless::ScriptKeyboard>(
+        std::get<std::vector<platform::headless::ScriptItem>>(std::move(parsed)));
+}
+
+int lastUsedColumn(const platform::TextScreen& screen, int row) {
+    int last = platform::TextScreen::COLUMNS;
+    while (last > 0 && screen.cellAt(row, last).character == ' ') {
+        --last;
+    }
+    return last;
+}
+
+}  // namespace
+
+HeadlessSession::HeadlessSession(std::string_view keyScript) : keyboard(keyboardFor(keyScript)) {}
+
+bool HeadlessSession::run(const std::function<void(platform::Platform&)>& action) {
+    try {
+        action(platform);
+        return true;
+    } catch (const platform::headless::KeyScriptEnded&) {
+        return false;
+    }
+}
+
+bool HeadlessSession::runProgram() { return run(shell::runMainMenu); }
+
+std::string HeadlessSession::row(int row) const {
+    std::string bytes;
+    for (int column = 1; column <= lastUsedColumn(screen, row); ++column) {
+        bytes += static_cast<char>(screen.cellAt(row, column).character);
+    }
+    return platform::cp866ToUtf8(bytes);
+}
+
+std::string HeadlessSession::colours(int row) const {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string out;
+    for (int column = 1; column <= lastUsedColumn(screen, row); ++column) {
+        out += HEX[screen.cellAt(row, column).colour];
+    }
+    return out;
+}
+
+std::string HeadlessSession::rows(int from, int to) const {
+    std::string out;
+    for (int r = from; r <= to; ++r) {
+        out += row(r);
+        if (r < to) {
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+}  // namespace testing_support

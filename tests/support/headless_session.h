@@ -1,0 +1,42 @@
+// A headless platform driven by a key script, for tests of whole screens and sessions.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/headless/script_keyboard.h"
+#include "platform/platform.h"
+#include "platform/recorded_sound.h"
+#include "platform/speaker.h"
+#include "platform/text_screen.h"
+
+namespace testing_support {
+
+class HeadlessSession {
+public:
+    explicit HeadlessSession(std::string_view keyScript);
+
+    // Runs the action until it returns (true) or the keys run out (false).
+    bool run(const std::function<void(platform::Platform&)>& action);
+    // The whole program until the quit confirmation (true) or the end of the keys (false).
+    bool runProgram();
+
+    // Row `row` of the screen in UTF-8 with trailing blanks removed.
+    std::string row(int row) const;
+    // The foreground colours of the row as hexadecimal digits, trailing blanks' colours removed.
+    std::string colours(int row) const;
+    // The screen rows from..to joined with line ends, each without trailing blanks.
+    std::string rows(int from, int to) const;
+
+    platform::TextScreen screen;
+    platform::RecordedSound sound;
+    platform::Speaker speaker{sound};
+    platform::FixedClock clock{{2026, 12, 22, 9, 30}};
+    std::unique_ptr<platform::headless::ScriptKeyboard> keyboard;
+    platform::Platform platform{screen, *keyboard, speaker, clock};
+};
+
+}  // namespace testing_support
