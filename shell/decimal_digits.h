@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace shell {
@@ -22,6 +23,8 @@ class DecimalDigits {
     char digitAt(std::ptrdiff_t index) const {
         return index >= 0 && index < count_ ? digits_[static_cast<std::size_t>(index)] : '0';
     }
+    // Appends the digits at the indices from `from` up to `to`.
+    void appendTo(std::string& out, std::ptrdiff_t from, std::ptrdiff_t to) const;
 
     // Keeps the first `kept` digits (0 or fewer keeps none) and rounds the magnitude up when
     // the next digit is 5 or more; a carry out of the first digit raises the point.
@@ -29,6 +32,8 @@ class DecimalDigits {
     void roundToDecimals(std::ptrdiff_t decimals) { roundToDigits(point_ + decimals); }
 
   private:
+    bool fromInteger(std::uint64_t mantissa, int exponent);
+    void fromLibrary(double magnitude, int exponent);
     void dropTrailingZeros();
 
     // A double has at most 767 significant decimal digits.

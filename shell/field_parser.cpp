@@ -5,8 +5,12 @@
 namespace shell {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view skipBlanks(std::string_view text) {
     std::size_t start = 0;
@@ -16,7 +20,9 @@ std::string_view skipBlanks(std::string_view text) {
     return text.substr(start);
 }
 
-bool onlyBlanks(std::string_view text) { return skipBlanks(text).empty(); }
+bool onlyBlanks(std::string_view text) {
+    return skipBlanks(text).empty();
+}
 
 // Scans a number at the start of text; sets `length` to the characters it used and returns
 // the text of the number in the form from_chars reads.
@@ -42,7 +48,8 @@ std::string scanNumber(std::string_view text, bool signs, std::size_t& length) {
     bool hasDigits = mantissa.find_first_of("0123456789") != std::string::npos;
     number += hasDigits ? mantissa : "0";
     length = i;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || (signs && (text[i] == 'D' || text[i] == 'd')))) {
+    if (i < text.size() &&
+        (text[i] == 'E' || text[i] == 'e' || (signs && (text[i] == 'D' || text[i] == 'd')))) {
         std::size_t j = i + 1;
         std::string exponent = "e";
         if (j < text.size() && (text[j] == '-' || (signs && text[j] == '+'))) {
@@ -67,7 +74,8 @@ std::optional<double> toDouble(const std::string& number) {
     if (error == std::errc::result_out_of_range) {
         // Tiny values underflow to zero; huge ones do not fit.
         std::size_t e = number.find('e');
-        bool negativeExponent = e != std::string::npos && e + 1 < number.size() && number[e + 1] == '-';
+        bool negativeExponent =
+            e != std::string::npos && e + 1 < number.size() && number[e + 1] == '-';
         if (negativeExponent) {
             return 0.0;
         }
@@ -83,7 +91,8 @@ ParsedField<std::string> parseTextField(std::string_view line) {
     std::string_view rest = skipBlanks(line);
     if (!rest.empty() && rest.front() == '"') {
         std::size_t close = rest.find('"', 1);
-        std::string text(rest.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+        std::string text(
+            rest.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
         bool clean = close == std::string_view::npos || onlyBlanks(rest.substr(close + 1));
         return {std::move(text), clean ? FieldError::None : FieldError::Redo};
     }
@@ -92,7 +101,8 @@ ParsedField<std::string> parseTextField(std::string_view line) {
     while (!field.empty() && isBlank(field.back())) {
         field.remove_suffix(1);
     }
-    return {std::string(field), comma == std::string_view::npos ? FieldError::None : FieldError::Redo};
+    return {std::string(field),
+            comma == std::string_view::npos ? FieldError::None : FieldError::Redo};
 }
 
 ParsedField<double> parseNumberField(std::string_view line) {

@@ -44,7 +44,8 @@ std::string editLine(platform::Platform& platform) {
             for (; !line.empty(); line.pop_back()) {
                 eraseLastCharacter(screen);
             }
-        } else if ((key.code >= 0x20 || key.code == platform::KEY_TAB) && line.size() < LINE_LIMIT) {
+        } else if ((key.code >= 0x20 || key.code == platform::KEY_TAB) &&
+                   line.size() < LINE_LIMIT) {
             line += static_cast<char>(key.code);
             screen.putCharacter(key.code == platform::KEY_TAB ? ' ' : key.code);
         }

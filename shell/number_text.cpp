@@ -11,13 +11,6 @@ namespace {
 
 constexpr std::ptrdiff_t SIGNIFICANT_DIGITS = 7;
 
-void appendDigits(std::string& out, const DecimalDigits& digits, std::ptrdiff_t from,
-                  std::ptrdiff_t to) {
-    for (std::ptrdiff_t i = from; i < to; ++i) {
-        out += digits.digitAt(i);
-    }
-}
-
 }  // namespace
 
 std::string numberText(float value) {
@@ -40,20 +33,20 @@ std::string numberText(float value) {
         if (point <= 0) {
             text += '.';
             text.append(static_cast<std::size_t>(-point), '0');
-            appendDigits(text, digits, 0, count);
+            digits.appendTo(text, 0, count);
         } else if (point < count) {
-            appendDigits(text, digits, 0, point);
+            digits.appendTo(text, 0, point);
             text += '.';
-            appendDigits(text, digits, point, count);
+            digits.appendTo(text, point, count);
         } else {
-            appendDigits(text, digits, 0, point);
+            digits.appendTo(text, 0, point);
         }
         return text;
     }
     text += digits.digitAt(0);
     if (count > 1) {
         text += '.';
-        appendDigits(text, digits, 1, count);
+        digits.appendTo(text, 1, count);
     }
     appendExponent(text, 'E', point - 1);
     return text;

@@ -84,13 +84,6 @@ std::optional<Field> findField(std::string_view pattern, std::size_t from) {
     return std::nullopt;
 }
 
-void appendDigits(std::string& out, const DecimalDigits& digits, std::ptrdiff_t from,
-                  std::ptrdiff_t to) {
-    for (std::ptrdiff_t i = from; i < to; ++i) {
-        out += digits.digitAt(i);
-    }
-}
-
 void appendBlanks(std::string& out, std::ptrdiff_t count) {
     out.append(static_cast<std::size_t>(std::max<std::ptrdiff_t>(count, 0)), ' ');
 }
@@ -114,10 +107,10 @@ void appendExponential(std::string& out, const Field& field, double value, char 
         digits.roundToDigits(integerDigits + decimals);
         exponent = digits.point() - integerDigits;
     }
-    appendDigits(out, digits, 0, integerDigits);
+    digits.appendTo(out, 0, integerDigits);
     if (field.hasPoint) {
         out += '.';
-        appendDigits(out, digits, integerDigits, integerDigits + decimals);
+        digits.appendTo(out, integerDigits, integerDigits + decimals);
     }
     appendExponent(out, letter, exponent);
 }
@@ -145,13 +138,13 @@ void appendFixed(std::string& out, const Field& field, double value, char letter
     if (negative) {
         out += '-';
     }
-    appendDigits(out, digits, 0, integerDigits);
+    digits.appendTo(out, 0, integerDigits);
     if (addZero) {
         out += '0';
     }
     if (field.hasPoint) {
         out += '.';
-        appendDigits(out, digits, digits.point(), digits.point() + field.after);
+        digits.appendTo(out, digits.point(), digits.point() + field.after);
     }
 }
 
@@ -198,7 +191,6 @@ void appendValue(std::string& out, const Field& field, const TemplateValue& valu
 
 std::string formatWithTemplate(std::string_view pattern, std::span<const TemplateValue> values) {
     std::string out;
-    out.reserve(pattern.size() + 8);
     std::optional<Field> pending;
     for (const TemplateValue& value : values) {
         if (!pending) {

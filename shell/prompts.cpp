@@ -16,7 +16,9 @@ constexpr int DEFAULT_WORDS_COLOUR = 13;
 constexpr int DEFAULT_VALUE_COLOUR = 14;
 constexpr int NUMBER_QUESTION_COLOUR = 11;
 
-char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 std::string upperAscii(std::string text) {
     for (char& c : text) {
@@ -69,8 +71,7 @@ std::string chooseKey(platform::Platform& platform, std::string_view allowed,
     return defaultKey;
 }
 
-std::int16_t askYesNo(platform::Platform& platform, std::string_view question,
-                      std::int16_t& flag) {
+std::int16_t askYesNo(platform::Platform& platform, std::string_view question, std::int16_t& flag) {
     platform::TextScreen& screen = platform.screen;
     screen.newLine();
     printTwoColour(screen, question, "[Y/N]", QUESTION_COLOUR, 10);

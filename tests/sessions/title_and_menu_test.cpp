@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/information_screens.h"
 #include "shell/main_menu.h"
 #include "support/headless_session.h"
 
@@ -32,6 +33,126 @@ TEST(TitleAndMenu, TitleScreenAndFirstMenuPass) {
               "\n"
               "    Введите нужную операцию - первую выделенную букву ( По умолчанию - M )");
     EXPECT_FALSE(session.screen.cursorVisible());
+}
+
+}  // namespace
+
+namespace {
+
+using testing_support::HeadlessSession;
+
+// The default shown by the menu question of the last pass on the screen.
+std::string lastMenuDefault(const HeadlessSession& session) {
+    for (int row = 25; row >= 1; --row) {
+        std::string text = session.row(row);
+        auto at = text.find("( По умолчанию - ");
+        if (text.find("Введите нужную операцию") != std::string::npos && at != std::string::npos) {
+            return text.substr(at + std::string("( По умолчанию - ").size(), 1);
+        }
+    }
+    return "";
+}
+
+TEST(MainMenu, EachActivityProposesTheKeyThatFollowsIt) {
+    struct Case {
+        const char* keys;
+        const char* proposed;
+    };
+    const Case cases[] = {
+        {"f", "F"},        {"f{Enter}", "F"}, {"z", "M"},       {"s", "M"},
+        {"e", "M"},        {"d", "M"},        {"m", "M"},       {"c{Enter}{Enter}", "M"},
+        {"qn", "M"},       {"x", "X"},        {"x{Enter}", "X"},
+    };
+    for (const Case& c : cases) {
+        HeadlessSession session(c.keys);
+        EXPECT_FALSE(session.runProgram()) << c.keys;
+        EXPECT_EQ(lastMenuDefault(session), c.proposed) << c.keys;
+    }
+}
+
+TEST(MainMenu, PassesScrollBelowEachOther) {
+    HeadlessSession session("zs");
+    EXPECT_FALSE(session.runProgram());
+    EXPECT_EQ(session.rows(18, 25),
+              "    C-конфигурация, ?-информация,  F-создание файлов, Q-выход\n"
+              "\n"
+              "    Введите нужную операцию - первую выделенную букву ( По умолчанию - M )\n"
+              "\n"
+              "    M-измерение, Z-диагр., S-стереогр., E-редактор, D-директорий,\n"
+              "    C-конфигурация, ?-информация,  F-создание файлов, Q-выход\n"
+              "\n"
+              "    Введите нужную операцию - первую выделенную букву ( По умолчанию - M )");
+    EXPECT_EQ(session.colours(22).substr(4, 14), "a999999999999a");
+}
+
+TEST(MainMenu, QuitConfirmationTakesEnterAsYesAndPlaysTheFarewellTune) {
+    for (const char* keys : {"q{Enter}", "QY", "qnq{Enter}"}) {
+        HeadlessSession session(keys);
+        EXPECT_TRUE(session.runProgram()) << keys;
+        ASSERT_EQ(session.sound.tunes.size(), 1u) << keys;
+        EXPECT_FALSE(session.sound.tunes[0].notes.empty());
+    }
+    HeadlessSession session("q{Snap}");
+    EXPECT_FALSE(session.runProgram());
+    EXPECT_EQ(session.rows(20, 22),
+              "\n"
+              "-----------------------------------------------\n"
+              "    Выйти из программы [Y/N] ? ( По умолчанию - Y )");
+    EXPECT_EQ(session.colours(22).substr(4, 28), "666666666666666666aaaaaaa666");
+}
+
+TEST(MainMenu, ConfigurationSetsMusicAndPositions) {
+    struct Case {
+        const char* keys;
+        std::int16_t musicOn;
+        std::int16_t positions;
+    };
+    const Case cases[] = {
+        {"{Enter}{Enter}", -1, 0},  // Enter keeps the music, an empty count stores 0
+        {"n6{Enter}", 0, 6},
+        {"y5{Enter}", -1, 5},
+        {"{Enter}abc{Enter}40000{Enter}4{Enter}", -1, 4},
+    };
+    for (const Case& c : cases) {
+        HeadlessSession session(c.keys);
+        std::int16_t positions = 4;
+        std::int16_t music = -1;
+        EXPECT_TRUE(session.run([&](platform::Platform& p) {
+            shell::editConfiguration(p, positions, music);
+        })) << c.keys;
+        EXPECT_EQ(music, c.musicOn) << c.keys;
+        EXPECT_EQ(positions, c.positions) << c.keys;
+    }
+    HeadlessSession session("n6{Enter}");
+    session.run([](platform::Platform& p) {
+        std::int16_t positions = 4;
+        std::int16_t music = -1;
+        shell::editConfiguration(p, positions, music);
+    });
+    EXPECT_EQ(session.rows(2, 7),
+              "                   К О Н Ф И Г У Р А Ц И Я\n"
+              "\n"
+              "Включить музыку? [Y/N]( По умолчанию - Y )\n"
+              "\n"
+              "Количество положений при  измерении (4 или 6) - 6\n"
+              "");
+}
+
+TEST(Information, TwoPagesWithTheirEntriesThenAClearScreen) {
+    HeadlessSession session("?{Snap}x{Enter}5{Enter}{Snap}{Enter}{Snap}", true);
+    const auto& snaps = session.snaps;
+    EXPECT_FALSE(session.runProgram());
+    ASSERT_EQ(snaps.size(), 3u);
+    // Page one at its entry.
+    EXPECT_NE(snaps[0].find("    1. Перед включением прибора убедитесь, что компьютер работает."),
+              std::string::npos);
+    // Page two at its entry, page one scrolled up: "x" was refused, 5 continued.
+    EXPECT_NE(snaps[1].find("    Для продолжения нажмите клавишу  <ENTER>x\nRedo from start\n5\n\n"
+                            "    4. Расположите"),
+              std::string::npos);
+    EXPECT_TRUE(snaps[1].ends_with("    Для возвращения в программу нажмите клавишу  <ENTER>"));
+    // Back at the menu, printed from row 5 of a clear screen.
+    EXPECT_EQ(snaps[2].substr(0, 5), "\n\n\n\n\n");
 }
 
 }  // namespace

@@ -9,13 +9,14 @@
 namespace testing_support {
 namespace {
 
-std::unique_ptr<platform::headless::ScriptKeyboard> keyboardFor(std::string_view script) {
+std::unique_ptr<platform::headless::ScriptKeyboard> keyboardFor(std::string_view script,
+                                                                std::function<void()> snap = {}) {
     auto parsed = platform::headless::parseKeyScript(script);
     if (auto* error = std::get_if<platform::headless::KeyScriptError>(&parsed)) {
         throw std::invalid_argument(error->message);
     }
     return std::make_unique<platform::headless::ScriptKeyboard>(
-        std::get<std::vector<platform::headless::ScriptItem>>(std::move(parsed)));
+        std::get<std::vector<platform::headless::ScriptItem>>(std::move(parsed)), std::move(snap));
 }
 
 int lastUsedColumn(const platform::TextScreen& screen, int row) {
@@ -29,6 +30,13 @@ int lastUsedColumn(const platform::TextScreen& screen, int row) {
 }  // namespace
 
 HeadlessSession::HeadlessSession(std::string_view keyScript) : keyboard(keyboardFor(keyScript)) {}
+
+HeadlessSession::HeadlessSession(std::string_view keyScript, bool keepSnaps)
+    : keyboard(keyboardFor(keyScript, [this, keepSnaps] {
+          if (keepSnaps) {
+              snaps.push_back(rows(1, platform::TextScreen::ROWS));
+          }
+      })) {}
 
 bool HeadlessSession::run(const std::function<void(platform::Platform&)>& action) {
     try {

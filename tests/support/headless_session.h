@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/headless/script_keyboard.h"
@@ -18,6 +19,8 @@ namespace testing_support {
 class HeadlessSession {
 public:
     explicit HeadlessSession(std::string_view keyScript);
+    // Every {Snap} of the script keeps the whole screen's rows in `snaps`.
+    HeadlessSession(std::string_view keyScript, bool keepSnaps);
 
     // Runs the action until it returns (true) or the keys run out (false).
     bool run(const std::function<void(platform::Platform&)>& action);
@@ -30,6 +33,8 @@ public:
     std::string colours(int row) const;
     // The screen rows from..to joined with line ends, each without trailing blanks.
     std::string rows(int from, int to) const;
+
+    std::vector<std::string> snaps;
 
     platform::TextScreen screen;
     platform::RecordedSound sound;

@@ -1,0 +1,38 @@
+// The program in the terminal it was started from: the text screen drawn in UTF-8 with the
+// VGA colours (or the 16 terminal colours), the keys decoded, the bell as the beep. The
+// terminal is given back as it was however the process ends.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/keyboard.h"
+#include "platform/sound_sink.h"
+#include "platform/text_screen.h"
+
+namespace platform::terminal {
+
+class TerminalFrontEnd {
+public:
+    // Takes the terminal of standard input and output for the screen, which must outlive the
+    // front end. Nothing, with a message for the operator in `error`, when there is none.
+    static std::unique_ptr<TerminalFrontEnd> open(const TextScreen& screen, std::string& error);
+    ~TerminalFrontEnd();
+    TerminalFrontEnd(const TerminalFrontEnd&) = delete;
+    TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;
+
+    // Presents the screen before every wait for a key.
+    Keyboard& keyboard();
+    // Beeps with the terminal's bell; tunes are silent.
+    SoundSink& bell();
+    // Shows what the program printed, for when it works on without reading keys.
+    void present();
+
+private:
+    struct Parts;
+    explicit TerminalFrontEnd(std::unique_ptr<Parts> parts);
+
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace platform::terminal

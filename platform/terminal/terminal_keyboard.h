@@ -1,0 +1,33 @@
+// The operator's keys from the terminal. The screen is presented before every wait.
+#pragma once
+
+#include <optional>
+
+#include "platform/keyboard.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_presenter.h"
+#include "platform/terminal/terminal_session.h"
+
+namespace platform::terminal {
+
+class TerminalKeyboard : public Keyboard {
+public:
+    TerminalKeyboard(TerminalSession& session, TerminalPresenter& presenter);
+
+    // When the terminal is gone (its input ends), these end the process with status 1: the
+    // program has no other way to go on.
+    Key readKey() override;
+    std::optional<Key> pollKey() override;
+    void waitForKey() override;
+
+private:
+    // Reads what the terminal sent; waits for it, or for the Esc timeout, when `wait`.
+    void readInput(bool wait);
+
+    TerminalSession& session_;
+    TerminalPresenter& presenter_;
+    KeyDecoder decoder_;
+    std::optional<Key> waiting_;  // decoded, left to be read by waitForKey
+};
+
+}  // namespace platform::terminal

@@ -1,0 +1,115 @@
+// The program as an operator or a script starts it: options, exit status and dump files.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("jr4lab-cli-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        std::ofstream(folder_ / name, std::ios::binary) << text;
+        return folder_ / name;
+    }
+
+    // Runs the program with the arguments; returns its exit status, keeps its error output.
+    int run(const std::string& arguments) {
+        std::string command = std::string(JR4LAB_BINARY) + " " + arguments + " </dev/null >" +
+                              (folder_ / "out").string() + " 2>" + (folder_ / "err").string();
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string read(const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    std::string errors() { return read(folder_ / "err"); }
+
+    fs::path folder_;
+};
+
+TEST_F(CommandLine, UnusableOptionsGiveOneLineAndStatusTwo) {
+    const char* cases[] = {"--bogus", "--frontend tty", "--clock 2026-02-30T10:00",
+                           "--frontend headless", "--frontend headless --keys /no/such/file",
+                           "--seed -1"};
+    for (const char* arguments : cases) {
+        EXPECT_EQ(run(arguments), 2) << arguments;
+        std::string message = errors();
+        EXPECT_TRUE(message.starts_with("jr4lab: ")) << arguments << ": " << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << arguments;
+    }
+}
+
+TEST_F(CommandLine, MalformedKeyScriptIsRefused) {
+    fs::path keys = write("keys.txt", "q{Nope}");
+    EXPECT_EQ(run("--frontend headless --keys " + keys.string()), 2);
+    EXPECT_NE(errors().find("{Nope}"), std::string::npos);
+}
+
+TEST_F(CommandLine, HelpAndVersion) {
+    EXPECT_EQ(run("--help"), 0);
+    EXPECT_NE(read(folder_ / "out").find("--frontend"), std::string::npos);
+    EXPECT_EQ(run("--version"), 0);
+    EXPECT_TRUE(read(folder_ / "out").starts_with("jr4lab "));
+}
+
+TEST_F(CommandLine, QuitGivesZeroAndKeysRunningOutGiveThreeWithAFinalDump) {
+    fs::path quit = write("quit.txt", "q{Enter}");
+    EXPECT_EQ(run("--frontend headless --keys " + quit.string()), 0);
+
+    fs::path keys = write("keys.txt", "{Snap}c{Snap}");
+    fs::path dumps = folder_ / "dumps";
+    EXPECT_EQ(run("--frontend headless --keys " + keys.string() + " --dump-dir " + dumps.string()),
+              3);
+    EXPECT_TRUE(fs::exists(dumps / "001.txt"));
+    EXPECT_TRUE(fs::exists(dumps / "002.txt"));
+    EXPECT_TRUE(fs::exists(dumps / "003.txt"));  // the end of the run
+    EXPECT_FALSE(fs::exists(dumps / "004.txt"));
+}
+
+TEST_F(CommandLine, StandardInputCanBeTheKeyScript) {
+    std::string command = "printf 'q{Enter}' | " + std::string(JR4LAB_BINARY) +
+                          " --frontend headless --keys - >/dev/null 2>&1";
+    int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(CommandLine, DumpHoldsTextColoursAndCursor) {
+    fs::path keys = write("keys.txt", "{Snap}");
+    fs::path dumps = folder_ / "dumps";
+    ASSERT_EQ(run("--frontend headless --keys " + keys.string() + " --dump-dir " + dumps.string()),
+              3);
+    std::istringstream dump(read(dumps / "001.txt"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(dump, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 52u);
+    EXPECT_EQ(lines[3].substr(19, 5), "И З");
+    EXPECT_EQ(lines[25], "--");
+    EXPECT_EQ(lines[26 + 3].substr(19, 3), "ddd");
+    EXPECT_EQ(lines[26 + 3].size(), 80u);
+    EXPECT_EQ(lines[51], "cursor 19 75");
+}
+
+}  // namespace
