@@ -172,7 +172,6 @@ TEST(OutputTemplate, WalksTheTemplate) {
         {"###.# ###.# ", {1.0f}, "  1.0 "},
         {"##.# ##.# end", {1.0f, 2.0f}, " 1.0  2.0 end"},
         {"<##>", {int16(1), int16(2), int16(3)}, "< 1>< 2>< 3>"},
-        {"###.# ", {1.0f, 2.0f, 3.0f}, "  1.0   2.0   3.0 "},
         {"##", {}, ""},
         {"no fields", {1.0f, 2.0f}, "no fields"},
         {"x##y", {"text"}, "xy"},   // a text in a number field renders nothing

@@ -1,0 +1,66 @@
+// One key typed at a line entry, with the screen updated, and the start of the program to its
+// title screen and first menu question in the headless front end.
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/recorded_sound.h"
+#include "platform/speaker.h"
+#include "platform/text_screen.h"
+#include "shell/line_entry.h"
+#include "shell/title_screen.h"
+
+namespace {
+
+// Types `count` letters and then Enter, over and over.
+class TypingKeyboard : public platform::Keyboard {
+public:
+    explicit TypingKeyboard(int count) : count_(count) {}
+    platform::Key readKey() override {
+        if (typed_ == count_) {
+            typed_ = 0;
+            return platform::Key::character(platform::KEY_ENTER);
+        }
+        ++typed_;
+        return platform::Key::character('7');
+    }
+    std::optional<platform::Key> pollKey() override { return readKey(); }
+    void waitForKey() override {}
+
+private:
+    int count_;
+    int typed_ = 0;
+};
+
+void BM_KeyAtLineEntry(benchmark::State& state) {
+    constexpr int KEYS_PER_LINE = 60;
+    platform::TextScreen screen;
+    TypingKeyboard keyboard(KEYS_PER_LINE);
+    platform::RecordedSound silence;
+    platform::Speaker speaker(silence);
+    platform::SystemClock clock;
+    platform::Platform platform{screen, keyboard, speaker, clock};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(shell::readLine(platform));
+    }
+    state.SetItemsProcessed(state.iterations() * (KEYS_PER_LINE + 1));
+}
+BENCHMARK(BM_KeyAtLineEntry);
+
+void BM_TitleScreen(benchmark::State& state) {
+    TypingKeyboard keyboard(0);
+    platform::RecordedSound silence;
+    platform::Speaker speaker(silence);
+    platform::SystemClock clock;
+    for (auto _ : state) {
+        platform::TextScreen screen;
+        platform::Platform platform{screen, keyboard, speaker, clock};
+        shell::showTitleScreen(platform);
+        benchmark::DoNotOptimize(screen.cellAt(4, 20));
+    }
+}
+BENCHMARK(BM_TitleScreen);
+
+}  // namespace
