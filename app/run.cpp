@@ -49,14 +49,16 @@ int run(int argc, char** argv) {
             case Frontend::Headless:
                 if (!options.keysFile) {
                     return unusable(
-                        "jr4lab: not started from a terminal; give --frontend headless --keys FILE");
+                        "jr4lab: not started from a terminal; give --frontend headless --keys "
+                        "FILE");
                 }
                 return runHeadless(options);
             case Frontend::Terminal:
                 return runTerminal(options);
             case Frontend::Window:
-                return unusable("jr4lab: the window front end is not available in this version; "
-                                "try --help");
+                return unusable(
+                    "jr4lab: the window front end is not available in this version; "
+                    "try --help");
         }
     } catch (const std::exception& failure) {
         std::cerr << "jr4lab: internal failure: " << failure.what() << '\n';

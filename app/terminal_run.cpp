@@ -2,12 +2,26 @@
 #include <iostream>
 
 #include "app/front_ends.h"
+#include "platform/platform.h"
+#include "platform/terminal/terminal_front_end.h"
+#include "shell/main_menu.h"
 
 namespace app {
 
-int runTerminal(const LaunchOptions&) {
-    std::cerr << "jr4lab: the terminal front end is not ready yet\n";
-    return EXIT_INTERNAL_FAILURE;
+int runTerminal(const LaunchOptions& options) {
+    platform::TextScreen screen;
+    std::string error;
+    auto terminal = platform::terminal::TerminalFrontEnd::open(screen, error);
+    if (!terminal) {
+        std::cerr << "jr4lab: " << error << '\n';
+        return EXIT_UNUSABLE_OPTIONS;
+    }
+    platform::Speaker speaker(terminal->bell());
+    auto clock = clockFor(options);
+    platform::Platform platform{screen, terminal->keyboard(), speaker, *clock};
+    shell::runMainMenu(platform);
+    terminal->present();
+    return EXIT_QUIT;
 }
 
 }  // namespace app

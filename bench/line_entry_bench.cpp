@@ -16,7 +16,7 @@ namespace {
 
 // Types `count` letters and then Enter, over and over.
 class TypingKeyboard : public platform::Keyboard {
-public:
+  public:
     explicit TypingKeyboard(int count) : count_(count) {}
     platform::Key readKey() override {
         if (typed_ == count_) {
@@ -29,7 +29,7 @@ public:
     std::optional<platform::Key> pollKey() override { return readKey(); }
     void waitForKey() override {}
 
-private:
+  private:
     int count_;
     int typed_ = 0;
 };

@@ -12,24 +12,24 @@ struct DateTime {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual DateTime now() const = 0;
 };
 
 // The local date and time of the machine.
 class SystemClock : public Clock {
-public:
+  public:
     DateTime now() const override;
 };
 
 // Always the same moment, for tests and for reproducible files.
 class FixedClock : public Clock {
-public:
+  public:
     explicit FixedClock(DateTime moment) : moment_(moment) {}
     DateTime now() const override { return moment_; }
 
-private:
+  private:
     DateTime moment_;
 };
 

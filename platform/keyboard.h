@@ -9,7 +9,7 @@ namespace platform {
 // The operator's keys. Every backend presents the screen before it waits, so the operator
 // always sees what the program has printed.
 class Keyboard {
-public:
+  public:
     virtual ~Keyboard() = default;
     // Waits for a key and takes it.
     virtual Key readKey() = 0;

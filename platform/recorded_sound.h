@@ -8,7 +8,7 @@ namespace platform {
 
 // The silent sink: plays nothing and keeps what it was given, for tests and headless runs.
 class RecordedSound : public SoundSink {
-public:
+  public:
     void play(const Tune& tune) override { tunes.push_back(tune); }
     void beep() override { ++beeps; }
 

@@ -6,7 +6,7 @@ namespace platform {
 
 // Where the speaker's notes go: an audio device, a WAV file, or nowhere.
 class SoundSink {
-public:
+  public:
     virtual ~SoundSink() = default;
     // Plays a tune; returns at once when the tune is a background one, else when it ended.
     virtual void play(const Tune& tune) = 0;

@@ -2,8 +2,12 @@
 
 namespace platform {
 
-void Speaker::play(std::string_view tune) { sink_.play(parseMusic(tune, state_)); }
+void Speaker::play(std::string_view tune) {
+    sink_.play(parseMusic(tune, state_));
+}
 
-void Speaker::beep() { sink_.beep(); }
+void Speaker::beep() {
+    sink_.beep();
+}
 
 }  // namespace platform

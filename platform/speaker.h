@@ -9,12 +9,12 @@ namespace platform {
 
 // The PC speaker: parses the program's tunes and hands their notes to a sink.
 class Speaker {
-public:
+  public:
     explicit Speaker(SoundSink& sink) : sink_(sink) {}
     void play(std::string_view tune);
     void beep();
 
-private:
+  private:
     SoundSink& sink_;
     MusicState state_;
 };

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-TextScreen::TextScreen() { clear(); }
+TextScreen::TextScreen() {
+    clear();
+}
 
 const Cell& TextScreen::cellAt(int row, int column) const {
     return cells_[static_cast<std::size_t>((row - 1) * COLUMNS + (column - 1))];
@@ -28,7 +30,9 @@ void TextScreen::setCursorVisible(bool visible) {
     touch();
 }
 
-void TextScreen::setColour(int colour) { colour_ = colour & 0x0F; }
+void TextScreen::setColour(int colour) {
+    colour_ = colour & 0x0F;
+}
 
 void TextScreen::scrollUp() {
     std::copy(cells_.begin() + COLUMNS, cells_.end(), cells_.begin());

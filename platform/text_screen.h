@@ -15,7 +15,7 @@ struct Cell {
 };
 
 class TextScreen {
-public:
+  public:
     static constexpr int ROWS = 25;
     static constexpr int COLUMNS = 80;
     static constexpr int PRINT_ZONE_WIDTH = 14;
@@ -57,7 +57,7 @@ public:
     bool atLineStart() const { return column_ == 1; }
     int rawColumn() const { return column_; }
 
-private:
+  private:
     void scrollUp();
     void lineFeed();
     void touch() { ++revision_; }

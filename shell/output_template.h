@@ -17,7 +17,8 @@ using TemplateValue = std::variant<std::int16_t, float, double, std::string_view
 
 // Renders the values, in order, through the template (code page 866 text in and out).
 std::string formatWithTemplate(std::string_view pattern, std::span<const TemplateValue> values);
-std::string formatWithTemplate(std::string_view pattern, std::initializer_list<TemplateValue> values);
+std::string formatWithTemplate(std::string_view pattern,
+                               std::initializer_list<TemplateValue> values);
 
 // The label in its colour, then the value through the template in the value's colour.
 void printLabelValue(platform::TextScreen& screen, std::string_view label, std::string_view pattern,

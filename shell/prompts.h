@@ -20,8 +20,7 @@ std::string chooseKey(platform::Platform& platform, std::string_view allowed,
                       std::string& defaultKey);
 
 // -1 for yes, 0 for no, also stored in the flag.
-std::int16_t askYesNo(platform::Platform& platform, std::string_view question,
-                      std::int16_t& flag);
+std::int16_t askYesNo(platform::Platform& platform, std::string_view question, std::int16_t& flag);
 
 void enterText(platform::Platform& platform, std::string_view question, std::string& value,
                int indent);

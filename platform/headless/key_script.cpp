@@ -69,8 +69,7 @@ std::variant<std::vector<ScriptItem>, KeyScriptError> parseKeyScript(std::string
         }
         if (byte == '{') {
             // "{{}" is the key "{"; otherwise the name runs to the next "}".
-            std::size_t close =
-                text.compare(i, 3, "{{}") == 0 ? i + 2 : text.find('}', i + 1);
+            std::size_t close = text.compare(i, 3, "{{}") == 0 ? i + 2 : text.find('}', i + 1);
             if (close == std::string_view::npos) {
                 return KeyScriptError{"line " + std::to_string(line) + ": '{' without '}'"};
             }
@@ -78,8 +77,9 @@ std::variant<std::vector<ScriptItem>, KeyScriptError> parseKeyScript(std::string
             if (sameName(name, "Snap")) {
                 items.push_back({ScriptItem::Kind::Snap, {}});
             } else {
-                auto named = std::find_if(NAMED_KEYS.begin(), NAMED_KEYS.end(),
-                                          [&](const NamedKey& k) { return sameName(k.name, name); });
+                auto named =
+                    std::find_if(NAMED_KEYS.begin(), NAMED_KEYS.end(),
+                                 [&](const NamedKey& k) { return sameName(k.name, name); });
                 if (named == NAMED_KEYS.end()) {
                     return KeyScriptError{"line " + std::to_string(line) + ": unknown key {" +
                                           std::string(name) + "}"};

@@ -13,13 +13,13 @@ std::string textDump(const TextScreen& screen);
 
 // Writes DIR/001.txt, DIR/002.txt, ... one per call.
 class DumpWriter {
-public:
+  public:
     explicit DumpWriter(std::filesystem::path directory) : directory_(std::move(directory)) {}
     // False, with the reason, when the file could not be written.
     bool write(const TextScreen& screen, std::string& error);
     int written() const { return count_; }
 
-private:
+  private:
     std::filesystem::path directory_;
     int count_ = 0;
 };

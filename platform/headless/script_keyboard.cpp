@@ -28,9 +28,13 @@ Key ScriptKeyboard::readKey() {
 }
 
 // A script's keys are all pressed already, so a poll always finds the next one.
-std::optional<Key> ScriptKeyboard::pollKey() { return readKey(); }
+std::optional<Key> ScriptKeyboard::pollKey() {
+    return readKey();
+}
 
-void ScriptKeyboard::waitForKey() { nextKey(); }
+void ScriptKeyboard::waitForKey() {
+    nextKey();
+}
 
 std::size_t ScriptKeyboard::keysLeft() const {
     return static_cast<std::size_t>(

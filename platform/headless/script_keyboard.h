@@ -16,7 +16,7 @@ struct KeyScriptEnded {};
 // The keys of a key script, in order; a {Snap} calls the snapshot action when the program
 // reaches it, that is when it next looks for a key.
 class ScriptKeyboard : public Keyboard {
-public:
+  public:
     ScriptKeyboard(std::vector<ScriptItem> items, std::function<void()> snap = {});
 
     Key readKey() override;
@@ -25,7 +25,7 @@ public:
 
     std::size_t keysLeft() const;
 
-private:
+  private:
     const Key& nextKey();
 
     std::vector<ScriptItem> items_;

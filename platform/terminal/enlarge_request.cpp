@@ -66,10 +66,10 @@ std::vector<std::string> wrap(std::string_view text, int width) {
 std::string enlargeRequest(TerminalSize size) {
     int width = std::max(size.columns, 1);
     std::string measured = std::to_string(size.columns) + " x " + std::to_string(size.rows);
-    std::vector<std::string> lines = wrap(
-        "jr4lab needs a terminal of at least 80 x 25; this one is " + measured +
-            ". Please enlarge it.",
-        width);
+    std::vector<std::string> lines =
+        wrap("jr4lab needs a terminal of at least 80 x 25; this one is " + measured +
+                 ". Please enlarge it.",
+             width);
     std::vector<std::string> russian = wrap("Для jr4lab нужен терминал не меньше 80 x 25; этот " +
                                                 measured + ". Пожалуйста, увеличьте его.",
                                             width);

@@ -6,10 +6,18 @@ namespace {
 
 constexpr std::size_t MAX_PARAMETER_BYTES = 16;
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-bool isParameter(unsigned char byte) { return byte >= 0x30 && byte <= 0x3F; }
-bool isIntermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x2F; }
-bool isFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+bool isParameter(unsigned char byte) {
+    return byte >= 0x30 && byte <= 0x3F;
+}
+bool isIntermediate(unsigned char byte) {
+    return byte >= 0x20 && byte <= 0x2F;
+}
+bool isFinal(unsigned char byte) {
+    return byte >= 0x40 && byte <= 0x7E;
+}
 
 // The first number of a parameter list such as "5" or "1;5": 0 when it is empty, nothing when
 // the list holds anything but digits and semicolons (private sequences like "?1").
@@ -31,54 +39,92 @@ std::optional<int> firstParameter(const std::string& parameters) {
 // The cursor and function keys whose sequences end in a letter, after ESC [ or ESC O.
 std::optional<ScanCode> letterKey(unsigned char final) {
     switch (final) {
-        case 'A': return ScanCode::Up;
-        case 'B': return ScanCode::Down;
-        case 'C': return ScanCode::Right;
-        case 'D': return ScanCode::Left;
-        case 'H': return ScanCode::Home;
-        case 'F': return ScanCode::End;
-        case 'P': return ScanCode::F1;
-        case 'Q': return ScanCode::F2;
-        case 'R': return ScanCode::F3;
-        case 'S': return ScanCode::F4;
-        default: return std::nullopt;
+        case 'A':
+            return ScanCode::Up;
+        case 'B':
+            return ScanCode::Down;
+        case 'C':
+            return ScanCode::Right;
+        case 'D':
+            return ScanCode::Left;
+        case 'H':
+            return ScanCode::Home;
+        case 'F':
+            return ScanCode::End;
+        case 'P':
+            return ScanCode::F1;
+        case 'Q':
+            return ScanCode::F2;
+        case 'R':
+            return ScanCode::F3;
+        case 'S':
+            return ScanCode::F4;
+        default:
+            return std::nullopt;
     }
 }
 
 // The keys of ESC [ n ~.
 std::optional<ScanCode> tildeKey(int number) {
     switch (number) {
-        case 1: case 7: return ScanCode::Home;
-        case 2: return ScanCode::Ins;
-        case 3: return ScanCode::Del;
-        case 4: case 8: return ScanCode::End;
-        case 5: return ScanCode::PgUp;
-        case 6: return ScanCode::PgDn;
-        case 11: return ScanCode::F1;
-        case 12: return ScanCode::F2;
-        case 13: return ScanCode::F3;
-        case 14: return ScanCode::F4;
-        case 15: return ScanCode::F5;
-        case 17: return ScanCode::F6;
-        case 18: return ScanCode::F7;
-        case 19: return ScanCode::F8;
-        case 20: return ScanCode::F9;
-        case 21: return ScanCode::F10;
-        case 23: return ScanCode::F11;
-        case 24: return ScanCode::F12;
-        default: return std::nullopt;
+        case 1:
+        case 7:
+            return ScanCode::Home;
+        case 2:
+            return ScanCode::Ins;
+        case 3:
+            return ScanCode::Del;
+        case 4:
+        case 8:
+            return ScanCode::End;
+        case 5:
+            return ScanCode::PgUp;
+        case 6:
+            return ScanCode::PgDn;
+        case 11:
+            return ScanCode::F1;
+        case 12:
+            return ScanCode::F2;
+        case 13:
+            return ScanCode::F3;
+        case 14:
+            return ScanCode::F4;
+        case 15:
+            return ScanCode::F5;
+        case 17:
+            return ScanCode::F6;
+        case 18:
+            return ScanCode::F7;
+        case 19:
+            return ScanCode::F8;
+        case 20:
+            return ScanCode::F9;
+        case 21:
+            return ScanCode::F10;
+        case 23:
+            return ScanCode::F11;
+        case 24:
+            return ScanCode::F12;
+        default:
+            return std::nullopt;
     }
 }
 
 // The Linux console's F1 to F5: ESC [ [ A to ESC [ [ E.
 std::optional<ScanCode> linuxFunctionKey(unsigned char final) {
     switch (final) {
-        case 'A': return ScanCode::F1;
-        case 'B': return ScanCode::F2;
-        case 'C': return ScanCode::F3;
-        case 'D': return ScanCode::F4;
-        case 'E': return ScanCode::F5;
-        default: return std::nullopt;
+        case 'A':
+            return ScanCode::F1;
+        case 'B':
+            return ScanCode::F2;
+        case 'C':
+            return ScanCode::F3;
+        case 'D':
+            return ScanCode::F4;
+        case 'E':
+            return ScanCode::F5;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -90,7 +136,7 @@ void KeyDecoder::add(unsigned char byte, std::int64_t nowMs) {
         if (state_ == State::Escape) {
             push(Key::character(KEY_ESC));  // Esc pressed twice in quick succession
         }
-        inUtf8_ = false;
+        dropPartialCharacter();
         state_ = State::Escape;
         escapeMs_ = nowMs;
         parameters_.clear();
@@ -129,8 +175,7 @@ std::optional<Key> KeyDecoder::take() {
 
 void KeyDecoder::addInGround(unsigned char byte) {
     if (inUtf8_ && !isContinuation(byte)) {
-        utf8_ = Utf8Decoder{};  // a character cut short: drop it, the new byte starts afresh
-        inUtf8_ = false;
+        dropPartialCharacter();  // the new byte starts afresh
     }
     if (inUtf8_ || byte >= 0x80) {
         addUtf8(byte);
@@ -229,6 +274,11 @@ void KeyDecoder::finishSs3(unsigned char final) {
     if (auto scan = letterKey(final)) {
         pushExtended(*scan);
     }
+}
+
+void KeyDecoder::dropPartialCharacter() {
+    utf8_ = Utf8Decoder{};
+    inUtf8_ = false;
 }
 
 void KeyDecoder::addUtf8(unsigned char byte) {

@@ -13,7 +13,7 @@
 namespace platform::terminal {
 
 class KeyDecoder {
-public:
+  public:
     // An Esc with nothing after it for this long is the Esc key, not the start of a sequence.
     static constexpr std::int64_t ESC_TIMEOUT_MS = 40;
 
@@ -26,7 +26,7 @@ public:
     // Takes the oldest decoded key.
     std::optional<Key> take();
 
-private:
+  private:
     enum class State { Ground, Escape, Csi, LinuxFunction, Ss3 };
 
     void addInGround(unsigned char byte);
@@ -34,6 +34,8 @@ private:
     void finishCsi(unsigned char final);
     void finishSs3(unsigned char final);
     void addUtf8(unsigned char byte);
+    // Forgets a UTF-8 character that was cut short.
+    void dropPartialCharacter();
     void push(Key key) { keys_.push_back(key); }
     void pushExtended(ScanCode scan) { keys_.push_back(Key::extended(scan)); }
 

@@ -2,6 +2,8 @@
 
 namespace platform::terminal {
 
-void TerminalBell::beep() { session_.write("\a"); }
+void TerminalBell::beep() {
+    session_.write("\a");
+}
 
 }  // namespace platform::terminal

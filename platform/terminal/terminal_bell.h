@@ -7,13 +7,13 @@
 namespace platform::terminal {
 
 class TerminalBell : public SoundSink {
-public:
+  public:
     explicit TerminalBell(TerminalSession& session) : session_(session) {}
     // A terminal has no way to play notes.
     void play(const Tune&) override {}
     void beep() override;
 
-private:
+  private:
     TerminalSession& session_;
 };
 

@@ -50,10 +50,16 @@ TerminalFrontEnd::TerminalFrontEnd(std::unique_ptr<Parts> parts) : parts_(std::m
 
 TerminalFrontEnd::~TerminalFrontEnd() = default;
 
-Keyboard& TerminalFrontEnd::keyboard() { return parts_->keyboard; }
+Keyboard& TerminalFrontEnd::keyboard() {
+    return parts_->keyboard;
+}
 
-SoundSink& TerminalFrontEnd::bell() { return parts_->bell; }
+SoundSink& TerminalFrontEnd::bell() {
+    return parts_->bell;
+}
 
-void TerminalFrontEnd::present() { parts_->presenter.present(); }
+void TerminalFrontEnd::present() {
+    parts_->presenter.present();
+}
 
 }  // namespace platform::terminal

@@ -13,7 +13,7 @@
 namespace platform::terminal {
 
 class TerminalFrontEnd {
-public:
+  public:
     // Takes the terminal of standard input and output for the screen, which must outlive the
     // front end. Nothing, with a message for the operator in `error`, when there is none.
     static std::unique_ptr<TerminalFrontEnd> open(const TextScreen& screen, std::string& error);
@@ -28,7 +28,7 @@ public:
     // Shows what the program printed, for when it works on without reading keys.
     void present();
 
-private:
+  private:
     struct Parts;
     explicit TerminalFrontEnd(std::unique_ptr<Parts> parts);
 

@@ -11,7 +11,7 @@
 namespace platform::terminal {
 
 class TerminalKeyboard : public Keyboard {
-public:
+  public:
     TerminalKeyboard(TerminalSession& session, TerminalPresenter& presenter);
 
     // When the terminal is gone (its input ends), these end the process with status 1: the
@@ -20,7 +20,7 @@ public:
     std::optional<Key> pollKey() override;
     void waitForKey() override;
 
-private:
+  private:
     // Reads what the terminal sent; waits for it, or for the Esc timeout, when `wait`.
     void readInput(bool wait);
 

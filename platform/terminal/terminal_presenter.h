@@ -13,12 +13,12 @@
 namespace platform::terminal {
 
 class TerminalPresenter {
-public:
+  public:
     TerminalPresenter(TerminalSession& session, const TextScreen& screen, ColourMode mode);
     // Writes what changed since the last call; after a size change or a stop everything.
     void present();
 
-private:
+  private:
     TerminalSession& session_;
     const TextScreen& screen_;
     TerminalRenderer renderer_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/terminal/colour_mode.h"
@@ -11,7 +12,7 @@
 namespace platform::terminal {
 
 class TerminalRenderer {
-public:
+  public:
     explicit TerminalRenderer(ColourMode mode);
 
     // Appends what brings the terminal from the last frame to this screen; nothing when the
@@ -21,7 +22,7 @@ public:
     // terminal was resized, cleared or written over).
     void invalidate() { drawn_ = false; }
 
-private:
+  private:
     void drawAll(const TextScreen& screen, std::string& out);
     void drawCell(int row, int column, Cell cell, std::string& out);
     void moveTo(int row, int column, std::string& out);
@@ -31,8 +32,9 @@ private:
     std::string blackBackground_;
     std::array<Cell, TextScreen::ROWS * TextScreen::COLUMNS> shown_{};
     bool drawn_ = false;
-    int colour_ = -1;  // the foreground the terminal writes with; -1 when unknown
-    int row_ = 0;      // where the terminal's cursor is; 0 when unknown
+    std::uint64_t drawnRevision_ = 0;  // the screen's revision that the terminal shows
+    int colour_ = -1;                  // the foreground the terminal writes with; -1 when unknown
+    int row_ = 0;                      // where the terminal's cursor is; 0 when unknown
     int column_ = 0;
     bool cursorVisible_ = false;
 };

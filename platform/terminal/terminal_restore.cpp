@@ -20,12 +20,24 @@ constexpr std::array<int, 9> ENDING_SIGNALS = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT
 TerminalHold hold{};
 volatile sig_atomic_t state = NOT_HELD;
 std::array<struct sigaction, ENDING_SIGNALS.size()> previousEnding{};
-struct sigaction previousStop{};
-struct sigaction previousContinue{};
-struct sigaction previousResize{};
+struct sigaction previousStop {};
+struct sigaction previousContinue {};
+struct sigaction previousResize {};
 bool exitHookInstalled = false;
 
-// Only async-signal-safe calls from here on: these run inside signal handlers.
+// A signal the process was started with ignored (nohup, a background job) stays ignored.
+void install(int signalNumber, void (*handler)(int), struct sigaction& previous) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signalNumber, &action, &previous);
+    if (previous.sa_handler == SIG_IGN) {
+        sigaction(signalNumber, &previous, nullptr);
+    }
+}
+
+// From here to the end of the namespace everything runs inside signal handlers or at exit:
+// only async-signal-safe calls.
 
 void writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -102,13 +114,6 @@ void giveBackAtExit() {
         giveBack();
     }
     state = NOT_HELD;
-}
-
-void install(int signalNumber, void (*handler)(int), struct sigaction& previous) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    sigaction(signalNumber, &action, &previous);
 }
 
 }  // namespace

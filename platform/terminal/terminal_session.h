@@ -11,7 +11,7 @@
 namespace platform::terminal {
 
 class TerminalSession {
-public:
+  public:
     // Takes the terminal that inputFd and outputFd lead to. Nothing, with the reason in
     // `error`, when they are not a terminal or another session holds one.
     static std::unique_ptr<TerminalSession> open(int inputFd, int outputFd, std::string& error);
@@ -28,7 +28,7 @@ public:
     TerminalSize size() const;
     void write(std::string_view bytes);
 
-private:
+  private:
     TerminalSession(int inputFd, int outputFd, int redrawRead, int redrawWrite);
 
     int inputFd_;

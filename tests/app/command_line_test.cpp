@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class CommandLine : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
                   ("jr4lab-cli-" + std::to_string(::getpid()) + "-" +
@@ -49,8 +49,11 @@ protected:
 };
 
 TEST_F(CommandLine, UnusableOptionsGiveOneLineAndStatusTwo) {
-    const char* cases[] = {"--bogus", "--frontend tty", "--clock 2026-02-30T10:00",
-                           "--frontend headless", "--frontend headless --keys /no/such/file",
+    const char* cases[] = {"--bogus",
+                           "--frontend tty",
+                           "--clock 2026-02-30T10:00",
+                           "--frontend headless",
+                           "--frontend headless --keys /no/such/file",
                            "--seed -1"};
     for (const char* arguments : cases) {
         EXPECT_EQ(run(arguments), 2) << arguments;

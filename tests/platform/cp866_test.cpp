@@ -7,7 +7,9 @@ namespace {
 
 TEST(Cp866, LiteralsBecomeOneBytePerCharacter) {
     EXPECT_EQ("Аа"_cp866, std::string_view("\x80\xA0", 2));
-    EXPECT_EQ("р95"_cp866, std::string_view("\xE0" "95", 3));
+    EXPECT_EQ("р95"_cp866, std::string_view("\xE0"
+                                            "95",
+                                            3));
     EXPECT_EQ("Am¤"_cp866, std::string_view("Am\xFD", 3));
     EXPECT_EQ("║"_cp866, std::string_view("\xBA", 1));
     EXPECT_EQ("Ёё"_cp866, std::string_view("\xF0\xF1", 2));

@@ -21,20 +21,23 @@ std::vector<ScriptItem> itemsOf(std::string_view text) {
                : std::vector<ScriptItem>{};
 }
 
-ScriptItem press(Key key) { return {ScriptItem::Kind::Press, key}; }
+ScriptItem press(Key key) {
+    return {ScriptItem::Kind::Press, key};
+}
 
 TEST(KeyScript, CharactersNamesAndLineEnds) {
     const ScriptItem snap{ScriptItem::Kind::Snap, {}};
-    EXPECT_EQ(itemsOf("a\r\nЯ{Enter}{snap}{{}}{PgDn}{F12}"),
-              (std::vector<ScriptItem>{press(Key::character('a')), press(Key::character(0x9F)),
-                                       press(Key::character(13)), snap,
-                                       press(Key::character('{')), press(Key::character('}')),
-                                       press(Key::extended(ScanCode::PgDn)),
-                                       press(Key::extended(ScanCode::F12))}));
+    EXPECT_EQ(
+        itemsOf("a\r\nЯ{Enter}{snap}{{}}{PgDn}{F12}"),
+        (std::vector<ScriptItem>{press(Key::character('a')), press(Key::character(0x9F)),
+                                 press(Key::character(13)), snap, press(Key::character('{')),
+                                 press(Key::character('}')), press(Key::extended(ScanCode::PgDn)),
+                                 press(Key::extended(ScanCode::F12))}));
 }
 
 TEST(KeyScript, RefusesWhatNoKeyboardCanType) {
-    const std::string_view bad_scripts[] = {"{Enter", "{Foo}", "€", "\xD0", std::string_view("a\0b", 3)};
+    const std::string_view bad_scripts[] = {"{Enter", "{Foo}", "€", "\xD0",
+                                            std::string_view("a\0b", 3)};
     for (std::string_view bad : bad_scripts) {
         EXPECT_TRUE(std::holds_alternative<KeyScriptError>(parseKeyScript(bad))) << bad;
     }

@@ -10,9 +10,9 @@
 namespace {
 
 std::string randomScript(std::uint32_t seed, int keys) {
-    static const char* const NAMED[] = {"{Enter}", "{Esc}",  "{Backspace}", "{Up}",  "{Down}",
-                                        "{Left}",  "{Right}", "{PgUp}",     "{PgDn}", "{F1}",
-                                        "{Home}",  "{Del}",  "{Tab}"};
+    static const char* const NAMED[] = {"{Enter}", "{Esc}",   "{Backspace}", "{Up}",   "{Down}",
+                                        "{Left}",  "{Right}", "{PgUp}",      "{PgDn}", "{F1}",
+                                        "{Home}",  "{Del}",   "{Tab}"};
     static const std::string TYPED = "FZSEDC?QMNYfzsedcqmny0123456789.-+eE ,\"\\/*Яжё║";
     std::mt19937 random(seed);
     std::string script;

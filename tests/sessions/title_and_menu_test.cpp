@@ -25,7 +25,9 @@ TEST(TitleAndMenu, TitleScreenAndFirstMenuPass) {
               "                        File       - Создание файлов\n"
               "                        ?          - Информация\n"
               "                        Q          - ВЫХОД");
-    EXPECT_EQ(session.colours(6).substr(24, 11), "a999999" "6666");
+    EXPECT_EQ(session.colours(6).substr(24, 11),
+              "a999999"
+              "6666");
     EXPECT_EQ(session.rows(15, 19),
               "\n"
               "    M-измерение, Z-диагр., S-стереогр., E-редактор, D-директорий,\n"
@@ -59,9 +61,9 @@ TEST(MainMenu, EachActivityProposesTheKeyThatFollowsIt) {
         const char* proposed;
     };
     const Case cases[] = {
-        {"f", "F"},        {"f{Enter}", "F"}, {"z", "M"},       {"s", "M"},
-        {"e", "M"},        {"d", "M"},        {"m", "M"},       {"c{Enter}{Enter}", "M"},
-        {"qn", "M"},       {"x", "X"},        {"x{Enter}", "X"},
+        {"f", "F"},  {"f{Enter}", "F"}, {"z", "M"},        {"s", "M"},
+        {"e", "M"},  {"d", "M"},        {"m", "M"},        {"c{Enter}{Enter}", "M"},
+        {"qn", "M"}, {"x", "X"},        {"x{Enter}", "X"},
     };
     for (const Case& c : cases) {
         HeadlessSession session(c.keys);

@@ -65,8 +65,8 @@ TEST(EnterNumber, ReadsTheNumberAtTheStartOfTheField) {
         float expected;
     };
     const Case cases[] = {
-        {"12.5", 12.5f}, {"-3E-2", -0.03f}, {"1-2", 1.0f},   {".", 0.0f},  {"-", 0.0f},
-        {"1e3", 1000.0f}, {"E5", 0.0f},     {"  7  ", 7.0f}, {"", 8.0f},   {"1e99{Enter}5", 5.0f},
+        {"12.5", 12.5f},  {"-3E-2", -0.03f}, {"1-2", 1.0f},   {".", 0.0f}, {"-", 0.0f},
+        {"1e3", 1000.0f}, {"E5", 0.0f},      {"  7  ", 7.0f}, {"", 8.0f},  {"1e99{Enter}5", 5.0f},
     };
     for (const Case& c : cases) {
         HeadlessSession session(std::string(c.typed) + "{Enter}");
@@ -142,9 +142,8 @@ TEST(EnterInteger, TakesOnlyDigitsAndStaysInSixteenBits) {
 TEST(ReadField, RefusedFieldsSayRedoFromStartAndOverflow) {
     HeadlessSession session("abc{Enter}40000{Enter}-32768{Enter}");
     std::int16_t value = 0;
-    ASSERT_TRUE(session.run([&](platform::Platform& p) {
-        value = shell::readField<std::int16_t>(p, false);
-    }));
+    ASSERT_TRUE(session.run(
+        [&](platform::Platform& p) { value = shell::readField<std::int16_t>(p, false); }));
     EXPECT_EQ(value, -32768);
     EXPECT_EQ(session.rows(1, 6), "abc\nRedo from start\n40000\nOverflow\nRedo from start\n-32768");
 }
@@ -171,7 +170,8 @@ TEST(ReadField, TextFieldsTakeQuotesAndRefuseAComma) {
 }
 
 TEST(LineEntry, EditsWithBackspaceAndEscAndIgnoresOtherKeys) {
-    HeadlessSession session("ab{Backspace}c{Left}{F5}\x01{Esc}xy{Backspace}{Backspace}{Backspace}z{Enter}");
+    HeadlessSession session(
+        "ab{Backspace}c{Left}{F5}\x01{Esc}xy{Backspace}{Backspace}{Backspace}z{Enter}");
     std::string line;
     ASSERT_TRUE(session.run([&](platform::Platform& p) { line = shell::readLine(p); }));
     EXPECT_EQ(line, "z");

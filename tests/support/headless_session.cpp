@@ -47,7 +47,9 @@ bool HeadlessSession::run(const std::function<void(platform::Platform&)>& action
     }
 }
 
-bool HeadlessSession::runProgram() { return run(shell::runMainMenu); }
+bool HeadlessSession::runProgram() {
+    return run(shell::runMainMenu);
+}
 
 std::string HeadlessSession::row(int row) const {
     std::string bytes;

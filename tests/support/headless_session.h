@@ -17,7 +17,7 @@
 namespace testing_support {
 
 class HeadlessSession {
-public:
+  public:
     explicit HeadlessSession(std::string_view keyScript);
     // Every {Snap} of the script keeps the whole screen's rows in `snaps`.
     HeadlessSession(std::string_view keyScript, bool keepSnaps);

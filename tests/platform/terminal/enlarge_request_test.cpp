@@ -11,20 +11,6 @@ namespace {
 using platform::terminal::enlargeRequest;
 using terminal_test::VtermTerminal;
 
-// What the terminal shows, its rows' words joined by single blanks.
-std::string shownWords(const VtermTerminal& terminal, int rows) {
-    std::string words;
-    for (int row = 1; row <= rows; ++row) {
-        std::string text = terminal.rowText(row);
-        std::size_t start = text.find_first_not_of(' ');
-        if (start == std::string::npos) {
-            continue;
-        }
-        words += (words.empty() ? "" : " ") + text.substr(start);
-    }
-    return words;
-}
-
 TEST(TerminalEnlargeRequest, FitsTheTerminalThereIs) {
     enum class Shows { Both, English, Beginning };
     struct Case {
@@ -42,14 +28,13 @@ TEST(TerminalEnlargeRequest, FitsTheTerminalThereIs) {
         VtermTerminal terminal(c.rows, c.columns);
         terminal.feed(enlargeRequest({c.columns, c.rows}));
         std::string size = std::to_string(c.columns) + " x " + std::to_string(c.rows);
-        std::string expected =
-            "jr4lab needs a terminal of at least 80 x 25; this one is " + size +
-            ". Please enlarge it.";
+        std::string expected = "jr4lab needs a terminal of at least 80 x 25; this one is " + size +
+                               ". Please enlarge it.";
         if (c.shows == Shows::Both) {
             expected += " Для jr4lab нужен терминал не меньше 80 x 25; этот " + size +
                         ". Пожалуйста, увеличьте его.";
         }
-        std::string shown = shownWords(terminal, c.rows);
+        std::string shown = terminal.words();
         // Cut lines show the beginning of the text; no line ran over into the next.
         EXPECT_EQ(expected.substr(0, shown.size()), shown);
         if (c.shows != Shows::Beginning) {

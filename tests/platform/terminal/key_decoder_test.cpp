@@ -16,37 +16,64 @@ using platform::terminal::KeyDecoder;
 std::string describe(Key key) {
     if (key.isExtended()) {
         switch (static_cast<ScanCode>(key.scan)) {
-            case ScanCode::F1: return "F1";
-            case ScanCode::F2: return "F2";
-            case ScanCode::F3: return "F3";
-            case ScanCode::F4: return "F4";
-            case ScanCode::F5: return "F5";
-            case ScanCode::F6: return "F6";
-            case ScanCode::F7: return "F7";
-            case ScanCode::F8: return "F8";
-            case ScanCode::F9: return "F9";
-            case ScanCode::F10: return "F10";
-            case ScanCode::F11: return "F11";
-            case ScanCode::F12: return "F12";
-            case ScanCode::Home: return "Home";
-            case ScanCode::Up: return "Up";
-            case ScanCode::PgUp: return "PgUp";
-            case ScanCode::Left: return "Left";
-            case ScanCode::Right: return "Right";
-            case ScanCode::End: return "End";
-            case ScanCode::Down: return "Down";
-            case ScanCode::PgDn: return "PgDn";
-            case ScanCode::Ins: return "Ins";
-            case ScanCode::Del: return "Del";
+            case ScanCode::F1:
+                return "F1";
+            case ScanCode::F2:
+                return "F2";
+            case ScanCode::F3:
+                return "F3";
+            case ScanCode::F4:
+                return "F4";
+            case ScanCode::F5:
+                return "F5";
+            case ScanCode::F6:
+                return "F6";
+            case ScanCode::F7:
+                return "F7";
+            case ScanCode::F8:
+                return "F8";
+            case ScanCode::F9:
+                return "F9";
+            case ScanCode::F10:
+                return "F10";
+            case ScanCode::F11:
+                return "F11";
+            case ScanCode::F12:
+                return "F12";
+            case ScanCode::Home:
+                return "Home";
+            case ScanCode::Up:
+                return "Up";
+            case ScanCode::PgUp:
+                return "PgUp";
+            case ScanCode::Left:
+                return "Left";
+            case ScanCode::Right:
+                return "Right";
+            case ScanCode::End:
+                return "End";
+            case ScanCode::Down:
+                return "Down";
+            case ScanCode::PgDn:
+                return "PgDn";
+            case ScanCode::Ins:
+                return "Ins";
+            case ScanCode::Del:
+                return "Del";
         }
         return "scan" + std::to_string(key.scan);
     }
     switch (key.code) {
-        case platform::KEY_BACKSPACE: return "Backspace";
-        case platform::KEY_TAB: return "Tab";
-        case platform::KEY_ENTER: return "Enter";
-        case platform::KEY_ESC: return "Esc";
-        default: break;
+        case platform::KEY_BACKSPACE:
+            return "Backspace";
+        case platform::KEY_TAB:
+            return "Tab";
+        case platform::KEY_ENTER:
+            return "Enter";
+        case platform::KEY_ESC:
+            return "Esc";
+        default:
+            break;
     }
     if (key.code > 0x20 && key.code < 0x7F) {
         return std::string(1, static_cast<char>(key.code));
@@ -74,7 +101,10 @@ std::string decode(const std::vector<Chunk>& chunks) {
     decoder.timeout(lastMs + 1000);
     std::string names;
     while (auto key = decoder.take()) {
-        names += (names.empty() ? "" : " ") + describe(*key);
+        if (!names.empty()) {
+            names += ' ';
+        }
+        names += describe(*key);
     }
     return names;
 }
@@ -105,9 +135,9 @@ TEST(KeyDecoder, CursorAndEditingKeysInEveryForm) {
 TEST(KeyDecoder, FunctionKeys) {
     expectKeys({
         {"F1-F4 as SS3", {{"\x1bOP\x1bOQ\x1bOR\x1bOS", 0}}, "F1 F2 F3 F4"},
-        {"F1-F5 with numbers", {{"\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~", 0}},
-         "F1 F2 F3 F4 F5"},
-        {"F6-F12 skip 16 and 22", {{"\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~", 0}},
+        {"F1-F5 with numbers", {{"\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~", 0}}, "F1 F2 F3 F4 F5"},
+        {"F6-F12 skip 16 and 22",
+         {{"\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~", 0}},
          "F6 F7 F8 F9 F10 F11 F12"},
         {"Linux console", {{"\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", 0}}, "F1 F2 F3 F4 F5"},
         {"with modifiers", {{"\x1b[1;2P\x1b[15;5~\x1bO2Q", 0}}, "F1 F5 F2"},
@@ -125,8 +155,12 @@ TEST(KeyDecoder, CharactersAndControlKeys) {
         {"Cyrillic in UTF-8", {{"Дж ёЁ р", 0}}, "x84 xA6 x20 xF1 xF0 x20 xE0"},
         {"other code page 866 characters", {{"║№¤", 0}}, "xBA xFC xFD"},
         {"characters outside the code page", {{"a€😀b", 0}}, "a b"},
-        {"a character cut short", {{"\xD0" "a", 0}}, "a"},
-        {"a character cut by Esc", {{"\xD0\x1b[A", 0}}, "Up"},
+        {"a character cut short",
+         {{"\xD0"
+           "a",
+           0}},
+         "a"},
+        {"a character cut by Esc", {{"\xD0\x1b[AД", 0}}, "Up x84"},
         {"stray and invalid bytes", {{"\x80\xBF\xFF\xF8x", 0}}, "x"},
         {"overlong ASCII", {{"\xC1\x81\xE0\x80\x9B", 0}}, ""},
     });
@@ -142,7 +176,11 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
         {"unknown SS3", {{"\x1bOxy", 0}}, "y"},
         {"unknown Linux key", {{"\x1b[[Zx", 0}}, "x"},
         {"cursor report", {{"\x1b[12;40Rx", 0}}, "x"},
-        {"too many parameters", {{"\x1b[1;2;3;4;5;6;7;8;9;10;11;12A" "x", 0}}, "x"},
+        {"too many parameters",
+         {{"\x1b[1;2;3;4;5;6;7;8;9;10;11;12A"
+           "x",
+           0}},
+         "x"},
         {"a sequence cut by Enter", {{"\x1b[1\r", 0}}, "Enter"},
     });
 }
@@ -155,7 +193,8 @@ TEST(KeyDecoder, LoneEscIsToldApartByTime) {
         {"Esc twice", {{"\x1b\x1b", 0}}, "Esc Esc"},
         {"Esc, then an arrow", {{"\x1b\x1b[B", 0}}, "Esc Down"},
         {"Esc and a letter at once", {{"\x1bm", 0}}, "Esc m"},
-        {"a sequence split over reads", {{"\x1b", 0}, {"[", 5}, {"1;", 10}, {"5", 15}, {"D", 20}},
+        {"a sequence split over reads",
+         {{"\x1b", 0}, {"[", 5}, {"1;", 10}, {"5", 15}, {"D", 20}},
          "Left"},
         {"a character split over reads", {{"\xD0", 0}, {"\x94", 500}}, "x84"},
     });

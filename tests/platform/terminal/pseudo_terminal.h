@@ -8,7 +8,7 @@
 namespace terminal_test {
 
 class PseudoTerminal {
-public:
+  public:
     PseudoTerminal(int columns = 80, int rows = 25);
     ~PseudoTerminal();
     PseudoTerminal(const PseudoTerminal&) = delete;
@@ -24,7 +24,7 @@ public:
     // The terminal's local modes (ECHO, ICANON, ...).
     unsigned localModes() const;
 
-private:
+  private:
     int master_ = -1;
     int slave_ = -1;
 };

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 
 #include "platform/cp866.h"
 #include "platform/cp866_literal.h"
+#include "terminal_expectations.h"
 #include "vterm_terminal.h"
 
 namespace {
@@ -14,67 +14,13 @@ namespace {
 using platform::TextScreen;
 using platform::terminal::ColourMode;
 using platform::terminal::TerminalRenderer;
+using terminal_test::expectShows;
+using terminal_test::showsBlack;
+using terminal_test::showsColour;
 using terminal_test::VtermTerminal;
-
-struct Rgb {
-    int red, green, blue;
-};
-
-// The VGA text palette by DOS colour number.
-constexpr std::array<Rgb, 16> VGA = {{{0, 0, 0},       {0, 0, 170},     {0, 170, 0},
-                                      {0, 170, 170},   {170, 0, 0},     {170, 0, 170},
-                                      {170, 85, 0},    {170, 170, 170}, {85, 85, 85},
-                                      {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-                                      {255, 85, 85},   {255, 85, 255},  {255, 255, 85},
-                                      {255, 255, 255}}};
-// The terminal colour each DOS colour becomes: DOS 1 is blue, ANSI 1 red.
-constexpr std::array<int, 16> ANSI = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
 const char* modeName(ColourMode mode) {
     return mode == ColourMode::TrueColour ? "true colour" : "16 colours";
-}
-
-::testing::AssertionResult showsColour(const VTermColor& shown, ColourMode mode, int dos) {
-    if (mode == ColourMode::TrueColour) {
-        const Rgb& rgb = VGA[static_cast<std::size_t>(dos)];
-        if (VTERM_COLOR_IS_RGB(&shown) && shown.rgb.red == rgb.red &&
-            shown.rgb.green == rgb.green && shown.rgb.blue == rgb.blue) {
-            return ::testing::AssertionSuccess();
-        }
-    } else if (VTERM_COLOR_IS_INDEXED(&shown) &&
-               shown.indexed.idx == ANSI[static_cast<std::size_t>(dos)]) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "not DOS colour " << dos;
-}
-
-::testing::AssertionResult showsBlack(const VTermColor& shown, ColourMode mode) {
-    bool black = mode == ColourMode::TrueColour
-                     ? VTERM_COLOR_IS_RGB(&shown) && shown.rgb.red == 0 &&
-                           shown.rgb.green == 0 && shown.rgb.blue == 0
-                     : VTERM_COLOR_IS_INDEXED(&shown) && shown.indexed.idx == 0;
-    if (black) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "background not black";
-}
-
-// The terminal shows every cell of the screen with its glyph and colour, and the cursor.
-void expectShows(const VtermTerminal& terminal, const TextScreen& screen, ColourMode mode) {
-    for (int row = 1; row <= TextScreen::ROWS; ++row) {
-        for (int column = 1; column <= TextScreen::COLUMNS; ++column) {
-            const platform::Cell& cell = screen.cellAt(row, column);
-            ASSERT_EQ(terminal.characterAt(row, column), platform::CP866_GLYPHS[cell.character])
-                << "row " << row << " column " << column;
-            ASSERT_TRUE(showsColour(terminal.foregroundAt(row, column), mode, cell.colour))
-                << "row " << row << " column " << column;
-        }
-    }
-    EXPECT_EQ(terminal.cursorVisible(), screen.cursorVisible());
-    if (screen.cursorVisible()) {
-        EXPECT_EQ(terminal.cursorRow(), screen.cursorRow());
-        EXPECT_EQ(terminal.cursorColumn(), screen.cursorColumn());
-    }
 }
 
 std::string frame(TerminalRenderer& renderer, const TextScreen& screen) {
@@ -128,7 +74,8 @@ TEST(TerminalRenderer, FollowsTheScreenFrameByFrame) {
         void (*change)(TextScreen&);
     };
     const Step steps[] = {
-        {"a menu", [](TextScreen& s) {
+        {"a menu",
+         [](TextScreen& s) {
              s.setColour(14);
              s.locate(3, 30);
              s.print("МЕНЮ"_cp866);
@@ -136,36 +83,42 @@ TEST(TerminalRenderer, FollowsTheScreenFrameByFrame) {
              s.locate(5, 1);
              s.print("1 Measure  2 Plot");
          }},
-        {"the last column", [](TextScreen& s) {
+        {"the last column",
+         [](TextScreen& s) {
              s.locate(7, 79);
              s.setColour(12);
              s.print("ab");
              s.setColour(10);
              s.print("c");
          }},
-        {"the bottom right corner, then scrolling", [](TextScreen& s) {
+        {"the bottom right corner, then scrolling",
+         [](TextScreen& s) {
              s.locate(25, 75);
              s.print("12345");
              s.newLine();
              s.print("scrolled");
          }},
-        {"cells beside each other in two colours", [](TextScreen& s) {
+        {"cells beside each other in two colours",
+         [](TextScreen& s) {
              s.locate(12, 10);
              s.setColour(9);
              s.print("█▄"_cp866);
              s.setColour(13);
              s.print("▌▐"_cp866);
          }},
-        {"the cursor hidden", [](TextScreen& s) {
+        {"the cursor hidden",
+         [](TextScreen& s) {
              s.setCursorVisible(false);
              s.locate(1, 1);
              s.print("x");
          }},
-        {"the cursor shown again", [](TextScreen& s) {
+        {"the cursor shown again",
+         [](TextScreen& s) {
              s.setCursorVisible(true);
              s.locate(20, 40);
          }},
-        {"cleared", [](TextScreen& s) {
+        {"cleared",
+         [](TextScreen& s) {
              s.setColour(3);
              s.clear();
              s.print("Specimen: ");

@@ -7,7 +7,10 @@
 namespace terminal_test {
 
 VtermTerminal::VtermTerminal(int rows, int columns)
-    : vterm_(vterm_new(rows, columns)), screen_(vterm_obtain_screen(vterm_)), columns_(columns) {
+    : vterm_(vterm_new(rows, columns)),
+      screen_(vterm_obtain_screen(vterm_)),
+      rows_(rows),
+      columns_(columns) {
     vterm_set_utf8(vterm_, 1);
     callbacks_.settermprop = &VtermTerminal::onTermProp;
     vterm_screen_set_callbacks(screen_, &callbacks_, this);
@@ -15,7 +18,9 @@ VtermTerminal::VtermTerminal(int rows, int columns)
     vterm_screen_reset(screen_, 1);
 }
 
-VtermTerminal::~VtermTerminal() { vterm_free(vterm_); }
+VtermTerminal::~VtermTerminal() {
+    vterm_free(vterm_);
+}
 
 void VtermTerminal::feed(std::string_view bytes) {
     vterm_input_write(vterm_, bytes.data(), bytes.size());
@@ -47,6 +52,22 @@ std::string VtermTerminal::rowText(int row) const {
         platform::appendUtf8(text, characterAt(row, column));
     }
     return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+std::string VtermTerminal::words() const {
+    std::string words;
+    for (int row = 1; row <= rows_; ++row) {
+        std::string text = rowText(row);
+        for (std::size_t start = text.find_first_not_of(' '); start != std::string::npos;) {
+            std::size_t end = text.find(' ', start);
+            if (!words.empty()) {
+                words += ' ';
+            }
+            words.append(text, start, end == std::string::npos ? end : end - start);
+            start = end == std::string::npos ? end : text.find_first_not_of(' ', end);
+        }
+    }
+    return words;
 }
 
 int VtermTerminal::cursorRow() const {

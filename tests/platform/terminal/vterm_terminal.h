@@ -4,12 +4,13 @@
 
 #include <vterm.h>
 
+#include <string>
 #include <string_view>
 
 namespace terminal_test {
 
 class VtermTerminal {
-public:
+  public:
     explicit VtermTerminal(int rows = 25, int columns = 80);
     ~VtermTerminal();
     VtermTerminal(const VtermTerminal&) = delete;
@@ -23,17 +24,20 @@ public:
     VTermColor backgroundAt(int row, int column) const;
     // The row's characters in UTF-8, trailing blanks dropped.
     std::string rowText(int row) const;
+    // The words of all rows joined by single blanks, as a reader takes in the whole screen.
+    std::string words() const;
     int cursorRow() const;
     int cursorColumn() const;
     bool cursorVisible() const { return cursorVisible_; }
 
-private:
+  private:
     VTermScreenCell cellAt(int row, int column) const;
     static int onTermProp(VTermProp prop, VTermValue* value, void* self);
 
     VTerm* vterm_;
     VTermScreen* screen_;
     VTermScreenCallbacks callbacks_{};
+    int rows_;
     int columns_;
     bool cursorVisible_ = true;
 };

@@ -1,0 +1,93 @@
+#include "platform/terminal/terminal_keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <string>
+
+#include "platform/cp866_literal.h"
+#include "platform/terminal/terminal_presenter.h"
+#include "platform/terminal/terminal_session.h"
+#include "pseudo_terminal.h"
+#include "terminal_expectations.h"
+#include "vterm_terminal.h"
+
+namespace {
+
+using platform::Key;
+using platform::ScanCode;
+using platform::terminal::ColourMode;
+using platform::terminal::TerminalKeyboard;
+using platform::terminal::TerminalPresenter;
+using platform::terminal::TerminalSession;
+using terminal_test::PseudoTerminal;
+using terminal_test::VtermTerminal;
+
+// The keyboard and the presenter on a session that holds a pseudo-terminal.
+class TerminalOnPty : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_NE(session, nullptr) << error; }
+
+    PseudoTerminal pty;
+    std::string error;
+    std::unique_ptr<TerminalSession> session = TerminalSession::open(pty.fd(), pty.fd(), error);
+    platform::TextScreen screen;
+    TerminalPresenter presenter{*session, screen, ColourMode::TrueColour};
+    TerminalKeyboard keyboard{*session, presenter};
+};
+
+TEST_F(TerminalOnPty, ShowsTheScreenBeforeWaitingAndDecodesTheKeys) {
+    screen.print("Specimen: ");
+    pty.type("\x1b[AЖ5\r");
+    EXPECT_EQ(keyboard.readKey(), Key::extended(ScanCode::Up));
+    EXPECT_EQ(keyboard.readKey(), Key::character("Ж"_cp866[0]));
+    EXPECT_EQ(keyboard.readKey(), Key::character('5'));
+    EXPECT_EQ(keyboard.readKey(), Key::character(platform::KEY_ENTER));
+
+    VtermTerminal terminal;
+    terminal.feed(pty.output());
+    EXPECT_EQ(terminal.rowText(1), "Specimen:");
+    EXPECT_EQ(terminal.cursorColumn(), 11);
+}
+
+TEST_F(TerminalOnPty, LoneEscArrivesAfterItsTimeout) {
+    pty.type("\x1b");
+    EXPECT_EQ(keyboard.readKey(), Key::character(platform::KEY_ESC));
+    pty.type("\x1b[6~");
+    EXPECT_EQ(keyboard.readKey(), Key::extended(ScanCode::PgDn));
+}
+
+TEST_F(TerminalOnPty, WaitLeavesTheKeyAndPollTakesOnlyWhatIsThere) {
+    EXPECT_FALSE(keyboard.pollKey().has_value());
+    pty.type("qw");
+    keyboard.waitForKey();
+    keyboard.waitForKey();
+    EXPECT_EQ(keyboard.pollKey(), Key::character('q'));
+    EXPECT_EQ(keyboard.readKey(), Key::character('w'));
+    EXPECT_FALSE(keyboard.pollKey().has_value());
+}
+
+TEST_F(TerminalOnPty, SmallTerminalIsAskedToGrowAndTheScreenComesBack) {
+    screen.setColour(14);
+    screen.print("Zijderveld");
+    presenter.present();
+    pty.output();
+
+    pty.resize(60, 20);
+    std::raise(SIGWINCH);
+    presenter.present();
+    VtermTerminal small(20, 60);
+    small.feed(pty.output("enlarge"));
+    EXPECT_NE(small.words().find("this one is 60 x 20. Please enlarge it."), std::string::npos)
+        << small.words();
+
+    pty.resize(100, 30);
+    std::raise(SIGWINCH);
+    presenter.present();
+    VtermTerminal terminal(30, 100);  // showing the request until now
+    terminal.feed(pty.output());
+    terminal_test::expectShows(terminal, screen, ColourMode::TrueColour);
+}
+
+}  // namespace
