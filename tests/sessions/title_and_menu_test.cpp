@@ -158,3 +158,53 @@ TEST(Information, TwoPagesWithTheirEntriesThenAClearScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Information, PageOneAtItsEntryWithItsColours) {
+    testing_support::HeadlessSession session("");
+    EXPECT_FALSE(session.run(shell::showInformation));
+    EXPECT_EQ(session.rows(1, 6),
+              "\n"
+              "    1. Перед включением прибора убедитесь, что компьютер работает.\n"
+              "    2. По умолчанию программа  и прибор настроены на измерение образцов в 4\n"
+              "положениях. Для того, чтобы переключиться на измерение в 6 положениях, измените\n"
+              "эту настройку в конфигурации программы (вызов кнопкой С).\n"
+              "    3. В программе предусмотрена возможность создавать специальные .KLY файлы");
+    EXPECT_EQ(session.colours(2).substr(0, 8), "ffffff66");
+    EXPECT_EQ(session.colours(5).substr(53), "6a66");
+    EXPECT_EQ(session.colours(6).substr(65), "6aaaaaa66666");
+    EXPECT_EQ(session.row(10), "     РЕКОМЕНДУЕМЫЙ ПОРЯДОК РАБОТЫ");
+    EXPECT_EQ(session.colours(10).substr(5, 3), "bbb");
+    EXPECT_EQ(session.rows(14, 15),
+              "    3. В Вашем директории создайте файлы, имена которых соответствуют номерам\n"
+              "образцов (вызов кнопкой F). В них будут записываться рез-ты измерений. Если");
+    EXPECT_EQ(session.colours(15).substr(23, 3), "6a6");
+    EXPECT_EQ(session.rows(18, 19), "\n    Для продолжения нажмите клавишу  <ENTER>");
+    EXPECT_EQ(session.colours(19), std::string(36, 'e') + std::string(8, 'd'));
+    EXPECT_TRUE(session.screen.cursorVisible());
+    EXPECT_EQ(session.screen.cursorColumn(), 45);
+}
+
+TEST(Information, PageTwoFollowsBelowPageOne) {
+    testing_support::HeadlessSession session("{Enter}");
+    EXPECT_FALSE(session.run(shell::showInformation));
+    EXPECT_EQ(session.rows(15, 25),
+              "\n"
+              "    4. Расположите образцы в том порядке, в котором они записаны в директории.\n"
+              "Тогда при измерении Вам будет не нужно вводить номера образцов - программа\n"
+              "предложит каждый раз вызывать следующий по порядку образец, и Вам будет\n"
+              "достаточно нажимать только кнопку <ENTER>.\n"
+              "    5. Более того, при правильной организации работы Вам практически  не\n"
+              "придется нажимать никаких других кнопок, кроме <ENTER>. Это большая экономия\n"
+              "времени.\n"
+              "    6. Желаю удачной работы. Если возникнут вопросы или проблемы - звоните...\n"
+              "\n"
+              "    Для возвращения в программу нажмите клавишу  <ENTER>");
+    EXPECT_EQ(session.row(14), "    Для продолжения нажмите клавишу  <ENTER>");
+    EXPECT_EQ(session.colours(19).substr(34), "ddddddd6");
+    EXPECT_EQ(session.colours(21).substr(47, 8), "ddddddd6");
+    EXPECT_EQ(session.colours(25), std::string(48, 'e') + std::string(8, 'd'));
+}
+
+}  // namespace
