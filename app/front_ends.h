@@ -6,6 +6,7 @@
 
 #include "app/launch_options.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 
 namespace app {
 
@@ -19,5 +20,9 @@ int runTerminal(const LaunchOptions& options);
 
 // The fixed clock of --clock, else the machine's.
 std::unique_ptr<platform::Clock> clockFor(const LaunchOptions& options);
+
+// The files on the folders of --drive; C: is the folder the program was started in unless
+// --drive gives it another.
+std::unique_ptr<platform::Files> filesFor(const LaunchOptions& options);
 
 }  // namespace app

@@ -60,7 +60,8 @@ int runHeadless(const LaunchOptions& options) {
     platform::RecordedSound silence;
     platform::Speaker speaker(silence);
     auto clock = clockFor(options);
-    platform::Platform platform{screen, keyboard, speaker, *clock};
+    auto files = filesFor(options);
+    platform::Platform platform{screen, keyboard, speaker, *clock, *files};
 
     int status = EXIT_QUIT;
     try {

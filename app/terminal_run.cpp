@@ -18,7 +18,8 @@ int runTerminal(const LaunchOptions& options) {
     }
     platform::Speaker speaker(terminal->bell());
     auto clock = clockFor(options);
-    platform::Platform platform{screen, terminal->keyboard(), speaker, *clock};
+    auto files = filesFor(options);
+    platform::Platform platform{screen, terminal->keyboard(), speaker, *clock, *files};
     shell::runMainMenu(platform);
     terminal->present();
     return EXIT_QUIT;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/clock.h"
+#include "platform/host_files.h"
 #include "platform/keyboard.h"
 #include "platform/recorded_sound.h"
 #include "platform/speaker.h"
@@ -41,7 +42,8 @@ void BM_KeyAtLineEntry(benchmark::State& state) {
     platform::RecordedSound silence;
     platform::Speaker speaker(silence);
     platform::SystemClock clock;
-    platform::Platform platform{screen, keyboard, speaker, clock};
+    platform::HostFiles noDrives({});
+    platform::Platform platform{screen, keyboard, speaker, clock, noDrives};
     for (auto _ : state) {
         benchmark::DoNotOptimize(shell::readLine(platform));
     }
@@ -54,9 +56,10 @@ void BM_TitleScreen(benchmark::State& state) {
     platform::RecordedSound silence;
     platform::Speaker speaker(silence);
     platform::SystemClock clock;
+    platform::HostFiles noDrives({});
     for (auto _ : state) {
         platform::TextScreen screen;
-        platform::Platform platform{screen, keyboard, speaker, clock};
+        platform::Platform platform{screen, keyboard, speaker, clock, noDrives};
         shell::showTitleScreen(platform);
         benchmark::DoNotOptimize(screen.cellAt(4, 20));
     }

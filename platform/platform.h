@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "platform/text_screen.h"
@@ -14,6 +15,7 @@ struct Platform {
     Keyboard& keyboard;
     Speaker& speaker;
     const Clock& clock;
+    Files& files;
 };
 
 }  // namespace platform

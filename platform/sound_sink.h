@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/music.h"
 
 namespace platform {
@@ -12,6 +15,9 @@ class SoundSink {
     virtual void play(const Tune& tune) = 0;
     // The short beep of the console bell.
     virtual void beep() = 0;
+    // At the end of the run: lets what is still queued sound to its end, or as long as the
+    // sink is asked to, and tells the failure the sink met while running, if any.
+    virtual std::optional<std::string> finish() { return std::nullopt; }
 };
 
 }  // namespace platform

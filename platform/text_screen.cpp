@@ -4,7 +4,8 @@
 
 namespace platform {
 
-TextScreen::TextScreen() {
+TextScreen::TextScreen(int rows, CellPainter* painter)
+    : rows_(rows), painter_(painter), cells_(static_cast<std::size_t>(rows * COLUMNS)) {
     clear();
 }
 
@@ -13,14 +14,17 @@ const Cell& TextScreen::cellAt(int row, int column) const {
 }
 
 void TextScreen::clear() {
-    cells_.fill(Cell{' ', static_cast<std::uint8_t>(colour_)});
+    std::fill(cells_.begin(), cells_.end(), Cell{' ', static_cast<std::uint8_t>(colour_)});
     row_ = 1;
     column_ = 1;
+    if (painter_ != nullptr) {
+        painter_->cleared();
+    }
     touch();
 }
 
 void TextScreen::locate(int row, int column) {
-    row_ = std::clamp(row, 1, ROWS);
+    row_ = std::clamp(row, 1, rows_);
     column_ = std::clamp(column, 1, COLUMNS);
     touch();
 }
@@ -37,11 +41,14 @@ void TextScreen::setColour(int colour) {
 void TextScreen::scrollUp() {
     std::copy(cells_.begin() + COLUMNS, cells_.end(), cells_.begin());
     std::fill(cells_.end() - COLUMNS, cells_.end(), Cell{' ', static_cast<std::uint8_t>(colour_)});
+    if (painter_ != nullptr) {
+        painter_->scrolledUp();
+    }
 }
 
 void TextScreen::lineFeed() {
     column_ = 1;
-    if (row_ == ROWS) {
+    if (row_ == rows_) {
         scrollUp();
     } else {
         ++row_;
@@ -52,8 +59,11 @@ void TextScreen::putCharacter(unsigned char character) {
     if (column_ > COLUMNS) {
         lineFeed();
     }
-    cells_[static_cast<std::size_t>((row_ - 1) * COLUMNS + (column_ - 1))] =
-        Cell{character, static_cast<std::uint8_t>(colour_)};
+    Cell& cell = cells_[static_cast<std::size_t>((row_ - 1) * COLUMNS + (column_ - 1))];
+    cell = Cell{character, static_cast<std::uint8_t>(colour_)};
+    if (painter_ != nullptr) {
+        painter_->cellWritten(row_, column_, cell);
+    }
     ++column_;
     touch();
 }

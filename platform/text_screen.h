@@ -1,10 +1,11 @@
 // The 80 x 25 text screen and the console rules of the program's output, kept in one place.
-// Front ends only read the cells; rows and columns count from 1.
+// Front ends only read the cells; rows and columns count from 1. The graphics screen keeps one
+// of 30 rows for its text, with a painter that draws the cells as glyphs.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -14,13 +15,28 @@ struct Cell {
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+// Told of every change of the cells as it happens.
+class CellPainter {
+  public:
+    virtual void cellWritten(int row, int column, const Cell& cell) = 0;
+    // Every row moved up by one and the last row is blank.
+    virtual void scrolledUp() = 0;
+    virtual void cleared() = 0;
+
+  protected:
+    ~CellPainter() = default;
+};
+
 class TextScreen {
   public:
-    static constexpr int ROWS = 25;
+    static constexpr int ROWS = 25;  // of the text mode
     static constexpr int COLUMNS = 80;
     static constexpr int PRINT_ZONE_WIDTH = 14;
 
-    TextScreen();
+    TextScreen() : TextScreen(ROWS, nullptr) {}
+    TextScreen(int rows, CellPainter& painter) : TextScreen(rows, &painter) {}
+
+    int rows() const { return rows_; }
 
     const Cell& cellAt(int row, int column) const;
     int cursorRow() const { return row_; }
@@ -58,11 +74,14 @@ class TextScreen {
     int rawColumn() const { return column_; }
 
   private:
+    TextScreen(int rows, CellPainter* painter);
     void scrollUp();
     void lineFeed();
     void touch() { ++revision_; }
 
-    std::array<Cell, ROWS * COLUMNS> cells_{};
+    int rows_;
+    CellPainter* painter_;
+    std::vector<Cell> cells_;
     int row_ = 1;
     int column_ = 1;  // COLUMNS + 1 after the last column of a row was written
     int colour_ = 7;

@@ -4,6 +4,10 @@
 #include "shell/information_screens.h"
 #include "shell/prompts.h"
 #include "shell/title_screen.h"
+#include "specimens/new_specimen.h"
+#include "specimens/specimen_chooser.h"
+#include "specimens/specimen_list.h"
+#include "specimens/work_directory.h"
 
 namespace shell {
 namespace {
@@ -49,16 +53,33 @@ bool confirmQuit(platform::Platform& platform, ProgramState& state) {
     return false;
 }
 
-// The activities of the specimen keys come back here proposing the key that follows each.
-void runSpecimenActivity(ProgramState& state) {
-    const char key = state.menuKey.front();
-    if (key == 'F') {
-        state.menuKey = "F";
-    } else if (key == 'M' && state.specimen.lineCount() > 2) {
-        state.menuKey = "Z";
-    } else {
-        state.menuKey = "M";
+// The directory check and the list, then the chooser; the chosen position, 0 for none.
+std::int16_t chooseListedSpecimen(platform::Platform& platform, ProgramState& state) {
+    specimens::ensureWorkDirectory(platform, state);
+    specimens::refreshSpecimenList(platform, state);
+    return specimens::chooseSpecimen(platform, state, LIST_EXTENSION);
+}
+
+void measure(platform::Platform& platform, ProgramState& state) {
+    chooseListedSpecimen(platform, state);
+    state.menuKey = state.specimen.lineCount() > 2 ? "Z" : "M";
+}
+
+void changeDirectory(platform::Platform& platform, ProgramState& state) {
+    if (state.workDrive.empty()) {
+        state.workDrive = "C";
+        showDiskNotDefined(platform);
     }
+    specimens::changeWorkDirectory(platform, state);
+    specimens::refreshSpecimenList(platform, state);
+    state.listPosition = 0;
+    state.menuKey = "M";
+}
+
+void createFiles(platform::Platform& platform, ProgramState& state) {
+    specimens::ensureWorkDirectory(platform, state);
+    specimens::refreshSpecimenList(platform, state);
+    specimens::createSpecimenFiles(platform, state);
 }
 
 }  // namespace
@@ -75,11 +96,24 @@ bool runMenuPass(platform::Platform& platform, ProgramState& state) {
             editConfiguration(platform, state.positionCount, state.musicOn);
             state.menuKey = "M";
             break;
+        case 'M':
+            measure(platform, state);
+            break;
+        case 'Z':
+        case 'S':
+        case 'E':
+            // The plots and the editor come back to the menu proposing M.
+            chooseListedSpecimen(platform, state);
+            state.menuKey = "M";
+            break;
+        case 'D':
+            changeDirectory(platform, state);
+            break;
+        case 'F':
+            createFiles(platform, state);
+            break;
         case 'Q':
             return !confirmQuit(platform, state);
-        default:
-            runSpecimenActivity(state);
-            break;
     }
     return true;
 }

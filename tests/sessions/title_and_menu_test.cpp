@@ -60,10 +60,20 @@ TEST(MainMenu, EachActivityProposesTheKeyThatFollowsIt) {
         const char* keys;
         const char* proposed;
     };
+    // The first activity on specimens asks for the drive and the path (Enter, Enter); the
+    // creation screen is left with Q, the chooser with Q.
     const Case cases[] = {
-        {"f", "F"},  {"f{Enter}", "F"}, {"z", "M"},        {"s", "M"},
-        {"e", "M"},  {"d", "M"},        {"m", "M"},        {"c{Enter}{Enter}", "M"},
-        {"qn", "M"}, {"x", "X"},        {"x{Enter}", "X"},
+        {"f{Enter}{Enter}{Enter}{Enter}q{Enter}", "F"},
+        {"f{Enter}{Enter}{Enter}{Enter}q{Enter}{Enter}{Enter}{Enter}q{Enter}", "F"},
+        {"z{Enter}{Enter}q{Enter}", "M"},
+        {"s{Enter}{Enter}q{Enter}", "M"},
+        {"e{Enter}{Enter}q{Enter}", "M"},
+        {"d{Enter}{Enter}", "M"},
+        {"m{Enter}{Enter}q{Enter}", "M"},
+        {"c{Enter}{Enter}", "M"},
+        {"qn", "M"},
+        {"x", "X"},
+        {"x{Enter}", "X"},
     };
     for (const Case& c : cases) {
         HeadlessSession session(c.keys);
@@ -73,12 +83,12 @@ TEST(MainMenu, EachActivityProposesTheKeyThatFollowsIt) {
 }
 
 TEST(MainMenu, PassesScrollBelowEachOther) {
-    HeadlessSession session("zs");
+    HeadlessSession session("qnqn");
     EXPECT_FALSE(session.runProgram());
     EXPECT_EQ(session.rows(18, 25),
-              "    C-конфигурация, ?-информация,  F-создание файлов, Q-выход\n"
               "\n"
-              "    Введите нужную операцию - первую выделенную букву ( По умолчанию - M )\n"
+              "-----------------------------------------------\n"
+              "    Выйти из программы [Y/N] ? ( По умолчанию - Y )\n"
               "\n"
               "    M-измерение, Z-диагр., S-стереогр., E-редактор, D-директорий,\n"
               "    C-конфигурация, ?-информация,  F-создание файлов, Q-выход\n"

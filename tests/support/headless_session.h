@@ -1,4 +1,6 @@
-// A headless platform driven by a key script, for tests of whole screens and sessions.
+// A headless platform driven by a key script, for tests of whole screens and sessions. Its
+// drive C: is a temporary folder of its own, removed at the end; the files go through a
+// layer that a test can make fail.
 #pragma once
 
 #include <functional>
@@ -9,10 +11,13 @@
 
 #include "platform/clock.h"
 #include "platform/headless/script_keyboard.h"
+#include "platform/host_files.h"
 #include "platform/platform.h"
 #include "platform/recorded_sound.h"
 #include "platform/speaker.h"
 #include "platform/text_screen.h"
+#include "support/faulty_files.h"
+#include "support/temporary_folder.h"
 
 namespace testing_support {
 
@@ -41,7 +46,10 @@ class HeadlessSession {
     platform::Speaker speaker{sound};
     platform::FixedClock clock{{2026, 12, 22, 9, 30}};
     std::unique_ptr<platform::headless::ScriptKeyboard> keyboard;
-    platform::Platform platform{screen, *keyboard, speaker, clock};
+    TemporaryFolder driveC;
+    platform::HostFiles hostFiles{{{'C', driveC.path().string()}}};
+    FaultyFiles files{hostFiles};
+    platform::Platform platform{screen, *keyboard, speaker, clock, files};
 };
 
 }  // namespace testing_support

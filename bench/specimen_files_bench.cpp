@@ -1,0 +1,108 @@
+// The specimen files on the host's disk: the sorted list of a folder of 20,000 PMD files, and
+// the reading and the whole rewrite of a PMD file of 10,000 lines.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/headless/script_keyboard.h"
+#include "platform/host_files.h"
+#include "platform/platform.h"
+#include "platform/recorded_sound.h"
+#include "platform/speaker.h"
+#include "platform/text_screen.h"
+#include "shell/program_state.h"
+#include "specimens/pmd_file.h"
+#include "specimens/specimen_list.h"
+
+namespace {
+
+std::filesystem::path freshFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "jr4lab-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot create a temporary folder");
+    }
+    return pattern;
+}
+
+// A fresh folder as drive C:, removed at the end, with a platform on it.
+class Bench {
+  public:
+    Bench() {
+        state.workDrive = "C:";
+        state.workPath = "\\";
+    }
+    Bench(const Bench&) = delete;
+    Bench& operator=(const Bench&) = delete;
+    ~Bench() { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder = freshFolder();
+    platform::TextScreen screen;
+    platform::headless::ScriptKeyboard keyboard{{}};
+    platform::RecordedSound silence;
+    platform::Speaker speaker{silence};
+    platform::FixedClock clock{{2026, 12, 22, 9, 30}};
+    platform::HostFiles files{{{'C', folder.string()}}};
+    platform::Platform platform{screen, keyboard, speaker, clock, files};
+    shell::ProgramState state;
+};
+
+void BM_BuildSpecimenListOf20000Files(benchmark::State& run) {
+    Bench bench;
+    std::vector<int> numbers(20000);
+    for (int i = 0; i < 20000; ++i) {
+        numbers[static_cast<std::size_t>(i)] = i;
+    }
+    std::shuffle(numbers.begin(), numbers.end(), std::mt19937(1));
+    for (int n : numbers) {
+        std::ofstream(bench.folder / ("S" + std::to_string(n) + ".pmd"));
+    }
+    for (auto _ : run) {
+        specimens::buildSpecimenList(bench.platform, bench.state, "pmd");
+        benchmark::DoNotOptimize(bench.state.specimenList.data());
+    }
+    if (bench.state.specimenCount != 20000) {
+        run.SkipWithError("not every file was listed");
+    }
+}
+BENCHMARK(BM_BuildSpecimenListOf20000Files)->Unit(benchmark::kMillisecond);
+
+// A specimen of 10,000 measured lines, written once.
+void writeLongSpecimen(Bench& bench) {
+    bench.state.specimen.header = {"LONG", "SITE 7, 1997", 123.4f, -45.6f, 300, 12, 8.0e-6f};
+    specimens::MeasurementLine line{"T650",  1.234e-5f, -2.5e-6f, 9.87e-7f, 1.27e-2f, 123.45f,
+                                    -12.35f, 351.2f,    48.7f,    4.2f,     "comment"};
+    bench.state.specimen.lines.assign(10000, line);
+    specimens::rewritePmdFile(bench.platform, bench.state);
+}
+
+void BM_ReadPmdFileOf10000Lines(benchmark::State& run) {
+    Bench bench;
+    writeLongSpecimen(bench);
+    for (auto _ : run) {
+        bool ok = specimens::readPmdFile(bench.platform, bench.state, "LONG").ok;
+        benchmark::DoNotOptimize(ok);
+    }
+    if (bench.state.specimen.lineCount() != 10000) {
+        run.SkipWithError("the file was not read whole");
+    }
+}
+BENCHMARK(BM_ReadPmdFileOf10000Lines)->Unit(benchmark::kMillisecond);
+
+// Formed, written to a temporary file, flushed to the disk and renamed over the old one.
+void BM_RewritePmdFileOf10000Lines(benchmark::State& run) {
+    Bench bench;
+    writeLongSpecimen(bench);
+    for (auto _ : run) {
+        bool ok = specimens::rewritePmdFile(bench.platform, bench.state).ok;
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_RewritePmdFileOf10000Lines)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "platform/instrument/ppdev_readout.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <linux/ppdev.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace platform::instrument {
+namespace {
+
+std::string reason(int error) {
+    return std::strerror(error);
+}
+
+// The group that may open the device, "lp" on most systems.
+std::string groupOf(const std::string& device) {
+    struct stat node {};
+    if (::stat(device.c_str(), &node) != 0) {
+        return "lp";
+    }
+    const group* owner = ::getgrgid(node.st_gid);
+    return owner != nullptr ? owner->gr_name : std::to_string(node.st_gid);
+}
+
+std::string openFailure(const std::string& device, int error) {
+    switch (error) {
+        case ENOENT:
+            return "there is no parallel port " + device +
+                   ": load the port drivers (sudo modprobe parport_pc ppdev) or name the port "
+                   "with --instrument ppdev:DEVICE";
+        case EACCES:
+        case EPERM:
+            return "no permission to open the parallel port " + device +
+                   ": add your user to the group " + groupOf(device) + " (sudo usermod -aG " +
+                   groupOf(device) + " $USER) and log in again";
+        case ENXIO:
+        case ENODEV:
+            return "the parallel port " + device + " has no driver behind it (" + reason(error) +
+                   "): load it (sudo modprobe parport_pc) or name another port";
+        default:
+            return "cannot open the parallel port " + device + ": " + reason(error);
+    }
+}
+
+std::string claimFailure(const std::string& device, int error) {
+    if (error == ENOTTY || error == EINVAL) {
+        return device + " is not a parallel port (" + reason(error) +
+               "): name a ppdev device such as /dev/parport0";
+    }
+    return "the parallel port " + device + " is in use by another program or driver (" +
+           reason(error) +
+           "): end that program, or unload the printer driver (sudo rmmod lp), "
+           "and start again";
+}
+
+}  // namespace
+
+std::variant<std::unique_ptr<PpdevReadout>, std::string> PpdevReadout::open(
+    const std::string& device) {
+    int descriptor = ::open(device.c_str(), O_RDWR | O_CLOEXEC);
+    if (descriptor < 0) {
+        return openFailure(device, errno);
+    }
+    // Exclusive: nothing else may drive the data lines while the read-out is addressed. A
+    // claimed port starts with its data lines as outputs.
+    if (::ioctl(descriptor, PPEXCL) != 0 || ::ioctl(descriptor, PPCLAIM) != 0) {
+        int error = errno;
+        ::close(descriptor);
+        return claimFailure(device, error);
+    }
+    return std::unique_ptr<PpdevReadout>(new PpdevReadout(descriptor));
+}
+
+PpdevReadout::~PpdevReadout() {
+    ::ioctl(descriptor_, PPRELEASE);
+    ::close(descriptor_);
+}
+
+void PpdevReadout::selectAddress(std::uint8_t dataByte) {
+    unsigned char data = dataByte;
+    ::ioctl(descriptor_, PPWDATA, &data);
+}
+
+std::uint8_t PpdevReadout::status() {
+    unsigned char lines = 0xFF;
+    if (::ioctl(descriptor_, PPRSTATUS, &lines) != 0) {
+        return 0xFF;
+    }
+    return lines;
+}
+
+}  // namespace platform::instrument

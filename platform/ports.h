@@ -1,0 +1,25 @@
+// The PC's hardware access as the instrument reader uses it: one word of the BIOS data area
+// and single bytes at I/O ports.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// The BIOS data area word that holds the I/O base of the first printer port, 0 when the
+// machine has none.
+inline constexpr std::uint16_t BIOS_DATA_SEGMENT = 0x0040;
+inline constexpr std::uint16_t FIRST_PRINTER_PORT_OFFSET = 0x0008;
+
+class Ports {
+  public:
+    virtual ~Ports() = default;
+    // The 16-bit word at segment:offset. Only the printer-port word of the BIOS data area is
+    // known to the backends; every other address reads 0.
+    virtual std::uint16_t readMemoryWord(std::uint16_t segment, std::uint16_t offset) = 0;
+    virtual void output(std::uint16_t port, std::uint8_t value) = 0;
+    // A port with nothing behind it reads 0xFF, as a floating bus does.
+    virtual std::uint8_t input(std::uint16_t port) = 0;
+};
+
+}  // namespace platform

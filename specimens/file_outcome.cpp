@@ -1,0 +1,99 @@
+#include "specimens/file_outcome.h"
+
+#include "platform/cp866_literal.h"
+
+namespace specimens {
+namespace {
+
+constexpr int MESSAGE_COLUMN = 10;
+constexpr int MESSAGE_COLOUR = 10;
+
+std::string driveOf(std::string_view path) {
+    return std::string(path.substr(0, 2));
+}
+
+std::string fileSays(std::string_view path, std::string_view what) {
+    return std::string("ФАЙЛ "_cp866) + std::string(path) + std::string(what);
+}
+
+}  // namespace
+
+FileOutcome readFailure(std::string_view path, platform::FileError error) {
+    using platform::FileError;
+    std::string reason;
+    switch (error) {
+        case FileError::NoDrive:
+            reason =
+                std::string("ДИСК "_cp866) + driveOf(path) + std::string(" НЕ ПОДКЛЮЧЕН"_cp866);
+            break;
+        case FileError::NotFound:
+            reason = "ФАЙЛ ОТСУТСТВУЕТ"_cp866;
+            break;
+        case FileError::TooLarge:
+            reason = "ФАЙЛ СЛИШКОМ ВЕЛИК ДЛЯ ФАЙЛА ОБРАЗЦА"_cp866;
+            break;
+        case FileError::BadName:
+            reason = "НЕДОПУСТИМОЕ ИМЯ ФАЙЛА"_cp866;
+            break;
+        default:
+            reason = "НЕТ ДОСТУПА К ФАЙЛУ ИЛИ ОШИБКА ЧТЕНИЯ"_cp866;
+            break;
+    }
+    return {false, fileSays(path, " НЕ ПРОЧИТАН !!!"_cp866), reason};
+}
+
+FileOutcome notSpecimenFile(std::string_view path, std::string_view reason) {
+    return {false, fileSays(path, " НЕ ПРОЧИТАН !!!"_cp866), std::string(reason)};
+}
+
+FileOutcome writeFailure(std::string_view path, platform::FileError error) {
+    using platform::FileError;
+    std::string reason;
+    switch (error) {
+        case FileError::NoDrive:
+            reason =
+                std::string("ДИСК "_cp866) + driveOf(path) + std::string(" НЕ ПОДКЛЮЧЕН"_cp866);
+            break;
+        case FileError::NotFound:
+            reason = "ДИРЕКТОРИЙ ОТСУТСТВУЕТ"_cp866;
+            break;
+        case FileError::AlreadyExists:
+            reason = "ФАЙЛ С ТАКИМ ИМЕНЕМ УЖЕ ЕСТЬ И ОСТАЛСЯ КАК БЫЛ"_cp866;
+            break;
+        case FileError::BadName:
+            reason = "НЕДОПУСТИМОЕ ИМЯ ФАЙЛА"_cp866;
+            break;
+        default:
+            reason = "ДИСК ЗАЩИЩЕН ОТ ЗАПИСИ ИЛИ ПЕРЕПОЛНЕН"_cp866;
+            break;
+    }
+    return {false, fileSays(path, " НЕ ЗАПИСАН !!!"_cp866), reason};
+}
+
+void startOwnLine(platform::TextScreen& screen) {
+    if (!screen.atLineStart()) {
+        screen.newLine();
+    }
+}
+
+void printOwnLine(platform::TextScreen& screen, int column, std::string_view text) {
+    startOwnLine(screen);
+    screen.advanceToColumn(column);
+    screen.print(text);
+    screen.newLine();
+}
+
+void printFileFailure(platform::TextScreen& screen, const FileOutcome& outcome) {
+    screen.setColour(MESSAGE_COLOUR);
+    printOwnLine(screen, MESSAGE_COLUMN, outcome.message);
+    if (!outcome.reason.empty()) {
+        printOwnLine(screen, MESSAGE_COLUMN, outcome.reason);
+    }
+}
+
+void showFileFailure(platform::Platform& platform, const FileOutcome& outcome) {
+    platform.speaker.beep();
+    printFileFailure(platform.screen, outcome);
+}
+
+}  // namespace specimens

@@ -1,0 +1,242 @@
+#include "specimens/new_specimen.h"
+
+#include <algorithm>
+
+#include "platform/cp866_literal.h"
+#include "shell/prompts.h"
+#include "specimens/file_outcome.h"
+#include "specimens/kly_file.h"
+#include "specimens/pmd_file.h"
+#include "specimens/specimen_list.h"
+#include "specimens/specimen_name.h"
+
+namespace specimens {
+namespace {
+
+constexpr std::size_t LONGEST_NAME = 8;
+
+enum class NumberCheck { Quit, TooLong, NotFileName, Taken, Fresh };
+
+NumberCheck checkNumber(const shell::ProgramState& state, const std::string& name) {
+    if (name == "Q") {
+        return NumberCheck::Quit;
+    }
+    if (name.size() > LONGEST_NAME) {
+        return NumberCheck::TooLong;
+    }
+    // Refused before any file is looked at, so that a number never becomes another path.
+    if (!isPlainFileName(name)) {
+        return NumberCheck::NotFileName;
+    }
+    return isNameTaken(state, name) ? NumberCheck::Taken : NumberCheck::Fresh;
+}
+
+void refuseTooLong(platform::TextScreen& screen) {
+    screen.advanceToColumn(5);
+    screen.print("Число знаков в имени файла не может быть больше 8"_cp866);
+    screen.newLine();
+}
+
+void refuseNotFileName(platform::TextScreen& screen) {
+    screen.setColour(10);
+    screen.newLine();
+    screen.advanceToColumn(10);
+    screen.print("НЕДОПУСТИМЫЙ НОМЕР ОБРАЗЦА !!!"_cp866);
+    screen.newLine();
+    screen.advanceToColumn(5);
+    screen.print("В номере нельзя пробел, точку и знаки \\ / : * ? \" < > | + = ; , [ ]"_cp866);
+    screen.newLine();
+    screen.advanceToColumn(5);
+    screen.print("и нельзя имена устройств CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9"_cp866);
+    screen.newLine();
+}
+
+void refuseTaken(platform::TextScreen& screen) {
+    screen.setColour(10);
+    screen.newLine();
+    screen.advanceToColumn(10);
+    screen.print("ТАКОЙ НОМЕР УЖЕ СУЩЕСТВУЕТ !!!"_cp866);
+    screen.newLine();
+}
+
+// Shows why a number was refused; false when it can be used.
+bool refused(platform::TextScreen& screen, NumberCheck check) {
+    switch (check) {
+        case NumberCheck::TooLong:
+            refuseTooLong(screen);
+            return true;
+        case NumberCheck::NotFileName:
+            refuseNotFileName(screen);
+            return true;
+        case NumberCheck::Taken:
+            refuseTaken(screen);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Asks until a number is typed; an empty one is asked again.
+void enterSpecimenNumber(platform::Platform& platform, std::string_view question,
+                         std::string& name) {
+    do {
+        shell::enterText(platform, question, name, 4);
+    } while (name.empty());
+}
+
+void leave(shell::ProgramState& state) {
+    state.specimen.header.name.clear();
+    state.menuKey = "F";
+}
+
+// The files of the specimen `name` as the operator asked for them. A failure is shown and
+// stays on the screen; the list is built again so that a file that was written counts.
+bool writeSpecimenFiles(platform::Platform& platform, shell::ProgramState& state,
+                        const std::string& name) {
+    FileOutcome outcome;
+    if (state.createPmd != 0) {
+        outcome = writePmdHeader(platform, state, name);
+    }
+    if (outcome.ok && state.createKly != 0) {
+        outcome = writeKlyFile(platform, state, name);
+    }
+    if (!outcome.ok) {
+        showFileFailure(platform, outcome);
+        buildSpecimenList(platform, state, shell::LIST_EXTENSION);
+    }
+    return outcome.ok;
+}
+
+// "question[Y/N] ? " and the key N or Y, with the default in `answer`.
+void askNoOrYes(platform::Platform& platform, std::string_view question, std::string& answer) {
+    platform::TextScreen& screen = platform.screen;
+    shell::printTwoColour(screen, question, "Y/N", 6, 14);
+    screen.setColour(6);
+    screen.print("] ? ");
+    shell::chooseKey(platform, "NY", answer);
+}
+
+enum class DuplicatesEnd { NewSpecimen, Left };
+
+// The list, and duplicates of the specimen just written until the operator wants none.
+DuplicatesEnd makeDuplicates(platform::Platform& platform, shell::ProgramState& state) {
+    std::string& name = state.specimen.header.name;
+    for (;;) {
+        platform.screen.clear();
+        buildSpecimenList(platform, state, shell::LIST_EXTENSION);
+        showSpecimenList(platform, state, shell::LIST_EXTENSION);
+        std::string wanted = "N";
+        askNoOrYes(platform, "     Создать дубль ["_cp866, wanted);
+        if (wanted != "Y") {
+            return DuplicatesEnd::NewSpecimen;
+        }
+        for (;;) {
+            enterSpecimenNumber(platform, " Введите номер дубля [Q - выход] "_cp866, name);
+            NumberCheck check = checkNumber(state, name);
+            if (check == NumberCheck::Quit) {
+                leave(state);
+                return DuplicatesEnd::Left;
+            }
+            if (refused(platform.screen, check)) {
+                if (check == NumberCheck::TooLong) {
+                    return DuplicatesEnd::NewSpecimen;
+                }
+                continue;
+            }
+            if (writeSpecimenFiles(platform, state, name)) {
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool isNameTaken(const shell::ProgramState& state, std::string_view name) {
+    auto end = state.specimenList.begin() + std::max<std::int16_t>(state.specimenCount, 0);
+    return std::find(state.specimenList.begin(), end, name) != end;
+}
+
+void enterOrientation(platform::Platform& platform, shell::ProgramState& state) {
+    specimens::SpecimenHeader& header = state.specimen.header;
+    float specimenAzimuth = header.a;
+    float specimenAngle = -header.b;
+    float beddingAzimuth = header.s - 270.0f;
+    if (beddingAzimuth < 0) {
+        beddingAzimuth += 360.0f;
+    }
+    std::int16_t changed = 0;  // the creation screen stores the values whether changed or not
+    for (;;) {
+        platform::TextScreen& screen = platform.screen;
+        shell::printTwoColour(screen, "    Введите какое-нибуть описание своих образцов ("_cp866,
+                              " место отбора, год "_cp866, 11, 13);
+        screen.setColour(11);
+        screen.print(")");
+        screen.newLine();
+        shell::enterText(platform, "", header.remark, 4);
+
+        shell::enterBoundedNumber(platform, specimenAzimuth, "Азимут обр.          [°] "_cp866, 0,
+                                  360, changed);
+        shell::enterBoundedNumber(platform, specimenAngle, "Угол обр.            [°] "_cp866, -180,
+                                  180, changed);
+        shell::enterBoundedNumber(platform, beddingAzimuth, "Азимут толщи         [°] "_cp866, 0,
+                                  360, changed);
+        shell::enterBoundedNumber(platform, header.d, "Угол толщи           [°] "_cp866, -180, 180,
+                                  changed);
+        shell::enterBoundedNumber(platform, state.declinationCorrection,
+                                  "Магнитная поправка   [°] "_cp866, -180, 180, changed);
+        auto volumeCm3 = static_cast<float>(static_cast<double>(header.v) * 1000000.0);
+        shell::enterBoundedNumber(platform, volumeCm3, "Объем          [см.куб.] "_cp866, 1, 100,
+                                  changed);
+
+        const float correction = state.declinationCorrection;
+        header.v = volumeCm3 * 0.000001f;
+        header.a = specimenAzimuth + correction;
+        header.b = -specimenAngle;
+        header.s = beddingAzimuth + 270.0f + correction;
+        if (header.s > 360.0f) {
+            header.s -= 360.0f;
+        }
+
+        screen.newLine();
+        std::string right = "Y";
+        askNoOrYes(platform, "    Все правильно ["_cp866, right);
+        if (right == "Y") {
+            return;
+        }
+    }
+}
+
+void createSpecimenFiles(platform::Platform& platform, shell::ProgramState& state) {
+    platform::TextScreen& screen = platform.screen;
+    shell::printTwoColour(screen, "             С О З Д А Н И Е    Ф А Й Л О В"_cp866, "   PMD", 10,
+                          13);
+    shell::printTwoColour(screen, "   И"_cp866, "   KLY", 10, 13);
+    screen.newLine();
+    screen.newLine();
+    screen.setColour(6);
+    shell::askYesNo(platform, "При вводе элементов залегания создавать файл PMD? "_cp866,
+                    state.createPmd);
+    shell::askYesNo(platform, "При вводе элементов залегания создавать файл KLY? "_cp866,
+                    state.createKly);
+
+    std::string& name = state.specimen.header.name;
+    for (;;) {
+        enterSpecimenNumber(platform, " Введите номер нового образца [Q - выход] "_cp866, name);
+        NumberCheck check = checkNumber(state, name);
+        if (check == NumberCheck::Quit) {
+            leave(state);
+            return;
+        }
+        if (refused(screen, check)) {
+            continue;
+        }
+        enterOrientation(platform, state);
+        if (writeSpecimenFiles(platform, state, name) &&
+            makeDuplicates(platform, state) == DuplicatesEnd::Left) {
+            return;
+        }
+    }
+}
+
+}  // namespace specimens

@@ -1,0 +1,16 @@
+// The number that a slice of a specimen file, or a typed position such as "12.", stands for.
+#pragma once
+
+#include <string_view>
+
+namespace specimens {
+
+// Blanks are ignored; the longest leading part that forms a decimal number (optional sign,
+// digits, optional point and fraction, optional exponent after "E" or "D" with an optional
+// sign) gives the value, and a text that starts with anything else gives 0.
+double numberValue(std::string_view text);
+
+// The same in single precision; a value beyond its range counts as no number, 0.
+float singleValue(std::string_view text);
+
+}  // namespace specimens

@@ -1,0 +1,37 @@
+// The PMD file of a specimen: read into the current specimen, created with its header, grown
+// by one line per measurement, rewritten whole.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "shell/program_state.h"
+#include "specimens/file_outcome.h"
+
+namespace specimens {
+
+// Drive, path, name and ".pmd": C:\DATA\12A.pmd.
+std::string pmdFileName(const shell::ProgramState& state, std::string_view name);
+
+// Replaces the current specimen, named `name`, with the content of its file. A file that
+// cannot be read or cannot be a specimen's (fewer than three lines, a zero byte) leaves the
+// current specimen as it was.
+FileOutcome readPmdFile(platform::Platform& platform, shell::ProgramState& state,
+                        std::string_view name);
+
+// Creates the file of a new specimen `name` with lines 1 to 3 from the current header, dated
+// now, and empties the current specimen's lines. A file of that name is never touched.
+FileOutcome writePmdHeader(platform::Platform& platform, shell::ProgramState& state,
+                           std::string_view name);
+
+// Adds the current specimen's last line to the end of the file of `name`. When that file has
+// gone, the whole specimen is written again so that the measurement is not lost.
+FileOutcome appendPmdLine(platform::Platform& platform, shell::ProgramState& state,
+                          std::string_view name);
+
+// Writes the whole current specimen, dated now, over the file of its name: on disk it is the
+// old file or the new one, whole, whatever happens.
+FileOutcome rewritePmdFile(platform::Platform& platform, shell::ProgramState& state);
+
+}  // namespace specimens

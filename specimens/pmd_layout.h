@@ -1,0 +1,28 @@
+// The lines of a PMD file: the remark, the header line with the orientation, the volume and
+// the date, the column titles, and one data line per cleaning step, in fixed columns.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "specimens/specimen.h"
+
+namespace specimens {
+
+inline constexpr std::string_view PMD_COLUMN_TITLES =
+    "PAL   Xc (Am2)  Yc (Am2)  Zc (Am2)  MAG(A/m)   Dg    Ig    Ds    Is   a95 ";
+
+// Line 2: name, a, b, s, d and the volume in cm³, then the date and time of writing.
+std::string pmdHeaderLine(const SpecimenHeader& header, const platform::DateTime& written);
+std::string pmdDataLine(const MeasurementLine& line);
+// Lines 1 to 3, and the data lines when asked for.
+std::vector<std::string> pmdFileLines(const Specimen& specimen, const platform::DateTime& written,
+                                      bool withData);
+
+// a, b, s, d and v from line 2; the name and the date in it are not used.
+void readPmdHeaderLine(std::string_view line, SpecimenHeader& header);
+MeasurementLine readPmdDataLine(std::string_view line);
+
+}  // namespace specimens

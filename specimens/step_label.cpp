@@ -1,0 +1,52 @@
+#include "specimens/step_label.h"
+
+#include "platform/cp866_literal.h"
+#include "platform/dos_names.h"
+#include "shell/prompts.h"
+#include "specimens/file_outcome.h"
+
+namespace specimens {
+namespace {
+
+// "question [Y/N] ? ( По умолчанию - Y )" at column 5; true for Y.
+bool confirm(platform::Platform& platform, std::string_view question) {
+    platform::TextScreen& screen = platform.screen;
+    screen.advanceToColumn(5);
+    screen.setColour(6);
+    screen.print(question);
+    shell::printTwoColour(screen, " [Y/N] ", "? ", 10, 6);
+    std::string answer = "Y";
+    return shell::chooseKey(platform, "YN", answer) == "Y";
+}
+
+}  // namespace
+
+void enterStepLabel(platform::Platform& platform, std::string& label) {
+    platform::TextScreen& screen = platform.screen;
+    for (;;) {
+        shell::enterText(platform, "Параметр чистки "_cp866, label, 4);
+        label = platform::upperAscii(label);
+        if (label.size() < 2 || label.size() > 4) {
+            // The message says 5; 4 characters are what the label's field in the file holds.
+            printOwnLine(screen, 5, "Число знаков не должно быть меньше 2 и больще 5 "_cp866);
+            continue;
+        }
+        if (label.front() == 'T' || label.front() == 'M') {
+            return;
+        }
+        if (label == "NRM" || label == "ARN") {
+            if (confirm(platform, "Вас устраивает параметр"_cp866)) {
+                return;
+            }
+            continue;
+        }
+        printOwnLine(
+            screen, 5,
+            "Необходимо указать вид чистки (Температура,Магнитное поле) пример:T650,M100 "_cp866);
+        if (!confirm(platform, "Вы хотите изменить параметр"_cp866)) {
+            return;
+        }
+    }
+}
+
+}  // namespace specimens

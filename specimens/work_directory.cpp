@@ -1,0 +1,53 @@
+#include "specimens/work_directory.h"
+
+#include "platform/cp866_literal.h"
+#include "shell/line_entry.h"
+#include "shell/prompts.h"
+
+namespace specimens {
+
+void ensureWorkDirectory(platform::Platform& platform, shell::ProgramState& state) {
+    if (state.workDrive.empty()) {
+        state.workDrive = "C";
+        shell::showDiskNotDefined(platform);
+        changeWorkDirectory(platform, state);
+    }
+}
+
+void changeWorkDirectory(platform::Platform& platform, shell::ProgramState& state) {
+    platform::TextScreen& screen = platform.screen;
+    screen.newLine();
+    screen.setColour(9);
+    screen.advanceToColumn(20);
+    screen.print("С М Е Н А    Д И Р Е К Т О Р И Я"_cp866);
+    screen.newLine();
+    shell::printTwoColour(screen, "    Введите диск ["_cp866, "A/B/C/D/E", 6, 10);
+    screen.setColour(6);
+    screen.print("] ");
+    std::string drive = state.workDrive.empty() ? "C" : state.workDrive.substr(0, 1);
+    shell::chooseKey(platform, "ABCDE", drive);
+    state.workDrive = drive + ":";
+    if (state.workPath.empty()) {
+        state.workPath = "\\";
+    }
+    screen.advanceToColumn(5);
+    shell::printTwoColour(screen, "Введите путь на диске ( "_cp866, "По умолчанию - "_cp866, 6, 13);
+    shell::printTwoColour(screen, state.workPath, " ) ", 14, 6);
+    state.workPath = workPathFrom(shell::readField<std::string>(platform, false), state.workPath);
+}
+
+std::string workPathFrom(std::string_view field, std::string_view current) {
+    if (field.empty()) {
+        return std::string(current);
+    }
+    std::string path(field);
+    if (!path.starts_with('\\')) {
+        path.insert(path.begin(), '\\');
+    }
+    if (!path.ends_with('\\')) {
+        path += '\\';
+    }
+    return path;
+}
+
+}  // namespace specimens

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "specimens/number_value.h"
+
+namespace {
+
+TEST(NumberValue, TakesTheLongestLeadingNumber) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"  39.0", 39},
+        {" -59.0", -59},
+        {"12.5E-6", 12.5e-6},
+        {" 8.0E-6m3", 8e-6},
+        {" 1.23E-05", 1.23e-5},
+        {"-2.50D-06", -2.5e-6},
+        {"1 2 . 5", 12.5},
+        {"+7", 7},
+        {"- 3", -3},
+        {"12.", 12},
+        {"2.5", 2.5},
+        {".5", 0.5},
+        {"1E", 1},
+        {"1E+", 1},
+        {"1.2.3", 1.2},
+        {"3x", 3},
+        {"", 0},
+        {"    ", 0},
+        {".", 0},
+        {"-", 0},
+        {"E5", 0},
+        {"%100.0", 0},
+        {"abc", 0},
+        {"1e999999", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(specimens::numberValue(c.text), c.value) << c.text;
+    }
+}
+
+TEST(NumberValue, SinglePrecisionRefusesWhatItCannotHold) {
+    EXPECT_EQ(specimens::singleValue("1E39"), 0.0f);
+    EXPECT_EQ(specimens::singleValue("-1E39"), 0.0f);
+    EXPECT_EQ(specimens::singleValue("3E38"), 3e38f);
+    EXPECT_EQ(specimens::singleValue("12.5E-6"), 12.5e-6f);
+}
+
+}  // namespace

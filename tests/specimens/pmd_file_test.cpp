@@ -1,0 +1,242 @@
+// PMD files on disk: created, appended to and rewritten byte for byte, read back the same, bad
+// files refused with a message, and failed or interrupted writes that leave the old file.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/cp866_literal.h"
+#include "specimens/pmd_file.h"
+#include "specimens/pmd_layout.h"
+#include "specimens/specimen_list.h"
+#include "support/headless_session.h"
+
+namespace {
+
+using platform::FileError;
+using specimens::MeasurementLine;
+using testing_support::HeadlessSession;
+
+// The session's clock: 22 December 2026, 09:30.
+constexpr std::string_view TITLES =
+    "PAL   Xc (Am2)  Yc (Am2)  Zc (Am2)  MAG(A/m)   Dg    Ig    Ds    Is   a95 \r\n";
+
+const MeasurementLine T650{"T650",  1.234e-5f, -2.5e-6f, 9.87e-7f, 1.27e-2f, 123.45f,
+                           -12.35f, 351.2f,    48.7f,    4.2f,     "comment"};
+constexpr std::string_view T650_LINE =
+    "T650  1.23E-05 -2.50E-06  9.87E-07  1.27E-02 123.4 -12.4 351.2  48.7  4.2 comment\r\n";
+const MeasurementLine NRM{"NRM", 2.0e-5f, 0, -1.0e-5f, 2.5f, 0, -26.6f, 10, -30, 0, ""};
+constexpr std::string_view NRM_LINE =
+    "NRM   2.00E-05  0.00E+00 -1.00E-05  2.50E+00   0.0 -26.6  10.0 -30.0  0.0 \r\n";
+
+class PmdFileTest : public ::testing::Test {
+  protected:
+    PmdFileTest() {
+        state.workDrive = "C:";
+        state.workPath = "\\DATA\\";
+        session.driveC.put("DATA/.keep", "");
+        state.specimen.header = {"1A", std::string("Проба 1997"_cp866), 39, -59, 0, 0, 11.0e-6f};
+    }
+    std::string file(std::string_view name) const {
+        return session.driveC.bytes("DATA/" + std::string(name));
+    }
+    void put(std::string_view name, std::string_view bytes) const {
+        session.driveC.put("DATA/" + std::string(name), bytes);
+    }
+
+    HeadlessSession session{""};
+    platform::Platform& platform = session.platform;
+    shell::ProgramState state;
+};
+
+const std::string HEADER_1A =
+    std::string("Проба 1997\r\n"_cp866) +
+    "1A        a= 39.0   b= -59.0  s=  0.0   d=  0.0   v=11.0E-6m3  12-22-2026 09:30\r\n" +
+    std::string(TITLES);
+
+TEST_F(PmdFileTest, NameIsDrivePathNumberAndExtension) {
+    state.workPath = "\\DATA\\";
+    EXPECT_EQ(specimens::pmdFileName(state, "12A"), "C:\\DATA\\12A.pmd");
+}
+
+TEST_F(PmdFileTest, NewFileAppendedLinesAndRewriteByteForByte) {
+    state.specimen.lines = {T650};
+    ASSERT_TRUE(specimens::writePmdHeader(platform, state, "1A").ok);
+    EXPECT_EQ(file("1A.pmd"), HEADER_1A);
+    EXPECT_EQ(state.specimen.lineCount(), 0);
+
+    state.specimen.lines.push_back(T650);
+    ASSERT_TRUE(specimens::appendPmdLine(platform, state, "1A").ok);
+    state.specimen.lines.push_back(NRM);
+    ASSERT_TRUE(specimens::appendPmdLine(platform, state, "1A").ok);
+    const std::string grown = HEADER_1A + std::string(T650_LINE) + std::string(NRM_LINE);
+    EXPECT_EQ(file("1A.pmd"), grown);
+
+    ASSERT_TRUE(specimens::rewritePmdFile(platform, state).ok);
+    EXPECT_EQ(file("1A.pmd"), grown);
+
+    state.specimen.lines.clear();
+    ASSERT_TRUE(specimens::rewritePmdFile(platform, state).ok);
+    EXPECT_EQ(file("1A.pmd"), HEADER_1A);
+}
+
+TEST_F(PmdFileTest, ReadingAndRewritingChangesOnlyTheDateAndTime) {
+    // Written on another day, under another name, with a label of three letters and an empty
+    // line: everything comes back, but the date and time of the rewrite and the name.
+    const std::string before =
+        "SITE 5\r\n"
+        "OLD       a=123.4   b= -12.5  s=300.0   d=-45.5   v=12.5E-6m3  03-04-1997 10:11\r\n" +
+        std::string(TITLES) + std::string(NRM_LINE) + "\r\n" + std::string(T650_LINE);
+    put("5b.PMD", before);
+    ASSERT_TRUE(specimens::readPmdFile(platform, state, "5B").ok);
+    const specimens::Specimen& read = state.specimen;
+    EXPECT_EQ(read.header.name, "5B");
+    EXPECT_EQ(read.header.remark, "SITE 5");
+    EXPECT_FLOAT_EQ(read.header.v, 12.5e-6f);
+    ASSERT_EQ(read.lineCount(), 3);
+    EXPECT_EQ(read.lines[0].stepLabel, "NRM ");
+    EXPECT_EQ(read.lines[1].stepLabel, "");
+    EXPECT_EQ(read.lines[2].comment, "comment");
+
+    ASSERT_TRUE(specimens::rewritePmdFile(platform, state).ok);
+    std::string expected = before;
+    expected.replace(expected.find("OLD  "), 5, "5B   ");
+    expected.replace(expected.find("03-04-1997 10:11"), 16, "12-22-2026 09:30");
+    expected.replace(
+        expected.find("\r\n\r\n") + 2, 2,
+        "      0.00E+00  0.00E+00  0.00E+00  0.00E+00   0.0   0.0   0.0   0.0  0.0 \r\n");
+    EXPECT_EQ(file("5b.PMD"), expected);
+    EXPECT_FALSE(session.driveC.has("DATA/5B.pmd"));  // the file keeps its own spelling
+
+    ASSERT_TRUE(specimens::readPmdFile(platform, state, "5B").ok);
+    ASSERT_TRUE(specimens::rewritePmdFile(platform, state).ok);
+    EXPECT_EQ(file("5b.PMD"), expected);
+}
+
+TEST_F(PmdFileTest, FilesThatCannotBeASpecimensAreRefusedAndTheSpecimenStays) {
+    struct Case {
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"", "МЕНЬШЕ ТРЕХ СТРОК - ЭТО НЕ ФАЙЛ ОБРАЗЦА"},
+        {"remark\r\n", "МЕНЬШЕ ТРЕХ СТРОК - ЭТО НЕ ФАЙЛ ОБРАЗЦА"},
+        {"remark\r\nheader", "МЕНЬШЕ ТРЕХ СТРОК - ЭТО НЕ ФАЙЛ ОБРАЗЦА"},
+        {std::string("\x7F"
+                     "ELF\x02\x01\x01\0\0\0\r\n\n\n",
+                     14),
+         "ДВОИЧНЫЕ ДАННЫЕ - ЭТО НЕ ФАЙЛ ОБРАЗЦА"},
+    };
+    state.specimen.lines = {T650};
+    for (const Case& c : cases) {
+        put("BAD.pmd", c.bytes);
+        specimens::FileOutcome outcome = specimens::readPmdFile(platform, state, "BAD");
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.message, "ФАЙЛ C:\\DATA\\BAD.pmd НЕ ПРОЧИТАН !!!"_cp866);
+        EXPECT_EQ(platform::cp866ToUtf8(outcome.reason), c.reason);
+        EXPECT_EQ(state.specimen.header.name, "1A");
+        EXPECT_EQ(state.specimen.lineCount(), 1);
+        EXPECT_EQ(file("BAD.pmd"), c.bytes);  // reading never changes a file
+    }
+    specimens::FileOutcome missing = specimens::readPmdFile(platform, state, "GONE");
+    EXPECT_EQ(platform::cp866ToUtf8(missing.reason), "ФАЙЛ ОТСУТСТВУЕТ");
+    EXPECT_EQ(state.specimen.header.name, "1A");
+}
+
+TEST_F(PmdFileTest, OddButReadableFilesAreReadWithoutHarm) {
+    std::string anyBytes;
+    for (int i = 1; i < 256; ++i) {
+        anyBytes += static_cast<char>(i);
+    }
+    const std::string longLine(100000, '7');
+    const std::string cases[] = {
+        "r\nh\nt\n",                                       // LF line ends
+        "r\r\nh\r\nt\r\nT100",                             // no line end at the end
+        anyBytes + "\r\n" + anyBytes + "\r\n" + anyBytes,  // every byte but zero
+        longLine + "\r\n" + longLine + "\r\n" + longLine + "\r\n" + longLine + "\r\n",
+    };
+    for (const std::string& bytes : cases) {
+        put("ODD.pmd", bytes);
+        EXPECT_TRUE(specimens::readPmdFile(platform, state, "ODD").ok);
+        EXPECT_EQ(state.specimen.header.name, "ODD");
+        EXPECT_EQ(file("ODD.pmd"), bytes);
+    }
+    EXPECT_EQ(state.specimen.lineCount(), 1);
+    EXPECT_EQ(state.specimen.lines[0].stepLabel, "7777");
+    EXPECT_EQ(state.specimen.lines[0].comment.size(), 100000u - 74u);
+}
+
+TEST_F(PmdFileTest, AFailedWriteLeavesTheFileAndTheSpecimenAndSaysSo) {
+    put("1A.pmd", HEADER_1A);
+    state.specimen.lines = {T650};
+    session.files.writeFailure = FileError::WriteFailed;
+
+    specimens::FileOutcome rewrite = specimens::rewritePmdFile(platform, state);
+    EXPECT_FALSE(rewrite.ok);
+    EXPECT_EQ(rewrite.message, "ФАЙЛ C:\\DATA\\1A.pmd НЕ ЗАПИСАН !!!"_cp866);
+    EXPECT_EQ(rewrite.reason, "ДИСК ЗАЩИЩЕН ОТ ЗАПИСИ ИЛИ ПЕРЕПОЛНЕН"_cp866);
+    EXPECT_FALSE(specimens::appendPmdLine(platform, state, "1A").ok);
+    EXPECT_FALSE(specimens::writePmdHeader(platform, state, "2A").ok);
+    EXPECT_EQ(file("1A.pmd"), HEADER_1A);
+    EXPECT_FALSE(session.driveC.has("DATA/2A.pmd"));
+    EXPECT_EQ(state.specimen.lineCount(), 1);
+
+    session.files.writeFailure = FileError::None;
+    specimens::FileOutcome exists = specimens::writePmdHeader(platform, state, "1a");
+    EXPECT_FALSE(exists.ok);
+    EXPECT_EQ(exists.reason, "ФАЙЛ С ТАКИМ ИМЕНЕМ УЖЕ ЕСТЬ И ОСТАЛСЯ КАК БЫЛ"_cp866);
+    EXPECT_EQ(file("1A.pmd"), HEADER_1A);
+    EXPECT_EQ(state.specimen.lineCount(), 1);
+
+    state.workPath = "\\NOWHERE\\";
+    EXPECT_EQ(specimens::rewritePmdFile(platform, state).reason, "ДИРЕКТОРИЙ ОТСУТСТВУЕТ"_cp866);
+    state.workDrive = "A:";
+    EXPECT_EQ(specimens::rewritePmdFile(platform, state).reason, "ДИСК A: НЕ ПОДКЛЮЧЕН"_cp866);
+}
+
+TEST_F(PmdFileTest, AnAppendToAFileThatHasGoneWritesTheWholeSpecimen) {
+    state.specimen.lines = {NRM, T650};
+    ASSERT_TRUE(specimens::appendPmdLine(platform, state, "1A").ok);
+    EXPECT_EQ(file("1A.pmd"), HEADER_1A + std::string(NRM_LINE) + std::string(T650_LINE));
+}
+
+// A child rewrites the file over and over, each time with the other of two versions, and is
+// killed at a moment that moves through its work: the file is always one version, whole.
+TEST_F(PmdFileTest, AKilledRewriteLeavesTheOldOrTheNewFile) {
+    // Long comments make the writing, not the forming of the lines, take most of the time.
+    MeasurementLine longComment = T650;
+    longComment.comment.assign(100000, 'c');
+    state.specimen.lines.assign(100, longComment);
+    std::string versions[2];
+    for (int v = 0; v < 2; ++v) {
+        state.specimen.header.remark = v == 0 ? "OLD" : "NEW";
+        ASSERT_TRUE(specimens::rewritePmdFile(platform, state).ok);
+        versions[v] = file("1A.pmd");
+    }
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int v = 0;; v ^= 1) {
+                state.specimen.header.remark = v == 0 ? "OLD" : "NEW";
+                specimens::rewritePmdFile(platform, state);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(1000 + attempt * 1999));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const std::string now = file("1A.pmd");
+        EXPECT_TRUE(now == versions[0] || now == versions[1]) << "attempt " << attempt;
+    }
+    // Hidden leftovers of killed writers never show in the list.
+    state.workPath = "\\DATA\\";
+    specimens::buildSpecimenList(platform, state, "pmd");
+    EXPECT_EQ(state.specimenCount, 1);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "specimens/step_label.h"
+#include "support/headless_session.h"
+
+namespace {
+
+using testing_support::HeadlessSession;
+
+TEST(StepLabel, AcceptedLabels) {
+    struct Case {
+        const char* before;
+        const char* keys;
+        const char* label;
+        int lengthMessages;
+        int kindWarnings;
+    };
+    const Case cases[] = {
+        {"", "T650{Enter}", "T650", 0, 0},
+        {"", "t650{Enter}", "T650", 0, 0},
+        {"T650", "{Enter}", "T650", 0, 0},
+        {"", "m100{Enter}", "M100", 0, 0},
+        {"", "NRM{Enter}{Enter}", "NRM", 0, 0},
+        {"", "arn{Enter}nT100{Enter}", "T100", 0, 0},
+        {"", "X20{Enter}n", "X20", 0, 1},
+        {"", "X20{Enter}yT20{Enter}", "T20", 0, 1},
+        {"", "X20{Enter}{Enter}T20{Enter}", "T20", 0, 1},
+        {"", "T{Enter}T6500{Enter}T65{Enter}", "T65", 2, 0},
+        {"", "{Enter}T1{Enter}", "T1", 1, 0},
+        {"NRM ", "{Enter}n", "NRM ", 0, 1},  // a label read back with its filling blank
+    };
+    for (const Case& c : cases) {
+        HeadlessSession session(c.keys);
+        std::string label = c.before;
+        EXPECT_TRUE(session.run([&](platform::Platform& p) {
+            specimens::enterStepLabel(p, label);
+        })) << c.keys;
+        EXPECT_EQ(label, c.label) << c.keys;
+        const std::string screen = session.rows(1, 25);
+        auto count = [&](std::string_view text) {
+            int n = 0;
+            for (auto at = screen.find(text); at != std::string::npos;
+                 at = screen.find(text, at + 1)) {
+                ++n;
+            }
+            return n;
+        };
+        EXPECT_EQ(count("Число знаков не должно быть меньше 2 и больще 5"), c.lengthMessages)
+            << c.keys;
+        EXPECT_EQ(count("Необходимо указать вид чистки"), c.kindWarnings) << c.keys;
+    }
+}
+
+TEST(StepLabel, TheQuestionsOfTheDialogue) {
+    HeadlessSession session("T{Enter}X20{Enter}{Enter}NRM{Enter}");
+    std::string label = "T650";
+    EXPECT_FALSE(session.run([&](platform::Platform& p) { specimens::enterStepLabel(p, label); }));
+    EXPECT_EQ(session.rows(1, 7),
+              "    Параметр чистки ( По умолчанию - T650 ) T\n"
+              "    Число знаков не должно быть меньше 2 и больще 5\n"
+              "    Параметр чистки ( По умолчанию - T ) X20\n"
+              "    Необходимо указать вид чистки (Температура,Магнитное поле) пример:T650,M100\n"
+              "    Вы хотите изменить параметр [Y/N] ? ( По умолчанию - Y )\n"
+              "    Параметр чистки ( По умолчанию - X20 ) NRM\n"
+              "    Вас устраивает параметр [Y/N] ? ( По умолчанию - Y )");
+    EXPECT_EQ(session.colours(7).substr(4, 32), std::string(23, '6') +
+                                                    "aaaaaaa"
+                                                    "66");
+}
+
+}  // namespace
