@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/front_ends.h"
+#include "app/services.h"
 #include "platform/headless/key_script.h"
 #include "platform/headless/screen_dump.h"
 #include "platform/headless/script_keyboard.h"
@@ -44,24 +45,38 @@ int runHeadless(const LaunchOptions& options) {
         return EXIT_UNUSABLE_OPTIONS;
     }
 
+    auto opened = openServices(options, AudioDevice::Never, {});
+    if (const auto* error = std::get_if<std::string>(&opened)) {
+        std::cerr << "jr4lab: " << *error << '\n';
+        return EXIT_UNUSABLE_OPTIONS;
+    }
+    Services& services = std::get<Services>(opened);
+
     platform::TextScreen screen;
+    platform::GraphicsScreen graphics(screen);
     std::optional<platform::headless::DumpWriter> dumps;
     if (options.dumpDir) {
         dumps.emplace(*options.dumpDir);
     }
     auto dump = [&] {
         std::string error;
-        if (dumps && !dumps->write(screen, error)) {
+        if (dumps && !dumps->write(screen, error, &graphics)) {
             std::cerr << "jr4lab: " << error << '\n';
         }
     };
     platform::headless::ScriptKeyboard keyboard(
         std::get<std::vector<platform::headless::ScriptItem>>(std::move(parsed)), dump);
     platform::RecordedSound silence;
-    platform::Speaker speaker(silence);
-    auto clock = clockFor(options);
-    auto files = filesFor(options);
-    platform::Platform platform{screen, keyboard, speaker, *clock, *files};
+    platform::SoundSink& sound = services.sound ? *services.sound : silence;
+    platform::Speaker speaker(sound);
+    platform::Platform platform{screen,
+                                graphics,
+                                keyboard,
+                                speaker,
+                                *services.clock,
+                                *services.files,
+                                *services.instrument.ports,
+                                *services.instrument.bench};
 
     int status = EXIT_QUIT;
     try {
@@ -70,6 +85,9 @@ int runHeadless(const LaunchOptions& options) {
         status = EXIT_KEYS_RAN_OUT;
     }
     dump();
+    if (auto failure = sound.finish()) {
+        std::cerr << "jr4lab: " << *failure << '\n';
+    }
     return status;
 }
 

@@ -18,13 +18,6 @@ int unusable(const std::string& message) {
 
 }  // namespace
 
-std::unique_ptr<platform::Clock> clockFor(const LaunchOptions& options) {
-    if (options.clock) {
-        return std::make_unique<platform::FixedClock>(*options.clock);
-    }
-    return std::make_unique<platform::SystemClock>();
-}
-
 int run(int argc, char** argv) {
     LaunchResult parsed = parseLaunchOptions(argc, argv);
     if (const auto* error = std::get_if<LaunchError>(&parsed)) {
@@ -38,9 +31,6 @@ int run(int argc, char** argv) {
     if (options.version) {
         std::cout << "jr4lab " JR4LAB_VERSION "\n";
         return EXIT_QUIT;
-    }
-    if (options.sound.starts_with("wav:")) {
-        return unusable("jr4lab: --sound wav: is not available in this version; try --help");
     }
     Frontend frontend = options.frontend.value_or(
         isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) ? Frontend::Terminal : Frontend::Headless);

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/front_ends.h"
+#include "app/services.h"
 #include "platform/platform.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "shell/main_menu.h"
@@ -9,19 +10,37 @@
 namespace app {
 
 int runTerminal(const LaunchOptions& options) {
+    std::unique_ptr<platform::terminal::TerminalFrontEnd> terminal;
+    // A key pressed while a tune is waited for (the farewell tune) cuts it short.
+    auto opened = openServices(options, AudioDevice::Allowed, [&terminal] {
+        return terminal && terminal->keyboard().pollKey().has_value();
+    });
+    if (const auto* error = std::get_if<std::string>(&opened)) {
+        std::cerr << "jr4lab: " << *error << '\n';
+        return EXIT_UNUSABLE_OPTIONS;
+    }
+    Services& services = std::get<Services>(opened);
+
     platform::TextScreen screen;
+    platform::GraphicsScreen graphics(screen);
     std::string error;
-    auto terminal = platform::terminal::TerminalFrontEnd::open(screen, error);
+    terminal = platform::terminal::TerminalFrontEnd::open(screen, error);
     if (!terminal) {
         std::cerr << "jr4lab: " << error << '\n';
         return EXIT_UNUSABLE_OPTIONS;
     }
-    platform::Speaker speaker(terminal->bell());
-    auto clock = clockFor(options);
-    auto files = filesFor(options);
-    platform::Platform platform{screen, terminal->keyboard(), speaker, *clock, *files};
+    platform::SoundSink& sound = services.sound ? *services.sound : terminal->bell();
+    platform::Speaker speaker(sound);
+    platform::Platform platform{
+        screen,          graphics,        terminal->keyboard(),       speaker,
+        *services.clock, *services.files, *services.instrument.ports, *services.instrument.bench};
     shell::runMainMenu(platform);
     terminal->present();
+    auto failure = sound.finish();
+    terminal.reset();  // the terminal is given back before anything more is said
+    if (failure) {
+        std::cerr << "jr4lab: " << *failure << '\n';
+    }
     return EXIT_QUIT;
 }
 

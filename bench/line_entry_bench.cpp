@@ -4,12 +4,8 @@
 
 #include <optional>
 
-#include "platform/clock.h"
-#include "platform/host_files.h"
+#include "bench_platform.h"
 #include "platform/keyboard.h"
-#include "platform/recorded_sound.h"
-#include "platform/speaker.h"
-#include "platform/text_screen.h"
 #include "shell/line_entry.h"
 #include "shell/title_screen.h"
 
@@ -37,15 +33,10 @@ class TypingKeyboard : public platform::Keyboard {
 
 void BM_KeyAtLineEntry(benchmark::State& state) {
     constexpr int KEYS_PER_LINE = 60;
-    platform::TextScreen screen;
     TypingKeyboard keyboard(KEYS_PER_LINE);
-    platform::RecordedSound silence;
-    platform::Speaker speaker(silence);
-    platform::SystemClock clock;
-    platform::HostFiles noDrives({});
-    platform::Platform platform{screen, keyboard, speaker, clock, noDrives};
+    bench_support::BenchPlatform bench(keyboard, "/nonexistent");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(shell::readLine(platform));
+        benchmark::DoNotOptimize(shell::readLine(bench.platform));
     }
     state.SetItemsProcessed(state.iterations() * (KEYS_PER_LINE + 1));
 }
@@ -53,15 +44,10 @@ BENCHMARK(BM_KeyAtLineEntry);
 
 void BM_TitleScreen(benchmark::State& state) {
     TypingKeyboard keyboard(0);
-    platform::RecordedSound silence;
-    platform::Speaker speaker(silence);
-    platform::SystemClock clock;
-    platform::HostFiles noDrives({});
     for (auto _ : state) {
-        platform::TextScreen screen;
-        platform::Platform platform{screen, keyboard, speaker, clock, noDrives};
-        shell::showTitleScreen(platform);
-        benchmark::DoNotOptimize(screen.cellAt(4, 20));
+        bench_support::BenchPlatform bench(keyboard, "/nonexistent");
+        shell::showTitleScreen(bench.platform);
+        benchmark::DoNotOptimize(bench.screen.cellAt(4, 20));
     }
 }
 BENCHMARK(BM_TitleScreen);

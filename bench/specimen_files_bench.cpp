@@ -9,13 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/clock.h"
+#include "bench_platform.h"
 #include "platform/headless/script_keyboard.h"
-#include "platform/host_files.h"
-#include "platform/platform.h"
-#include "platform/recorded_sound.h"
-#include "platform/speaker.h"
-#include "platform/text_screen.h"
 #include "shell/program_state.h"
 #include "specimens/pmd_file.h"
 #include "specimens/specimen_list.h"
@@ -42,13 +37,9 @@ class Bench {
     ~Bench() { std::filesystem::remove_all(folder); }
 
     std::filesystem::path folder = freshFolder();
-    platform::TextScreen screen;
     platform::headless::ScriptKeyboard keyboard{{}};
-    platform::RecordedSound silence;
-    platform::Speaker speaker{silence};
-    platform::FixedClock clock{{2026, 12, 22, 9, 30}};
-    platform::HostFiles files{{{'C', folder.string()}}};
-    platform::Platform platform{screen, keyboard, speaker, clock, files};
+    bench_support::BenchPlatform services{keyboard, folder.string()};
+    platform::Platform& platform = services.platform;
     shell::ProgramState state;
 };
 

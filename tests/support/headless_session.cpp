@@ -38,6 +38,11 @@ HeadlessSession::HeadlessSession(std::string_view keyScript, bool keepSnaps)
           }
       })) {}
 
+platform::instrument::Instrument HeadlessSession::simulatedInstrument() {
+    return std::get<platform::instrument::Instrument>(
+        platform::instrument::openInstrument("sim", 0));
+}
+
 bool HeadlessSession::run(const std::function<void(platform::Platform&)>& action) {
     try {
         action(platform);

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/headless/script_keyboard.h"
 #include "platform/host_files.h"
+#include "platform/instrument/instrument.h"
 #include "platform/platform.h"
 #include "platform/recorded_sound.h"
 #include "platform/speaker.h"
@@ -49,7 +50,14 @@ class HeadlessSession {
     TemporaryFolder driveC;
     platform::HostFiles hostFiles{{{'C', driveC.path().string()}}};
     FaultyFiles files{hostFiles};
-    platform::Platform platform{screen, *keyboard, speaker, clock, files};
+    platform::GraphicsScreen graphics{screen};
+    // The simulated read-out with seed 0, so that measurements are the same on every run.
+    platform::instrument::Instrument instrument = simulatedInstrument();
+    platform::Platform platform{screen, graphics, *keyboard,         speaker,
+                                clock,  files,    *instrument.ports, *instrument.bench};
+
+  private:
+    static platform::instrument::Instrument simulatedInstrument();
 };
 
 }  // namespace testing_support

@@ -1,0 +1,52 @@
+#include "app/services.h"
+
+#include <filesystem>
+
+#include "platform/audio/sound_option.h"
+#include "platform/host_files.h"
+
+namespace app {
+namespace {
+
+std::unique_ptr<platform::Clock> clockFor(const LaunchOptions& options) {
+    if (options.clock) {
+        return std::make_unique<platform::FixedClock>(*options.clock);
+    }
+    return std::make_unique<platform::SystemClock>();
+}
+
+// C: is the folder the program was started in unless --drive gives it another.
+std::unique_ptr<platform::Files> filesFor(const LaunchOptions& options) {
+    platform::DriveMap drives(options.drives.begin(), options.drives.end());
+    if (!drives.contains('C')) {
+        std::error_code ignored;
+        drives['C'] = std::filesystem::current_path(ignored).string();
+    }
+    return std::make_unique<platform::HostFiles>(std::move(drives));
+}
+
+}  // namespace
+
+std::variant<Services, std::string> openServices(
+    const LaunchOptions& options, AudioDevice audio,
+    platform::audio::SdlAudioSound::StopRequest stopSound) {
+    Services services{clockFor(options), filesFor(options), {}, nullptr};
+
+    auto instrument = platform::instrument::openInstrument(options.instrument, options.seed);
+    if (auto* error = std::get_if<platform::instrument::InstrumentError>(&instrument)) {
+        return error->message;
+    }
+    services.instrument = std::get<platform::instrument::Instrument>(std::move(instrument));
+
+    if (audio == AudioDevice::Never && options.sound == "auto") {
+        return services;
+    }
+    auto sound = platform::audio::openSound(options.sound, std::move(stopSound));
+    if (auto* error = std::get_if<platform::audio::SoundOptionError>(&sound)) {
+        return error->message;
+    }
+    services.sound = std::get<std::unique_ptr<platform::SoundSink>>(std::move(sound));
+    return services;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include "platform/window/picture_fit.h"
+
+#include <algorithm>
+
+#include "platform/window/window_picture.h"
+
+namespace platform::window {
+
+PictureRect fitPicture(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    int scale = std::min(width / PICTURE_WIDTH, height / PICTURE_HEIGHT);
+    PictureRect fitted;
+    if (scale >= 1) {
+        fitted.width = PICTURE_WIDTH * scale;
+        fitted.height = PICTURE_HEIGHT * scale;
+    } else if (width * PICTURE_HEIGHT <= height * PICTURE_WIDTH) {
+        fitted.width = width;
+        fitted.height = std::max(width * PICTURE_HEIGHT / PICTURE_WIDTH, 1);
+    } else {
+        fitted.height = height;
+        fitted.width = std::max(height * PICTURE_WIDTH / PICTURE_HEIGHT, 1);
+    }
+    fitted.x = (width - fitted.width) / 2;
+    fitted.y = (height - fitted.height) / 2;
+    return fitted;
+}
+
+}  // namespace platform::window
