@@ -65,6 +65,17 @@ void measure(platform::Platform& platform, ProgramState& state) {
     state.menuKey = state.specimen.lineCount() > 2 ? "Z" : "M";
 }
 
+// Z and S: the plot chain of the chosen specimen.
+void plot(platform::Platform& platform, ProgramState& state) {
+    chooseListedSpecimen(platform, state);
+    state.menuKey = "M";
+}
+
+void edit(platform::Platform& platform, ProgramState& state) {
+    chooseListedSpecimen(platform, state);
+    state.menuKey = "M";
+}
+
 void changeDirectory(platform::Platform& platform, ProgramState& state) {
     if (state.workDrive.empty()) {
         state.workDrive = "C";
@@ -101,10 +112,10 @@ bool runMenuPass(platform::Platform& platform, ProgramState& state) {
             break;
         case 'Z':
         case 'S':
+            plot(platform, state);
+            break;
         case 'E':
-            // The plots and the editor come back to the menu proposing M.
-            chooseListedSpecimen(platform, state);
-            state.menuKey = "M";
+            edit(platform, state);
             break;
         case 'D':
             changeDirectory(platform, state);

@@ -65,7 +65,6 @@ void WindowKeyboard::take(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
             presenter_.invalidate();
             break;
         default:
