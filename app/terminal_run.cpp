@@ -24,7 +24,7 @@ int runTerminal(const LaunchOptions& options) {
     platform::TextScreen screen;
     platform::GraphicsScreen graphics(screen);
     std::string error;
-    terminal = platform::terminal::TerminalFrontEnd::open(screen, error);
+    terminal = platform::terminal::TerminalFrontEnd::open(screen, graphics, error);
     if (!terminal) {
         std::cerr << "jr4lab: " << error << '\n';
         return EXIT_UNUSABLE_OPTIONS;

@@ -110,4 +110,19 @@ std::optional<MeasurementResult> reducePositions(const PositionTable& table, int
     return result;
 }
 
+specimens::MeasurementLine measurementLine(const MeasurementResult& result,
+                                           std::string_view stepLabel) {
+    return {std::string(stepLabel),
+            result.X,
+            result.Y,
+            result.Z,
+            result.MAG,
+            result.Dg,
+            result.Ig,
+            result.Ds,
+            result.Is,
+            result.a95,
+            result.flag};
+}
+
 }  // namespace measure

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "measure/position_scheme.h"
 #include "shell/program_state.h"
@@ -34,5 +35,9 @@ std::string resultFlag(float MAG, float a95, const specimens::Specimen& specimen
 // held in 32 bits.
 std::optional<MeasurementResult> reducePositions(const PositionTable& table, int N,
                                                  const shell::ProgramState& state);
+
+// The line that a result becomes, its warning as the comment.
+specimens::MeasurementLine measurementLine(const MeasurementResult& result,
+                                           std::string_view stepLabel);
 
 }  // namespace measure

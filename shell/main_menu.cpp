@@ -1,6 +1,11 @@
 #include "shell/main_menu.h"
 
+#include "editor/edit_specimen.h"
+#include "measure/measure_specimen.h"
+#include "measure/specimen_kind.h"
 #include "platform/cp866_literal.h"
+#include "plots/stereogram.h"
+#include "plots/zijderveld_diagram.h"
 #include "shell/information_screens.h"
 #include "shell/prompts.h"
 #include "shell/title_screen.h"
@@ -61,18 +66,40 @@ std::int16_t chooseListedSpecimen(platform::Platform& platform, ProgramState& st
 }
 
 void measure(platform::Platform& platform, ProgramState& state) {
-    chooseListedSpecimen(platform, state);
+    if (state.standardVolume == 0) {
+        state.standardVolume = ::measure::askSpecimenKind(platform);
+    }
+    if (chooseListedSpecimen(platform, state) != 0) {
+        ::measure::measureSpecimen(platform, state);
+    }
     state.menuKey = state.specimen.lineCount() > 2 ? "Z" : "M";
 }
 
-// Z and S: the plot chain of the chosen specimen.
+// Z and S: the plot of the chosen specimen, then the other one for as long as the operator
+// switches between them with X.
 void plot(platform::Platform& platform, ProgramState& state) {
-    chooseListedSpecimen(platform, state);
+    const bool diagramFirst = state.menuKey == "Z";  // the key typed at the menu
+    if (chooseListedSpecimen(platform, state) == 0) {
+        state.menuKey = "M";
+        return;
+    }
+    for (bool diagram = diagramFirst; !state.specimen.header.name.empty(); diagram = !diagram) {
+        if (diagram) {
+            plots::showZijderveldDiagram(platform, state);
+        } else {
+            plots::showStereogram(platform, state);
+        }
+        if (state.menuKey != (diagram ? "S" : "Z")) {
+            break;
+        }
+    }
     state.menuKey = "M";
 }
 
 void edit(platform::Platform& platform, ProgramState& state) {
-    chooseListedSpecimen(platform, state);
+    if (chooseListedSpecimen(platform, state) != 0) {
+        editor::editSpecimen(platform, state, state.currentStepLabel);
+    }
     state.menuKey = "M";
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/terminal/colour_mode.h"
+#include "platform/terminal/picture_mode.h"
 #include "platform/terminal/terminal_bell.h"
 #include "platform/terminal/terminal_keyboard.h"
 #include "platform/terminal/terminal_presenter.h"
@@ -13,9 +14,10 @@
 namespace platform::terminal {
 
 struct TerminalFrontEnd::Parts {
-    Parts(std::unique_ptr<TerminalSession> taken, const TextScreen& screen, ColourMode mode)
+    Parts(std::unique_ptr<TerminalSession> taken, const TextScreen& screen,
+          const GraphicsScreen& graphics, ColourMode colours, PictureMode pictures)
         : session(std::move(taken)),
-          presenter(*session, screen, mode),
+          presenter(*session, screen, graphics, colours, pictures),
           keyboard(*session, presenter),
           bell(*session) {}
 
@@ -26,6 +28,7 @@ struct TerminalFrontEnd::Parts {
 };
 
 std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::open(const TextScreen& screen,
+                                                         const GraphicsScreen& graphics,
                                                          std::string& error) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         error =
@@ -39,9 +42,9 @@ std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::open(const TextScreen& scree
         error = "cannot take the terminal: " + reason;
         return nullptr;
     }
-    ColourMode mode = colourModeFor(std::getenv("COLORTERM"), std::getenv("TERM"));
-    auto front = std::unique_ptr<TerminalFrontEnd>(
-        new TerminalFrontEnd(std::make_unique<Parts>(std::move(session), screen, mode)));
+    ColourMode colours = colourModeFor(std::getenv("COLORTERM"), std::getenv("TERM"));
+    auto front = std::unique_ptr<TerminalFrontEnd>(new TerminalFrontEnd(std::make_unique<Parts>(
+        std::move(session), screen, graphics, colours, detectPictureMode())));
     front->present();
     return front;
 }

@@ -1,11 +1,13 @@
 // The program in the terminal it was started from: the text screen drawn in UTF-8 with the
-// VGA colours (or the 16 terminal colours), the keys decoded, the bell as the beep. The
+// VGA colours (or the 16 terminal colours), the graphics screen as an image where the terminal
+// shows images and in block symbols elsewhere, the keys decoded, the bell as the beep. The
 // terminal is given back as it was however the process ends.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "platform/graphics_screen.h"
 #include "platform/keyboard.h"
 #include "platform/sound_sink.h"
 #include "platform/text_screen.h"
@@ -14,9 +16,12 @@ namespace platform::terminal {
 
 class TerminalFrontEnd {
   public:
-    // Takes the terminal of standard input and output for the screen, which must outlive the
-    // front end. Nothing, with a message for the operator in `error`, when there is none.
-    static std::unique_ptr<TerminalFrontEnd> open(const TextScreen& screen, std::string& error);
+    // Takes the terminal of standard input and output for the screens, which must outlive the
+    // front end; it shows the one of the graphics screen's mode. Nothing, with a message for
+    // the operator in `error`, when there is no terminal.
+    static std::unique_ptr<TerminalFrontEnd> open(const TextScreen& screen,
+                                                  const GraphicsScreen& graphics,
+                                                  std::string& error);
     ~TerminalFrontEnd();
     TerminalFrontEnd(const TerminalFrontEnd&) = delete;
     TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;

@@ -5,24 +5,46 @@
 namespace platform::terminal {
 
 TerminalPresenter::TerminalPresenter(TerminalSession& session, const TextScreen& screen,
-                                     ColourMode mode)
-    : session_(session), screen_(screen), renderer_(mode), size_(session.size()) {}
+                                     const GraphicsScreen& graphics, ColourMode colours,
+                                     PictureMode pictures)
+    : session_(session),
+      screen_(screen),
+      graphics_(graphics),
+      renderer_(colours),
+      picture_(pictures, colours),
+      size_(session.size()) {}
 
 void TerminalPresenter::present() {
+    frame_.clear();
     if (session_.takeRedraw()) {
         size_ = session_.size();
         renderer_.invalidate();
+        picture_.invalidate();
         requestShown_ = false;
     }
     if (!holdsTextScreen(size_)) {
         if (!requestShown_) {
-            session_.write(enlargeRequest(size_));
+            picture_.erase(frame_);
+            frame_ += enlargeRequest(size_);
+            session_.write(frame_);
             requestShown_ = true;
         }
         return;
     }
-    frame_.clear();
-    renderer_.render(screen_, frame_);
+    ScreenMode mode = graphics_.mode();
+    if (mode != shownMode_) {
+        if (shownMode_ == ScreenMode::Graphics) {
+            picture_.erase(frame_);
+        }
+        renderer_.invalidate();
+        picture_.invalidate();
+        shownMode_ = mode;
+    }
+    if (mode == ScreenMode::Graphics) {
+        picture_.render(graphics_, size_, frame_);
+    } else {
+        renderer_.render(screen_, frame_);
+    }
     if (!frame_.empty()) {
         session_.write(frame_);
     }

@@ -1,10 +1,15 @@
-// Keeps the terminal showing the text screen, or a request for a larger terminal while it
-// is smaller than the screen.
+// Keeps the terminal showing the screen of the mode the program is in: the text screen, or
+// the graphics screen as a picture; a request for a larger terminal while it is smaller than
+// the screen.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "platform/graphics_screen.h"
 #include "platform/terminal/colour_mode.h"
+#include "platform/terminal/picture_mode.h"
+#include "platform/terminal/picture_renderer.h"
 #include "platform/terminal/terminal_renderer.h"
 #include "platform/terminal/terminal_session.h"
 #include "platform/terminal/terminal_size.h"
@@ -14,15 +19,20 @@ namespace platform::terminal {
 
 class TerminalPresenter {
   public:
-    TerminalPresenter(TerminalSession& session, const TextScreen& screen, ColourMode mode);
-    // Writes what changed since the last call; after a size change or a stop everything.
+    TerminalPresenter(TerminalSession& session, const TextScreen& screen,
+                      const GraphicsScreen& graphics, ColourMode colours, PictureMode pictures);
+    // Writes what changed since the last call; after a size change, a stop or a change of mode
+    // everything.
     void present();
 
   private:
     TerminalSession& session_;
     const TextScreen& screen_;
+    const GraphicsScreen& graphics_;
     TerminalRenderer renderer_;
+    PictureRenderer picture_;
     TerminalSize size_;
+    ScreenMode shownMode_ = ScreenMode::Text;
     bool requestShown_ = false;
     std::string frame_;
 };

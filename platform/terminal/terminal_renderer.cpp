@@ -1,39 +1,11 @@
 #include "platform/terminal/terminal_renderer.h"
 
-#include <charconv>
-
 #include "platform/cp866.h"
-#include "platform/vga_palette.h"
+#include "platform/terminal/terminal_sequences.h"
 
 namespace platform::terminal {
 
 namespace {
-
-// DOS numbers the colours blue-green-red from bit 0, ANSI red-green-blue.
-constexpr std::array<int, 8> DOS_TO_ANSI = {0, 4, 2, 6, 1, 5, 3, 7};
-
-void appendNumber(std::string& out, int value) {
-    char digits[12];
-    auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
-}
-
-std::string colourSequence(ColourMode mode, int colour) {
-    std::string sequence = "\x1b[";
-    if (mode == ColourMode::TrueColour) {
-        const Rgb& rgb = VGA_PALETTE[static_cast<std::size_t>(colour)];
-        sequence += "38;2;";
-        appendNumber(sequence, rgb.red);
-        sequence += ';';
-        appendNumber(sequence, rgb.green);
-        sequence += ';';
-        appendNumber(sequence, rgb.blue);
-    } else {
-        appendNumber(sequence, (colour < 8 ? 30 : 90) + DOS_TO_ANSI[colour & 7]);
-    }
-    sequence += 'm';
-    return sequence;
-}
 
 std::size_t indexOf(int row, int column) {
     return static_cast<std::size_t>((row - 1) * TextScreen::COLUMNS + (column - 1));
@@ -42,9 +14,9 @@ std::size_t indexOf(int row, int column) {
 }  // namespace
 
 TerminalRenderer::TerminalRenderer(ColourMode mode)
-    : blackBackground_(mode == ColourMode::TrueColour ? "\x1b[48;2;0;0;0m" : "\x1b[40m") {
+    : blackBackground_(backgroundSequence(mode, 0)) {
     for (std::size_t colour = 0; colour < colourSequences_.size(); ++colour) {
-        colourSequences_[colour] = colourSequence(mode, static_cast<int>(colour));
+        colourSequences_[colour] = foregroundSequence(mode, static_cast<int>(colour));
     }
 }
 
@@ -103,11 +75,7 @@ void TerminalRenderer::drawCell(int row, int column, Cell cell, std::string& out
 }
 
 void TerminalRenderer::moveTo(int row, int column, std::string& out) {
-    out += "\x1b[";
-    appendNumber(out, row);
-    out += ';';
-    appendNumber(out, column);
-    out += 'H';
+    appendMoveTo(out, row, column);
     row_ = row;
     column_ = column;
 }

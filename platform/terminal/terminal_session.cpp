@@ -74,7 +74,7 @@ TerminalSize TerminalSession::size() const {
     if (ioctl(outputFd_, TIOCGWINSZ, &window) != 0) {
         return {};
     }
-    return {window.ws_col, window.ws_row};
+    return {window.ws_col, window.ws_row, window.ws_xpixel, window.ws_ypixel};
 }
 
 void TerminalSession::write(std::string_view bytes) {

@@ -7,6 +7,8 @@ namespace platform::terminal {
 struct TerminalSize {
     int columns = 0;  // 0 when the terminal does not tell its size
     int rows = 0;
+    int pixelWidth = 0;  // of the whole text area; 0 where the terminal does not tell it
+    int pixelHeight = 0;
 };
 
 // Whether the 80 x 25 screen fits. A terminal that does not tell its size (some

@@ -9,21 +9,14 @@ namespace platform::window {
 
 Key WindowKeyboard::readKey() {
     waitForKey();
-    Key key = keys_.front();
-    keys_.pop_front();
-    return key;
+    return *takeWaitingKey();
 }
 
 std::optional<Key> WindowKeyboard::pollKey() {
     takeEvents();
     presenter_.present();
     throwIfClosed();
-    if (keys_.empty()) {
-        return std::nullopt;
-    }
-    Key key = keys_.front();
-    keys_.pop_front();
-    return key;
+    return takeWaitingKey();
 }
 
 void WindowKeyboard::waitForKey() {
@@ -48,6 +41,15 @@ bool WindowKeyboard::takeEvents() {
         take(event);
     }
     return closed_;
+}
+
+std::optional<Key> WindowKeyboard::takeWaitingKey() {
+    if (keys_.empty()) {
+        return std::nullopt;
+    }
+    Key key = keys_.front();
+    keys_.pop_front();
+    return key;
 }
 
 void WindowKeyboard::take(const SDL_Event& event) {

@@ -24,6 +24,8 @@ class WindowKeyboard : public Keyboard {
     // Takes the events that arrived, without waiting: keys are kept to be read, the window is
     // redrawn where it needs it. True once the window was closed.
     bool takeEvents();
+    // The oldest key kept, taken; never throws.
+    std::optional<Key> takeWaitingKey();
 
   private:
     void take(const SDL_Event& event);

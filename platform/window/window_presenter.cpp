@@ -21,7 +21,13 @@ struct VideoSubsystem {
     VideoSubsystem() = default;
     VideoSubsystem(const VideoSubsystem&) = delete;
     VideoSubsystem& operator=(const VideoSubsystem&) = delete;
-    ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    // The last of SDL to go takes SDL's own helpers (D-Bus among them) along.
+    ~VideoSubsystem() {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+            SDL_Quit();
+        }
+    }
 };
 
 struct WindowDeleter {

@@ -69,7 +69,7 @@ TEST(MainMenu, EachActivityProposesTheKeyThatFollowsIt) {
         {"s{Enter}{Enter}q{Enter}", "M"},
         {"e{Enter}{Enter}q{Enter}", "M"},
         {"d{Enter}{Enter}", "M"},
-        {"m{Enter}{Enter}q{Enter}", "M"},
+        {"m{Enter}{Enter}{Enter}q{Enter}", "M"},  // cubes, drive, path, chooser left
         {"c{Enter}{Enter}", "M"},
         {"qn", "M"},
         {"x", "X"},

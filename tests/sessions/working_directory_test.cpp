@@ -121,9 +121,13 @@ TEST(WorkingDirectory, TheSpecimenKeysComeBackWithTheirDefaults) {
         const char* proposed;
     };
     const Case cases[] = {
-        {"m{Enter}{Enter}{Enter}", "Z"},  // the chosen specimen has three lines
-        {"m{Enter}{Enter}q{Enter}", "M"}, {"z{Enter}{Enter}{Enter}", "M"},
-        {"s{Enter}{Enter}{Enter}", "M"},  {"e{Enter}{Enter}{Enter}", "M"},
+        // Cubes, drive, path, the chooser, the step, then Esc at the positions: the chosen
+        // specimen has three lines.
+        {"m{Enter}{Enter}{Enter}{Enter}T650{Enter}{Esc}", "Z"},
+        {"m{Enter}{Enter}{Enter}q{Enter}", "M"},
+        {"z{Enter}{Enter}{Enter}{Esc}", "M"},  // Esc leaves the diagram
+        {"s{Enter}{Enter}{Enter}{Esc}", "M"},
+        {"e{Enter}{Enter}{Enter}{Enter}{Enter}", "M"},  // the editor: N, then 0 at its table
     };
     for (const Case& c : cases) {
         HeadlessSession session(c.keys);

@@ -32,15 +32,35 @@ int lastUsedColumn(const platform::TextScreen& screen, int row) {
 HeadlessSession::HeadlessSession(std::string_view keyScript) : keyboard(keyboardFor(keyScript)) {}
 
 HeadlessSession::HeadlessSession(std::string_view keyScript, bool keepSnaps)
-    : keyboard(keyboardFor(keyScript, [this, keepSnaps] {
-          if (keepSnaps) {
-              snaps.push_back(rows(1, platform::TextScreen::ROWS));
-          }
-      })) {}
+    : keyboard(keyboardFor(keyScript, snapKeeper(keepSnaps))) {}
+
+HeadlessSession::HeadlessSession(std::string_view keyScript, ReplayReadings readings,
+                                 bool keepSnaps)
+    : keyboard(keyboardFor(keyScript, snapKeeper(keepSnaps))),
+      instrument(replayInstrument(driveC, readings.text)) {}
+
+std::function<void()> HeadlessSession::snapKeeper(bool keepSnaps) {
+    return [this, keepSnaps] {
+        if (keepSnaps) {
+            snaps.push_back(rows(1, platform::TextScreen::ROWS));
+        }
+    };
+}
 
 platform::instrument::Instrument HeadlessSession::simulatedInstrument() {
     return std::get<platform::instrument::Instrument>(
         platform::instrument::openInstrument("sim", 0));
+}
+
+platform::instrument::Instrument HeadlessSession::replayInstrument(const TemporaryFolder& folder,
+                                                                   std::string_view readings) {
+    folder.put("replay.txt", readings);
+    auto opened = platform::instrument::openInstrument(
+        "replay:" + (folder.path() / "replay.txt").string(), 0);
+    if (auto* error = std::get_if<platform::instrument::InstrumentError>(&opened)) {
+        throw std::invalid_argument(error->message);
+    }
+    return std::get<platform::instrument::Instrument>(std::move(opened));
 }
 
 bool HeadlessSession::run(const std::function<void(platform::Platform&)>& action) {

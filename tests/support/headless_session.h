@@ -22,11 +22,18 @@
 
 namespace testing_support {
 
+// Readings for a replay read-out, in the form of a replay file: "FIRST SECOND" a line.
+struct ReplayReadings {
+    std::string_view text;
+};
+
 class HeadlessSession {
   public:
     explicit HeadlessSession(std::string_view keyScript);
     // Every {Snap} of the script keeps the whole screen's rows in `snaps`.
     HeadlessSession(std::string_view keyScript, bool keepSnaps);
+    // The read-out replays the readings from a file in the session's folder.
+    HeadlessSession(std::string_view keyScript, ReplayReadings readings, bool keepSnaps = false);
 
     // Runs the action until it returns (true) or the keys run out (false).
     bool run(const std::function<void(platform::Platform&)>& action);
@@ -57,7 +64,10 @@ class HeadlessSession {
                                 clock,  files,    *instrument.ports, *instrument.bench};
 
   private:
+    std::function<void()> snapKeeper(bool keepSnaps);
     static platform::instrument::Instrument simulatedInstrument();
+    static platform::instrument::Instrument replayInstrument(const TemporaryFolder& folder,
+                                                             std::string_view readings);
 };
 
 }  // namespace testing_support

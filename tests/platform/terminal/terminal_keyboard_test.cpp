@@ -18,6 +18,7 @@ namespace {
 using platform::Key;
 using platform::ScanCode;
 using platform::terminal::ColourMode;
+using platform::terminal::PictureMode;
 using platform::terminal::TerminalKeyboard;
 using platform::terminal::TerminalPresenter;
 using platform::terminal::TerminalSession;
@@ -33,7 +34,9 @@ class TerminalOnPty : public ::testing::Test {
     std::string error;
     std::unique_ptr<TerminalSession> session = TerminalSession::open(pty.fd(), pty.fd(), error);
     platform::TextScreen screen;
-    TerminalPresenter presenter{*session, screen, ColourMode::TrueColour};
+    platform::GraphicsScreen graphics{screen};
+    TerminalPresenter presenter{*session, screen, graphics, ColourMode::TrueColour,
+                                PictureMode::Symbols};
     TerminalKeyboard keyboard{*session, presenter};
 };
 

@@ -1,0 +1,167 @@
+#include "editor/header_editing.h"
+
+#include <cstdint>
+#include <string>
+
+#include "editor/new_number.h"
+#include "editor/yes_no_question.h"
+#include "measure/direction_math.h"
+#include "platform/cp866_literal.h"
+#include "shell/output_template.h"
+#include "shell/prompts.h"
+#include "specimens/file_outcome.h"
+
+namespace editor {
+namespace {
+
+// The bedding azimuth that the operator sees for the strike s of the file.
+float beddingAzimuthOf(float s) {
+    float azimuth = s - 270.0f;
+    return azimuth < 0 ? azimuth + 360.0f : azimuth;
+}
+
+float strikeOf(float beddingAzimuth) {
+    float s = beddingAzimuth + 270.0f;
+    return s >= 360.0f ? s - 360.0f : s;
+}
+
+double volumeCm3(float volumeM3) {
+    return static_cast<double>(volumeM3) * 1000000.0;
+}
+
+void printCommands(platform::TextScreen& screen) {
+    shell::printTwoColour(screen, "N", "-номер, "_cp866, 14, 10);
+    shell::printTwoColour(screen, "M", "-ремарка, "_cp866, 14, 10);
+    shell::printTwoColour(screen, "A", "-АзМ, "_cp866, 14, 10);
+    shell::printTwoColour(screen, "B", "-<M, ", 14, 10);
+    shell::printTwoColour(screen, "S", "-AzT, ", 14, 10);
+    shell::printTwoColour(screen, "D", "-<T, ", 14, 10);
+    shell::printTwoColour(screen, "V", "-объем, "_cp866, 14, 10);
+    shell::printTwoColour(screen, "R", "-запомнить "_cp866, 14, 10);
+    screen.newLine();
+}
+
+// Asks until the number is kept or a number that may name the specimen's file is typed.
+void enterNewNumber(platform::Platform& platform, shell::ProgramState& state,
+                    std::string_view readName, EditFlags& flags) {
+    std::string& name = state.specimen.header.name;
+    for (;;) {
+        std::string answer = name;
+        shell::enterText(platform, "Новый номер образца "_cp866, answer, 4);
+        if (answer == name) {
+            return;
+        }
+        if (acceptNewNumber(platform.screen, state, answer, readName)) {
+            name = answer;
+            flags.edited = true;
+            return;
+        }
+    }
+}
+
+void enterRemark(platform::Platform& platform, specimens::SpecimenHeader& header,
+                 EditFlags& flags) {
+    specimens::printOwnLine(platform.screen, 5, "Введите ремарку (место отбора, год) :"_cp866);
+    std::string answer = header.remark;
+    shell::enterText(platform, "", answer, 4);
+    if (answer != header.remark) {
+        header.remark = answer;
+        flags.edited = true;
+    }
+}
+
+void runCommands(platform::Platform& platform, shell::ProgramState& state,
+                 std::string_view readName, EditFlags& flags) {
+    specimens::SpecimenHeader& header = state.specimen.header;
+    float specimenAngle = -header.b;
+    float beddingAzimuth = beddingAzimuthOf(header.s);
+    platform.screen.newLine();
+    for (;;) {
+        printCommands(platform.screen);
+        std::string key = "R";
+        std::int16_t changed = 0;
+        switch (shell::chooseKey(platform, "NMABSDVR", key).front()) {
+            case 'N':
+                enterNewNumber(platform, state, readName, flags);
+                break;
+            case 'M':
+                enterRemark(platform, header, flags);
+                break;
+            case 'A':
+                shell::enterBoundedNumber(platform, header.a, "AzM [°]"_cp866, 0, 360, changed);
+                break;
+            case 'B':
+                shell::enterBoundedNumber(platform, specimenAngle, "<M [°]"_cp866, -180, 180,
+                                          changed);
+                if (changed != 0) {
+                    header.b = -specimenAngle;
+                }
+                break;
+            case 'S':
+                // Only a changed answer is stored: a strike kept as written, -90 or 380, stays.
+                shell::enterBoundedNumber(platform, beddingAzimuth, "AzT [°]"_cp866, 0, 360,
+                                          changed);
+                if (changed != 0) {
+                    header.s = strikeOf(beddingAzimuth);
+                }
+                break;
+            case 'D':
+                shell::enterBoundedNumber(platform, header.d, "<T [°]"_cp866, -180, 180, changed);
+                break;
+            case 'V': {
+                auto volume = static_cast<float>(volumeCm3(header.v));
+                shell::enterBoundedNumber(platform, volume, "volume [10-6 m3]", 1, 100, changed);
+                if (changed != 0) {
+                    header.v = volume * 0.000001f;
+                }
+                break;
+            }
+            default:
+                return;
+        }
+        if (changed != 0) {
+            flags.recompute = true;
+        }
+    }
+}
+
+}  // namespace
+
+void showHeader(platform::TextScreen& screen, const specimens::SpecimenHeader& header) {
+    specimens::startOwnLine(screen);
+    screen.print(std::string(58, '-'));
+    screen.newLine();
+    shell::printTwoColour(screen, "Образец - "_cp866, header.name, 6, 14);
+    shell::printTwoColour(screen, "     Ремарка - "_cp866, header.remark, 6, 14);
+    screen.newLine();
+    shell::printLabelValue(screen, "AzM=", "###.#", header.a, 10, 13);
+    shell::printLabelValue(screen, "  <M=", "###.#", -header.b, 10, 13);
+    shell::printLabelValue(screen, "  AzT=", "###.#", beddingAzimuthOf(header.s), 10, 13);
+    shell::printLabelValue(screen, "  <T=", "###.#", header.d, 10, 13);
+    shell::printLabelValue(screen, "  v=", "##.#", volumeCm3(header.v), 10, 13);
+    screen.setColour(14);
+    screen.print(" cм.куб."_cp866);
+    screen.newLine();
+}
+
+void editHeader(platform::Platform& platform, shell::ProgramState& state, std::string_view readName,
+                EditFlags& flags) {
+    if (!askYesOrNo(platform, "Изменить какой-нибудь параметр ["_cp866, "N")) {
+        return;
+    }
+    runCommands(platform, state, readName, flags);
+    if (flags.edited) {
+        flags.save = true;
+        flags.edited = false;
+    }
+    if (flags.recompute) {
+        specimens::Specimen& specimen = state.specimen;
+        for (int line = 1; line <= specimen.lineCount(); ++line) {
+            measure::recomputeLineDerived(specimen, line);
+        }
+        flags.save = true;
+        flags.recompute = false;
+    }
+}
+
+}  // namespace editor

@@ -1,0 +1,63 @@
+#include "editor/specimen_save.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "editor/yes_no_question.h"
+#include "platform/cp866_literal.h"
+#include "platform/dos_names.h"
+#include "specimens/file_outcome.h"
+#include "specimens/pmd_file.h"
+
+namespace editor {
+namespace {
+
+using platform::FileError;
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts) {
+        text += part;
+    }
+    return text;
+}
+
+// The whole specimen under its number, and the file of its old number removed. On failure the
+// files are as they were before, as far as the disk allows, and the outcome says so.
+specimens::FileOutcome writeEditedSpecimen(platform::Platform& platform, shell::ProgramState& state,
+                                           std::string_view readName) {
+    specimens::FileOutcome written = specimens::rewritePmdFile(platform, state);
+    const std::string& name = state.specimen.header.name;
+    if (!written.ok || platform::sameIgnoringCase(name, readName)) {
+        return written;
+    }
+    const std::string oldPath = specimens::pmdFileName(state, readName);
+    const FileError removed = platform.files.remove(oldPath);
+    // An old file that has gone meanwhile leaves the specimen with its one new file.
+    if (removed == FileError::None || removed == FileError::NotFound) {
+        return {};
+    }
+    // The old file stays, so the new one is taken back: the specimen keeps its one file.
+    const std::string newPath = specimens::pmdFileName(state, name);
+    if (platform.files.remove(newPath) == FileError::None) {
+        return {false, specimens::writeFailure(newPath, removed).message,
+                joined({"СТАРЫЙ ФАЙЛ "_cp866, oldPath, " НЕ УДАЛЯЕТСЯ И ОСТАЛСЯ КАК БЫЛ"_cp866})};
+    }
+    return {false, joined({"ФАЙЛ "_cp866, oldPath, " НЕ УДАЛЕН !!!"_cp866}),
+            joined({"ОБРАЗЕЦ ЗАПИСАН В ФАЙЛ "_cp866, newPath, ", СТАРЫЙ ОСТАЛСЯ"_cp866})};
+}
+
+}  // namespace
+
+void saveEditedSpecimen(platform::Platform& platform, shell::ProgramState& state,
+                        std::string_view readName) {
+    while (askYesOrNo(platform, "     Записать ["_cp866, "Y")) {
+        specimens::FileOutcome outcome = writeEditedSpecimen(platform, state, readName);
+        if (outcome.ok) {
+            return;
+        }
+        specimens::showFileFailure(platform, outcome);
+    }
+}
+
+}  // namespace editor

@@ -1,0 +1,75 @@
+#include "measure/measure_specimen.h"
+
+#include <string>
+
+#include "measure/position_dialog.h"
+#include "measure/result_screen.h"
+#include "platform/cp866_literal.h"
+#include "shell/number_text.h"
+#include "shell/prompts.h"
+#include "specimens/file_outcome.h"
+#include "specimens/pmd_file.h"
+#include "specimens/step_label.h"
+
+namespace measure {
+namespace {
+
+void announceSpecimen(platform::TextScreen& screen, const shell::ProgramState& state) {
+    const specimens::Specimen& specimen = state.specimen;
+    screen.newLine();
+    shell::printTwoColour(screen, "    ИЗМЕРЕНИЕ ОБРАЗЦА   "_cp866,
+                          shell::numberText(state.listPosition), 9, 14);
+    shell::printTwoColour(screen, ".", specimen.header.name, 14, 13);
+    shell::printTwoColour(screen, "    Предыдущее измерение - "_cp866,
+                          specimen.lines.empty()
+                              ? "отсутствует"_cp866
+                              : std::string_view(specimen.lines.back().stepLabel),
+                          9, 14);
+    screen.newLine();
+}
+
+bool agreesToWrite(platform::Platform& platform) {
+    platform::TextScreen& screen = platform.screen;
+    screen.advanceToColumn(5);
+    shell::printTwoColour(screen, "Записать это измерение"_cp866, " [Y/N] ", 6, 14);
+    screen.setColour(6);
+    screen.print("? ");
+    std::string answer = "Y";
+    return shell::chooseKey(platform, "YN", answer) == "Y";
+}
+
+// After a failed write the question comes again, so that the operator can free the disk or
+// lift the write protection and try once more, or answer N and note the values on the screen.
+void writeNewLine(platform::Platform& platform, shell::ProgramState& state) {
+    platform::TextScreen& screen = platform.screen;
+    screen.setColour(6);
+    screen.newLine();
+    screen.newLine();
+    while (agreesToWrite(platform)) {
+        screen.newLine();
+        shell::enterText(platform, "Коментарий ? "_cp866, state.specimen.lines.back().comment, 4);
+        specimens::FileOutcome written =
+            specimens::appendPmdLine(platform, state, state.specimen.header.name);
+        if (written.ok) {
+            return;
+        }
+        specimens::showFileFailure(platform, written);
+    }
+}
+
+}  // namespace
+
+void measureSpecimen(platform::Platform& platform, shell::ProgramState& state) {
+    announceSpecimen(platform.screen, state);
+    specimens::enterStepLabel(platform, state.currentStepLabel);
+    const MeasurementResult result =
+        measurePositions(platform, state, state.specimen.header.name, state.currentStepLabel);
+    if (result.X == 0 && result.Y == 0 && result.Z == 0) {
+        return;
+    }
+    state.specimen.lines.push_back(measurementLine(result, state.currentStepLabel));
+    showMeasurementResult(platform.screen, state);
+    writeNewLine(platform, state);
+}
+
+}  // namespace measure

@@ -1,0 +1,76 @@
+#include "measure/measurement_rows.h"
+
+#include "measure/vector_reduction.h"
+#include "platform/cp866_literal.h"
+#include "shell/output_template.h"
+
+namespace measure {
+namespace {
+
+constexpr int LABEL_COLOUR = 9;
+constexpr int VALUE_COLOUR = 15;
+
+void printLabelValueWithinRow(platform::TextScreen& screen, std::string_view label,
+                              std::string_view pattern, shell::TemplateValue value) {
+    screen.setColour(LABEL_COLOUR);
+    printWithinRow(screen, label);
+    screen.setColour(VALUE_COLOUR);
+    printWithinRow(screen, shell::formatWithTemplate(pattern, {value}));
+}
+
+void printField(platform::TextScreen& screen, std::string_view pattern, float value, int colour) {
+    screen.setColour(colour);
+    printWithinRow(screen, shell::formatWithTemplate(pattern, {value}));
+}
+
+}  // namespace
+
+void printWithinRow(platform::TextScreen& screen, std::string_view text) {
+    const int room = platform::TextScreen::COLUMNS + 1 - screen.rawColumn();
+    if (room > 0 && !text.empty()) {
+        screen.print(text.substr(0, static_cast<std::size_t>(room)));
+    }
+}
+
+void printHeaderValues(platform::TextScreen& screen, const specimens::SpecimenHeader& header) {
+    float beddingAzimuth = header.s - 270.0f;
+    if (beddingAzimuth < 0) {
+        beddingAzimuth += 360.0f;
+    }
+    printLabelValueWithinRow(screen, "     АзМ="_cp866, "###.#", header.a);
+    printLabelValueWithinRow(screen, "   <М="_cp866, "###.#", -header.b);
+    printLabelValueWithinRow(screen, "   АзТ="_cp866, "###.#", beddingAzimuth);
+    printLabelValueWithinRow(screen, "   <Т="_cp866, "###.#", header.d);
+    printLabelValueWithinRow(screen, "   Объем="_cp866, "##.#",
+                             static_cast<double>(header.v) * 1000000.0);
+    screen.setColour(14);
+    printWithinRow(screen, " cм.куб."_cp866);
+    screen.newLine();
+}
+
+float readoutUnits(float moment, float standardVolume) {
+    const double perReading = static_cast<double>(standardVolume) * MOMENT_FACTOR;
+    return perReading != 0 ? static_cast<float>(moment / perReading) : 0.0f;
+}
+
+void printDialogLine(platform::TextScreen& screen, int row, const specimens::MeasurementLine& line,
+                     float standardVolume) {
+    screen.locate(row, 3);
+    screen.setColour(13);
+    if (line.stepLabel.size() > 1) {
+        printWithinRow(screen, std::string_view(line.stepLabel).substr(1, 3));
+    }
+    screen.locate(row, 6);
+    printField(screen, " ##.#", line.a95, 14);
+    printField(screen, " ##.##^^^^ ", line.MAG, 13);
+    printField(screen, " ##.##^^^^  ", readoutUnits(line.Xc, standardVolume), 15);
+    printField(screen, "##.##^^^^  ", readoutUnits(line.Yc, standardVolume), 15);
+    printField(screen, "##.##^^^^  ", readoutUnits(line.Zc, standardVolume), 15);
+    printField(screen, "###.# ", line.Dg, 14);
+    printField(screen, "###.#  ", line.Ig, 14);
+    printField(screen, "###.# ", line.Ds, 13);
+    printField(screen, "###.# ", line.Is, 13);
+    screen.newLine();
+}
+
+}  // namespace measure

@@ -1,0 +1,32 @@
+// libchafa for one picture layout: takes the RGBA image and gives it in the sixel or kitty
+// protocol.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/terminal/picture_layout.h"
+#include "platform/terminal/picture_mode.h"
+
+namespace platform::terminal {
+
+class ChafaEncoder {
+  public:
+    // `mode` is Sixel or Kitty.
+    ChafaEncoder(PictureMode mode, const PictureLayout& layout);
+    ~ChafaEncoder();
+    ChafaEncoder(const ChafaEncoder&) = delete;
+    ChafaEncoder& operator=(const ChafaEncoder&) = delete;
+
+    // Appends the bytes that show the layout's image (RGBA, four bytes a pixel) at the
+    // terminal's cursor.
+    void appendImage(std::span<const std::uint8_t> rgba, std::string& out);
+
+  private:
+    struct Handles;
+    std::unique_ptr<Handles> handles_;
+};
+
+}  // namespace platform::terminal

@@ -1,0 +1,63 @@
+#include "platform/terminal/symbol_text.h"
+
+#include <algorithm>
+
+#include "platform/graphics_screen.h"
+
+namespace platform::terminal {
+
+namespace {
+
+constexpr int CELL_WIDTH = GraphicsScreen::CELL_WIDTH;
+constexpr int CELL_HEIGHT = GraphicsScreen::CELL_HEIGHT;
+
+bool holdsText(const TextScreen& text, int row) {
+    for (int column = 1; column <= TextScreen::COLUMNS; ++column) {
+        if (text.cellAt(row, column).character != ' ') {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<PlacedCharacter> placeText(const TextScreen& text, const PictureLayout& layout) {
+    std::vector<PlacedCharacter> placed;
+    int lastRow = -1;
+    for (int textRow = 1; textRow <= text.rows() && lastRow + 1 < layout.rows; ++textRow) {
+        if (!holdsText(text, textRow)) {
+            continue;
+        }
+        int middle = (textRow - 1) * CELL_HEIGHT + CELL_HEIGHT / 2;
+        int row = std::max(middle * layout.rows / GraphicsScreen::HEIGHT, lastRow + 1);
+        for (int textColumn = 1; textColumn <= TextScreen::COLUMNS; ++textColumn) {
+            const Cell& cell = text.cellAt(textRow, textColumn);
+            if (cell.character != ' ') {
+                int centre = (textColumn - 1) * CELL_WIDTH + CELL_WIDTH / 2;
+                placed.push_back({row, centre * layout.columns / GraphicsScreen::WIDTH, cell});
+            }
+        }
+        lastRow = row;
+    }
+    return placed;
+}
+
+std::vector<std::uint8_t> withoutText(std::span<const std::uint8_t> pixels,
+                                      const TextScreen& text) {
+    std::vector<std::uint8_t> cleared(pixels.begin(), pixels.end());
+    for (int row = 1; row <= text.rows(); ++row) {
+        for (int column = 1; column <= TextScreen::COLUMNS; ++column) {
+            if (text.cellAt(row, column).character == ' ') {
+                continue;
+            }
+            for (int y = (row - 1) * CELL_HEIGHT; y < row * CELL_HEIGHT; ++y) {
+                auto line = cleared.begin() + y * GraphicsScreen::WIDTH;
+                std::fill(line + (column - 1) * CELL_WIDTH, line + column * CELL_WIDTH, 0);
+            }
+        }
+    }
+    return cleared;
+}
+
+}  // namespace platform::terminal

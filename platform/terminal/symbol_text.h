@@ -1,0 +1,29 @@
+// The text printed on the graphics screen, for the picture in block symbols: symbols cannot
+// show glyphs of 8 x 16 pixels, so the characters themselves take cells of the picture.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/terminal/picture_layout.h"
+#include "platform/text_screen.h"
+
+namespace platform::terminal {
+
+struct PlacedCharacter {
+    int row;  // in the picture's cells, from 0
+    int column;
+    Cell cell;
+};
+
+// Each character other than a blank at the cell under the middle of its text cell. Where the
+// picture has fewer rows than the text grid, a row that would fall on the row of the text row
+// before it goes one lower, and what finds no row left is not shown.
+std::vector<PlacedCharacter> placeText(const TextScreen& text, const PictureLayout& layout);
+
+// The graphics screen's pixels with the cells of those characters black, as they are under
+// the glyphs.
+std::vector<std::uint8_t> withoutText(std::span<const std::uint8_t> pixels, const TextScreen& text);
+
+}  // namespace platform::terminal

@@ -1,0 +1,22 @@
+// What both plots draw with: their window on the graphics screen and the markers of the
+// measured points.
+#pragma once
+
+#include "platform/graphics_screen.h"
+
+namespace plots {
+
+// x 0 to 9150, y 0 to 6800, y upward.
+inline constexpr platform::LogicalWindow PLOT_WINDOW{0, 0, 9150, 6800};
+
+// The graphics mode afresh, black, with the plot's viewport and window.
+void enterPlotScreen(platform::GraphicsScreen& graphics, platform::PixelRect viewport);
+
+// A disc in one colour, whatever lay under it or crosses it (the net, another disc).
+void drawDisc(platform::GraphicsScreen& graphics, platform::WindowPoint centre, float radius,
+              int colour);
+// A ring whose inside is blanked, hiding the lines under it.
+void drawOpenCircle(platform::GraphicsScreen& graphics, platform::WindowPoint centre, float radius,
+                    int colour);
+
+}  // namespace plots

@@ -1,0 +1,85 @@
+#include "plots/plot_text.h"
+
+#include <string_view>
+
+#include "platform/cp866_literal.h"
+#include "shell/line_entry.h"
+#include "shell/output_template.h"
+#include "shell/prompts.h"
+
+namespace plots {
+namespace {
+
+std::string_view coordinateSystemName(std::int16_t coordinateSystem) {
+    switch (coordinateSystem) {
+        case 1:
+            return "Сист.образца"_cp866;
+        case 2:
+            return "Гео."_cp866;
+        default:
+            return "Страти."_cp866;
+    }
+}
+
+// What the step line shows of a label: all of it for line 1, the rest after the kind of
+// cleaning for the others.
+std::string shownLabel(const std::string& label, bool first) {
+    if (label.find_first_not_of(' ') == std::string::npos) {
+        return "?";
+    }
+    return first ? label : label.substr(1);
+}
+
+// Prints the item where the console rules put it, unless that would scroll the last row.
+bool printWithinRows(platform::TextScreen& text, std::string_view item) {
+    const int room = platform::TextScreen::COLUMNS + 1 - text.rawColumn();
+    if (text.cursorRow() == text.rows() && static_cast<int>(item.size()) > room) {
+        return false;
+    }
+    text.print(item);
+    return true;
+}
+
+}  // namespace
+
+void printStatusLine(platform::TextScreen& text, const shell::ProgramState& state, int nameColour,
+                     float maxMagnetization) {
+    text.locate(state.textRows - 3, 1);
+    text.setColour(nameColour);
+    text.print(state.specimen.header.name);
+    shell::printTwoColour(text, " Система Координат - "_cp866,
+                          coordinateSystemName(state.coordinateSystem), 15, 10);
+    shell::printLabelValue(text, "  Макс. намагниченность = "_cp866, "##.##^^^^",
+                           maxMagnetization * 1000, 15, 14);
+    text.setColour(13);
+    text.print(" mA/m");
+    text.setColour(15);
+}
+
+void printStepLine(platform::TextScreen& text, const shell::ProgramState& state) {
+    text.locate(state.textRows - 2, 1);
+    text.setColour(15);
+    bool first = true;
+    for (const specimens::MeasurementLine& line : state.specimen.lines) {
+        if (!printWithinRows(text, shownLabel(line.stepLabel, first) + " ")) {
+            return;
+        }
+        first = false;
+    }
+}
+
+void showEmptySpecimen(platform::Platform& platform, shell::ProgramState& state) {
+    platform::TextScreen& screen = platform.screen;
+    screen.clear();
+    screen.locate(5, 15);
+    screen.setColour(12);
+    screen.print("В данном файле нет ни одной строки"_cp866);
+    screen.newLine();
+    screen.setColour(14);
+    screen.print("    Для возвращения в программу нажмите любую клавишу..."_cp866);
+    shell::readField<float>(platform, false);
+    screen.newLine();
+    state.menuKey = "M";
+}
+
+}  // namespace plots

@@ -1,0 +1,30 @@
+// The text rows under both plots: the status line with the specimen, the co-ordinate system
+// and the largest magnetization, and the step line of the cleaning steps; and the message for
+// a specimen without lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/platform.h"
+#include "shell/program_state.h"
+#include "specimens/specimen.h"
+
+namespace plots {
+
+// Row textRows - 3: the name in its colour, the co-ordinate system, the largest
+// magnetization in mA/m; the text colour is 15 afterwards.
+void printStatusLine(platform::TextScreen& text, const shell::ProgramState& state, int nameColour,
+                     float maxMagnetization);
+
+// Row textRows - 2: line 1's whole label, then every line's label without its first letter
+// (the kind of cleaning), each followed by a blank. A line without a label shows "?" in its
+// place. The labels that would not fit on the rows up to the last one are left out, so that
+// the picture never scrolls.
+void printStepLine(platform::TextScreen& text, const shell::ProgramState& state);
+
+// The specimen has no lines: the message on the text screen and an entry whose value is not
+// used; menuKey becomes "M".
+void showEmptySpecimen(platform::Platform& platform, shell::ProgramState& state);
+
+}  // namespace plots

@@ -1,0 +1,236 @@
+#include "plots/stereogram.h"
+
+#include <cmath>
+
+#include "plots/decay_curve.h"
+#include "plots/plot_help.h"
+#include "plots/plot_screen.h"
+#include "plots/plot_text.h"
+#include "shell/prompts.h"
+
+namespace plots {
+namespace {
+
+constexpr int NET_COLOUR = 9;
+constexpr int TICK_COLOUR = 10;
+constexpr int PATH_COLOUR = 15;
+constexpr int LOWER_COLOUR = 9;
+constexpr int UPPER_COLOUR = 12;
+constexpr int TEXT_COLOUR = 15;
+constexpr float TICK_RADIUS = 15;
+constexpr float FIRST_MARKER_RADIUS = 80;
+constexpr float MARKER_RADIUS = 60;
+// The letter N is printed only while the top of the net lies below this and its centre
+// within the window's width.
+constexpr int NORTH_LABEL_TOP = 6500;
+constexpr int NORTH_LABEL_RIGHT = 9100;
+
+double sine(double degrees) {
+    return std::sin(degrees * measure::RAD_PER_DEG);
+}
+
+double cosine(double degrees) {
+    return std::cos(degrees * measure::RAD_PER_DEG);
+}
+
+float nearest(double value) {
+    return static_cast<float>(std::nearbyint(value));
+}
+
+measure::Direction directionIn(const specimens::MeasurementLine& line,
+                               std::int16_t coordinateSystem) {
+    switch (coordinateSystem) {
+        case 1:
+            return measure::directionFromVector({line.Xc, line.Yc, line.Zc});
+        case 2:
+            return {line.Dg, line.Ig};
+        default:
+            return {line.Ds, line.Is};
+    }
+}
+
+// Equal-angle projection, north up and declination clockwise; both hemispheres alike.
+platform::WindowPoint netPoint(const PlotView& view, const measure::Direction& direction) {
+    const double t = cosine(direction.inclination) / (std::fabs(sine(direction.inclination)) + 1);
+    const double radius = view.netRadius;
+    return {
+        static_cast<float>(view.originX +
+                           std::floor(radius * t * sine(direction.declination) + 0.5)),
+        static_cast<float>(view.originY +
+                           std::floor(radius * t * cosine(direction.declination) + 0.5)),
+    };
+}
+
+// Circles at 30 and 60 degrees of inclination on the four half-diameters and one at the
+// centre; a stroke inward from the primitive circle every 30 degrees of declination.
+void drawNetTicks(platform::GraphicsScreen& graphics, const PlotView& view) {
+    const double radius = view.netRadius;
+    for (int v = 30; v <= 150; v += 30) {
+        const double r = radius * std::tan((45 - v / 2.0) * measure::RAD_PER_DEG);
+        graphics.drawCircle({nearest(view.originX + r), static_cast<float>(view.originY)},
+                            TICK_RADIUS, TICK_COLOUR);
+        graphics.drawCircle({static_cast<float>(view.originX), nearest(view.originY + r)},
+                            TICK_RADIUS, TICK_COLOUR);
+    }
+    for (int w = 0; w < 360; w += 30) {
+        graphics.drawLine(
+            {nearest(view.originX + radius * cosine(w)), nearest(view.originY + radius * sine(w))},
+            {nearest(view.originX + 0.95 * radius * cosine(w)),
+             nearest(view.originY + 0.95 * radius * sine(w))},
+            TICK_COLOUR);
+    }
+}
+
+std::uint16_t pathStyle(const measure::Direction& direction) {
+    return direction.inclination < 0 ? platform::DASHED_LINE : platform::SOLID_LINE;
+}
+
+// From each direction to the next: dashed in the upper hemisphere, solid in the lower; a path
+// between the hemispheres is broken where it crosses the primitive circle, half-way in
+// declination the short way round.
+void drawPaths(platform::GraphicsScreen& graphics, const Stereogram& stereogram) {
+    const PlotView& view = stereogram.view;
+    for (std::size_t i = 0; i + 1 < stereogram.directions.size(); ++i) {
+        const measure::Direction& from = stereogram.directions[i];
+        const measure::Direction& to = stereogram.directions[i + 1];
+        const platform::WindowPoint start = stereogram.netPoints[i];
+        const platform::WindowPoint end = stereogram.netPoints[i + 1];
+        if (from.inclination * to.inclination >= 0) {
+            graphics.drawLine(start, end, PATH_COLOUR, pathStyle(from));
+            continue;
+        }
+        float middle = (from.declination + to.declination) / 2;
+        if (std::fabs(middle - from.declination) > 90 && std::fabs(middle - to.declination) > 90) {
+            middle = std::fmod(std::nearbyint(middle + 180), 360.0f);
+        }
+        const platform::WindowPoint crossing{
+            nearest(view.originX + view.netRadius * sine(middle)),
+            nearest(view.originY + view.netRadius * cosine(middle))};
+        graphics.drawLine(start, crossing, PATH_COLOUR, pathStyle(from));
+        graphics.drawLine(crossing, end, PATH_COLOUR, pathStyle(to));
+    }
+}
+
+void drawMarkers(platform::GraphicsScreen& graphics, const Stereogram& stereogram) {
+    for (std::size_t i = 0; i < stereogram.directions.size(); ++i) {
+        const float radius = i == 0 ? FIRST_MARKER_RADIUS : MARKER_RADIUS;
+        if (stereogram.directions[i].inclination < 0) {
+            drawOpenCircle(graphics, stereogram.netPoints[i], radius, UPPER_COLOUR);
+        } else {
+            drawDisc(graphics, stereogram.netPoints[i], radius, LOWER_COLOUR);
+        }
+    }
+}
+
+void printNorth(platform::TextScreen& text, const PlotView& view) {
+    const int top = view.originY + view.netRadius;
+    if (top < 0 || top >= NORTH_LABEL_TOP || view.originX < 0 ||
+        view.originX >= NORTH_LABEL_RIGHT) {
+        return;
+    }
+    const int row =
+        static_cast<int>(std::nearbyint(static_cast<float>(NORTH_LABEL_TOP - top) / 270 + 1));
+    text.locate(row, view.originX / 127 + 8);
+    text.setColour(TEXT_COLOUR);
+    text.print("N");
+    text.newLine();
+}
+
+}  // namespace
+
+PlotAction applyStereogramKey(Stereogram& stereogram, shell::ProgramState& state,
+                              platform::Key key) {
+    switch (key.code) {
+        case '?':
+            return PlotAction::Help;
+        case 0:
+        case platform::KEY_ENTER:
+        case platform::KEY_ESC:
+            handlePlotKey(stereogram.view, key, stereogram.home);
+            return stereogram.view.netRadius == 0 ? PlotAction::Leave : PlotAction::Redraw;
+        case 's':
+            state.coordinateSystem = 3;
+            return PlotAction::Redraw;
+        case 'g':
+            state.coordinateSystem = 2;
+            return PlotAction::Redraw;
+        case 'c':
+            state.coordinateSystem = 1;
+            return PlotAction::Redraw;
+        case 'X':
+        case 'x':
+            return PlotAction::OtherPlot;
+        default:
+            return PlotAction::Ignore;
+    }
+}
+
+void redrawStereogram(platform::GraphicsScreen& graphics, const shell::ProgramState& state,
+                      Stereogram& stereogram) {
+    // The whole screen: every text around the picture is printed again, and a shorter status
+    // line must leave nothing behind.
+    graphics.clearScreen();
+    platform::TextScreen& text = graphics.text();
+    text.locate(1, 1);
+    shell::printTwoColour(text, "?", "-Help", 13, 10);
+    text.locate(16, 1);
+    text.setColour(10);
+    text.print("M/Mmax");
+    text.newLine();
+    text.locate(17, 1);
+    text.setColour(13);
+    text.print(" mA/m");
+    // The status line before the step line, as in the diagram: a status line too long for its
+    // row (a name of eight letters in specimen co-ordinates) then loses its last word rather
+    // than the step line its first labels.
+    const DecayScale scale = findDecayScale(state.specimen);
+    printStatusLine(text, state, TEXT_COLOUR, scale.maxMagnetization);
+    printStepLine(text, state);
+    const PlotView& view = stereogram.view;
+    stereogram.directions.clear();
+    stereogram.netPoints.clear();
+    for (const specimens::MeasurementLine& line : state.specimen.lines) {
+        stereogram.directions.push_back(directionIn(line, state.coordinateSystem));
+        stereogram.netPoints.push_back(netPoint(view, stereogram.directions.back()));
+    }
+
+    drawDecayCurve(graphics, state.specimen, scale);
+    graphics.drawCircle({static_cast<float>(view.originX), static_cast<float>(view.originY)},
+                        view.netRadius, NET_COLOUR);
+    printParameterAxis(text, state, scale);
+    drawNetTicks(graphics, view);
+    drawPaths(graphics, stereogram);
+    drawMarkers(graphics, stereogram);
+    printNorth(text, view);
+}
+
+void showStereogram(platform::Platform& platform, shell::ProgramState& state) {
+    if (state.specimen.lines.empty()) {
+        showEmptySpecimen(platform, state);
+        return;
+    }
+    Stereogram stereogram;
+    enterPlotScreen(platform.graphics, STEREOGRAM_VIEWPORT);
+    redrawStereogram(platform.graphics, state, stereogram);
+    for (;;) {
+        switch (applyStereogramKey(stereogram, state, platform.keyboard.readKey())) {
+            case PlotAction::Ignore:
+                break;
+            case PlotAction::Help:
+                showStereogramHelp(platform);
+                [[fallthrough]];
+            case PlotAction::Redraw:
+                redrawStereogram(platform.graphics, state, stereogram);
+                break;
+            case PlotAction::Leave:
+                platform.graphics.enterTextMode();
+                return;
+            case PlotAction::OtherPlot:
+                platform.graphics.clearScreen();
+                state.menuKey = "Z";
+                return;
+        }
+    }
+}
+
+}  // namespace plots

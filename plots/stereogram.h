@@ -1,0 +1,44 @@
+// The stereogram of the current specimen: its directions after each cleaning step on an
+// equal-angle net, lower-hemisphere directions as filled discs and upper-hemisphere ones as
+// open circles, joined in step order, with the intensity-decay curve at the lower left.
+#pragma once
+
+#include <vector>
+
+#include "measure/direction_math.h"
+#include "platform/platform.h"
+#include "plots/plot_view.h"
+#include "shell/program_state.h"
+
+namespace plots {
+
+// The stereogram's part of the screen, in pixels.
+inline constexpr platform::PixelRect STEREOGRAM_VIEWPORT{54, 0, 630, 414};
+
+// Where Home puts the net: its centre and the radius of its primitive circle.
+inline constexpr PlotHome NET_HOME{6500, 3800, 0, 2600};
+
+// One visit of the stereogram.
+struct Stereogram {
+    PlotView view{0, NET_HOME.homeOriginX, NET_HOME.homeOriginY, NET_HOME.homeRadius};
+    PlotHome home = NET_HOME;
+    // Of the last drawing, per line: the direction in the chosen co-ordinate system and its
+    // place on the net.
+    std::vector<measure::Direction> directions;
+    std::vector<platform::WindowPoint> netPoints;
+};
+
+// Applies one key of the stereogram's loop: co-ordinate systems (the net stays where it is)
+// and the navigation keys.
+PlotAction applyStereogramKey(Stereogram& stereogram, shell::ProgramState& state,
+                              platform::Key key);
+
+// The decay curve, the net with its ticks, the directions and the texts, on a cleared screen.
+void redrawStereogram(platform::GraphicsScreen& graphics, const shell::ProgramState& state,
+                      Stereogram& stereogram);
+
+// The stereogram and its key loop. menuKey becomes "Z" when the operator asks for the
+// diagram, "M" for a specimen without lines, and stays otherwise.
+void showStereogram(platform::Platform& platform, shell::ProgramState& state);
+
+}  // namespace plots

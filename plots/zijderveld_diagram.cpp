@@ -1,0 +1,285 @@
+#include "plots/zijderveld_diagram.h"
+
+#include <cmath>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "plots/diagram_fit.h"
+#include "plots/plot_help.h"
+#include "plots/plot_screen.h"
+#include "plots/plot_text.h"
+#include "shell/prompts.h"
+
+namespace plots {
+namespace {
+
+constexpr int AXIS_COLOUR = 14;
+constexpr int HORIZONTAL_COLOUR = 13;
+constexpr int VERTICAL_COLOUR = 10;
+constexpr int LABEL_COLOUR = 15;
+constexpr int NAME_COLOUR = 10;
+constexpr float FIRST_RING_RADIUS = 70;
+constexpr float DISC_RADIUS = 50;
+// Window co-ordinates must stay within the 16-bit point list.
+constexpr float WINDOW_LIMIT = 32767;
+// Window units per text cell, for the axis labels.
+constexpr int LABEL_ROW_HEIGHT = 260;
+constexpr int LABEL_COLUMN_WIDTH = 130;
+constexpr int LABEL_LAST_COLUMN = 67;
+
+enum Component { NORTH, EAST, DOWN };
+
+// Per projection 1 to 4, the vertical projection's x and y (a component and its sign) and
+// the labels at the axis ends; the horizontal projection is always east against north.
+struct ProjectionLayout {
+    Component x;
+    float xSign;
+    Component y;
+    float ySign;
+    std::string_view xLabel;
+    std::string_view yLabel;
+};
+constexpr ProjectionLayout PROJECTIONS[] = {
+    {EAST, 1, DOWN, -1, "E", "N/Up"},
+    {EAST, 1, DOWN, 1, "E", "N/Down"},
+    {DOWN, -1, NORTH, 1, "E/Up", "N"},
+    {DOWN, 1, NORTH, 1, "E/Down", "N"},
+};
+
+float component(const measure::Vector3& v, Component which) {
+    return which == NORTH ? v.x : which == EAST ? v.y : v.z;
+}
+
+void setProjection(Diagram& diagram, std::int16_t projection) {
+    const ProjectionLayout& layout = PROJECTIONS[projection - 1];
+    DiagramArrays& arrays = diagram.arrays;
+    diagram.projection = projection;
+    diagram.xLabel = layout.xLabel;
+    diagram.yLabel = layout.yLabel;
+    arrays.horizontalX.clear();
+    arrays.horizontalY.clear();
+    arrays.verticalX.clear();
+    arrays.verticalY.clear();
+    for (const measure::Vector3& v : arrays.current) {
+        arrays.horizontalX.push_back(v.y);
+        arrays.horizontalY.push_back(v.x);
+        arrays.verticalX.push_back(layout.xSign * component(v, layout.x));
+        arrays.verticalY.push_back(layout.ySign * component(v, layout.y));
+    }
+}
+
+// The components of every line in the state's co-ordinate system, in projection 1, fitted.
+void selectCoordinateSystem(Diagram& diagram, const shell::ProgramState& state) {
+    DiagramArrays& arrays = diagram.arrays;
+    switch (state.coordinateSystem) {
+        case 1:
+            arrays.current.clear();
+            for (const specimens::MeasurementLine& line : state.specimen.lines) {
+                arrays.current.push_back({line.Xc, line.Yc, line.Zc});
+            }
+            break;
+        case 2:
+            arrays.current = arrays.geographic;
+            break;
+        default:
+            arrays.current = arrays.stratigraphic;
+            break;
+    }
+    setProjection(diagram, 1);
+    fitDiagram(diagram);
+}
+
+// Origin plus the value in window units rounded down; nothing when it falls outside the
+// 16-bit range of the point list.
+std::optional<float> windowCoordinate(std::int16_t origin, float value, float scale) {
+    const float product = value * scale;
+    const float coordinate = static_cast<float>(origin) + std::floor(product);
+    if (!(std::fabs(coordinate) < WINDOW_LIMIT)) {
+        return std::nullopt;
+    }
+    return coordinate;
+}
+
+// The points of one projection, line 1 ringed, every point a disc, joined in step order.
+void drawProjection(platform::GraphicsScreen& graphics, const PlotView& view,
+                    std::span<const float> xs, std::span<const float> ys, int colour) {
+    std::vector<platform::WindowPoint> drawn;
+    drawn.reserve(xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        auto x = windowCoordinate(view.originX, xs[i], view.scale);
+        auto y = windowCoordinate(view.originY, ys[i], view.scale);
+        if (!x || !y) {
+            continue;
+        }
+        const platform::WindowPoint point{*x, *y};
+        drawn.push_back(point);
+        if (i == 0) {
+            graphics.drawCircle(point, FIRST_RING_RADIUS, colour);
+        }
+        drawDisc(graphics, point, DISC_RADIUS, colour);
+    }
+    for (std::size_t k = 1; k < drawn.size(); ++k) {
+        graphics.drawLine(drawn[k - 1], drawn[k], colour);
+    }
+}
+
+void printLabel(platform::TextScreen& text, int row, int column, int lastRow,
+                std::string_view label) {
+    if (row >= 1 && row <= lastRow && column >= 1 && column <= LABEL_LAST_COLUMN) {
+        text.locate(row, column);
+        text.print(label);
+    }
+}
+
+// The label of the vertical axis above its upper end, that of the horizontal axis beyond its
+// right end; a label whose cell falls off the picture's text area is left out.
+void printAxisLabels(platform::TextScreen& text, const shell::ProgramState& state,
+                     const Diagram& diagram) {
+    const PlotView& view = diagram.view;
+    const int lastRow = state.textRows - 3;
+    text.setColour(LABEL_COLOUR);
+    const int yRow = state.textRows - (view.originY + diagram.yHigh) / LABEL_ROW_HEIGHT - 4;
+    const int yColumn =
+        static_cast<int>(std::nearbyint(static_cast<float>(view.originX / LABEL_COLUMN_WIDTH) -
+                                        static_cast<float>(diagram.yLabel.size()) / 2));
+    printLabel(text, yRow, yColumn, lastRow, diagram.yLabel);
+    const int xRow = state.textRows - view.originY / LABEL_ROW_HEIGHT - 4;
+    const int xColumn = (view.originX + diagram.xHigh) / LABEL_COLUMN_WIDTH + 2;
+    printLabel(text, xRow, xColumn, lastRow, diagram.xLabel);
+}
+
+float largestMagnetization(const specimens::Specimen& specimen) {
+    std::vector<float> magnetizations;
+    magnetizations.reserve(specimen.lines.size());
+    for (const specimens::MeasurementLine& line : specimen.lines) {
+        magnetizations.push_back(line.MAG);
+    }
+    return findRange(magnetizations).maximum;
+}
+
+}  // namespace
+
+Diagram openDiagram(const shell::ProgramState& state) {
+    Diagram diagram;
+    for (const specimens::MeasurementLine& line : state.specimen.lines) {
+        measure::Vector3 geographic =
+            measure::toGeographic({line.Xc, line.Yc, line.Zc}, state.specimen.header);
+        diagram.arrays.geographic.push_back(geographic);
+        diagram.arrays.stratigraphic.push_back(
+            measure::toStratigraphic(geographic, state.specimen.header));
+    }
+    selectCoordinateSystem(diagram, state);
+    return diagram;
+}
+
+void fitDiagram(Diagram& diagram) {
+    const DiagramArrays& arrays = diagram.arrays;
+    const ValueRange horizontalY = findRange(arrays.horizontalY);
+    const ValueRange horizontalX = findRange(arrays.horizontalX);
+    const ValueRange verticalY = findRange(arrays.verticalY);
+    const ValueRange verticalX = findRange(arrays.verticalX);
+    // Line 1 tells which axis both projections share.
+    if (arrays.horizontalX.front() != arrays.verticalX.front()) {
+        AxisExtents extents = fitDiagramScale(diagram.view, horizontalY, horizontalX, verticalX);
+        diagram.xLow = extents.otherLow;
+        diagram.xHigh = extents.otherHigh;
+        diagram.yLow = extents.sharedLow;
+        diagram.yHigh = extents.sharedHigh;
+    } else {
+        AxisExtents extents = fitDiagramScale(diagram.view, horizontalX, horizontalY, verticalY);
+        diagram.xLow = extents.sharedLow;
+        diagram.xHigh = extents.sharedHigh;
+        diagram.yLow = extents.otherLow;
+        diagram.yHigh = extents.otherHigh;
+    }
+    placeDiagramOrigin(diagram.view, diagram.xLow, diagram.xHigh, diagram.yLow, diagram.yHigh);
+    diagram.home = {diagram.view.originX, diagram.view.originY, diagram.view.scale, 0};
+}
+
+PlotAction applyDiagramKey(Diagram& diagram, shell::ProgramState& state, platform::Key key) {
+    switch (key.code) {
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+            setProjection(diagram, static_cast<std::int16_t>(key.code - '0'));
+            fitDiagram(diagram);
+            return PlotAction::Redraw;
+        case 'c':
+        case 'g':
+        case 's':
+            state.coordinateSystem = key.code == 'c' ? 1 : key.code == 'g' ? 2 : 3;
+            selectCoordinateSystem(diagram, state);
+            return PlotAction::Redraw;
+        case 0:
+        case platform::KEY_ENTER:
+        case platform::KEY_ESC:
+            handlePlotKey(diagram.view, key, diagram.home);
+            return diagram.home.homeScale == 0 ? PlotAction::Leave : PlotAction::Redraw;
+        case 'X':
+        case 'x':
+            return PlotAction::OtherPlot;
+        case '?':
+            return PlotAction::Help;
+        default:
+            return PlotAction::Ignore;
+    }
+}
+
+void redrawDiagram(platform::GraphicsScreen& graphics, const shell::ProgramState& state,
+                   const Diagram& diagram) {
+    // The whole screen: the text beside and under the picture is all printed again, and a
+    // shorter status line or a label moved by panning must leave nothing behind.
+    graphics.clearScreen();
+    const PlotView& view = diagram.view;
+    const auto x = static_cast<float>(view.originX);
+    const auto y = static_cast<float>(view.originY);
+    graphics.drawLine({x, y + diagram.yLow}, {x, y + diagram.yHigh}, AXIS_COLOUR);
+    graphics.drawLine({x + diagram.xLow, y}, {x + diagram.xHigh, y}, AXIS_COLOUR);
+    drawProjection(graphics, view, diagram.arrays.horizontalX, diagram.arrays.horizontalY,
+                   HORIZONTAL_COLOUR);
+    drawProjection(graphics, view, diagram.arrays.verticalX, diagram.arrays.verticalY,
+                   VERTICAL_COLOUR);
+    platform::TextScreen& text = graphics.text();
+    printAxisLabels(text, state, diagram);
+    printStatusLine(text, state, NAME_COLOUR, largestMagnetization(state.specimen));
+    printStepLine(text, state);
+    text.locate(1, 71);
+    shell::printTwoColour(text, "? ", "- Help", 13, 10);
+}
+
+void showZijderveldDiagram(platform::Platform& platform, shell::ProgramState& state) {
+    if (state.specimen.lines.empty()) {
+        showEmptySpecimen(platform, state);
+        return;
+    }
+    Diagram diagram = openDiagram(state);
+    platform.screen.clear();
+    enterPlotScreen(platform.graphics, DIAGRAM_VIEWPORT);
+    redrawDiagram(platform.graphics, state, diagram);
+    for (;;) {
+        switch (applyDiagramKey(diagram, state, platform.keyboard.readKey())) {
+            case PlotAction::Ignore:
+                break;
+            case PlotAction::Help:
+                showDiagramHelp(platform);
+                fitDiagram(diagram);
+                redrawDiagram(platform.graphics, state, diagram);
+                break;
+            case PlotAction::Redraw:
+                redrawDiagram(platform.graphics, state, diagram);
+                break;
+            case PlotAction::Leave:
+                platform.graphics.enterTextMode();
+                return;
+            case PlotAction::OtherPlot:
+                platform.graphics.clearScreen();
+                state.menuKey = "S";
+                return;
+        }
+    }
+}
+
+}  // namespace plots

@@ -1,0 +1,138 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/cp866_literal.h"
+#include "platform/key.h"
+#include "platform/window/window_front_end.h"
+#include "window_test_fixture.h"
+
+namespace {
+
+using platform::Key;
+using platform::ScanCode;
+
+SDL_Event keyDown(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    event.key.keysym.mod = modifiers;
+    return event;
+}
+
+SDL_Event typed(const std::string& utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, utf8.c_str(), sizeof event.text.text);
+    return event;
+}
+
+Key character(std::string_view cp866) {
+    return Key::character(static_cast<unsigned char>(cp866[0]));
+}
+
+class WindowKeysTest : public testing_support::WindowTest {
+  protected:
+    void push(std::vector<SDL_Event> events) {
+        for (SDL_Event& event : events) {
+            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        }
+    }
+    // Every key the events gave, up to a marker key pushed after them.
+    std::vector<Key> keysOf(std::vector<SDL_Event> events) {
+        events.push_back(keyDown(SDLK_F9));
+        push(std::move(events));
+        std::vector<Key> keys;
+        for (Key key = front->keyboard().readKey(); key != Key::extended(ScanCode::F9);
+             key = front->keyboard().readKey()) {
+            keys.push_back(key);
+        }
+        return keys;
+    }
+};
+
+TEST_F(WindowKeysTest, KeysAndTypedTextBecomeDosKeysEachOnce) {
+    struct Case {
+        const char* what;
+        std::vector<SDL_Event> events;
+        std::vector<Key> keys;
+    };
+    const Case cases[] = {
+        // A letter comes as a key press and as text: only the text counts.
+        {"latin letter", {keyDown(SDLK_m), typed("m")}, {Key::character('m')}},
+        {"capital", {keyDown(SDLK_m, KMOD_LSHIFT), typed("M")}, {Key::character('M')}},
+        // On a Russian layout the key is still reported by its Latin name.
+        {"cyrillic letter", {keyDown(SDLK_v), typed("м")}, {character("м"_cp866)}},
+        {"space", {keyDown(SDLK_SPACE), typed(" ")}, {Key::character(' ')}},
+        {"text of several letters", {typed("Ёж1")},
+         {character("Ё"_cp866), character("ж"_cp866), Key::character('1')}},
+        {"characters outside the code page", {typed("€a✓")}, {Key::character('a')}},
+        {"control characters in text", {typed("\t\x7f")}, {}},
+        {"enter", {keyDown(SDLK_RETURN), keyDown(SDLK_KP_ENTER)},
+         {Key::character(platform::KEY_ENTER), Key::character(platform::KEY_ENTER)}},
+        {"esc, backspace, tab", {keyDown(SDLK_ESCAPE), keyDown(SDLK_BACKSPACE), keyDown(SDLK_TAB)},
+         {Key::character(platform::KEY_ESC), Key::character(platform::KEY_BACKSPACE),
+          Key::character(platform::KEY_TAB)}},
+        {"cursor keys",
+         {keyDown(SDLK_UP), keyDown(SDLK_DOWN), keyDown(SDLK_LEFT), keyDown(SDLK_RIGHT)},
+         {Key::extended(ScanCode::Up), Key::extended(ScanCode::Down),
+          Key::extended(ScanCode::Left), Key::extended(ScanCode::Right)}},
+        {"page keys",
+         {keyDown(SDLK_PAGEUP), keyDown(SDLK_PAGEDOWN), keyDown(SDLK_HOME), keyDown(SDLK_END),
+          keyDown(SDLK_INSERT), keyDown(SDLK_DELETE)},
+         {Key::extended(ScanCode::PgUp), Key::extended(ScanCode::PgDn),
+          Key::extended(ScanCode::Home), Key::extended(ScanCode::End),
+          Key::extended(ScanCode::Ins), Key::extended(ScanCode::Del)}},
+        {"function keys", {keyDown(SDLK_F1), keyDown(SDLK_F10), keyDown(SDLK_F11), keyDown(SDLK_F12)},
+         {Key::extended(ScanCode::F1), Key::extended(ScanCode::F10), Key::extended(ScanCode::F11),
+          Key::extended(ScanCode::F12)}},
+        {"modifiers do not change a cursor key", {keyDown(SDLK_LEFT, KMOD_LCTRL)},
+         {Key::extended(ScanCode::Left)}},
+        {"keypad without num lock", {keyDown(SDLK_KP_8), keyDown(SDLK_KP_3), keyDown(SDLK_KP_PERIOD)},
+         {Key::extended(ScanCode::Up), Key::extended(ScanCode::PgDn),
+          Key::extended(ScanCode::Del)}},
+        {"keypad with num lock", {keyDown(SDLK_KP_8, KMOD_NUM), typed("8")}, {Key::character('8')}},
+        {"keys that type nothing", {keyDown(SDLK_LSHIFT), keyDown(SDLK_CAPSLOCK)}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(keysOf(c.events), c.keys) << c.what;
+    }
+}
+
+TEST_F(WindowKeysTest, PollTakesOnlyWaitingKeysAndWaitLeavesTheKeyToBeRead) {
+    platform::Keyboard& keyboard = front->keyboard();
+    EXPECT_EQ(keyboard.pollKey(), std::nullopt);
+    push({typed("q")});
+    keyboard.waitForKey();
+    keyboard.waitForKey();
+    EXPECT_EQ(keyboard.pollKey(), Key::character('q'));
+    EXPECT_EQ(keyboard.pollKey(), std::nullopt);
+}
+
+TEST_F(WindowKeysTest, ClosingTheWindowEndsEveryWaitForAKeyEvenWithKeysWaiting) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push({typed("y"), quit});
+    EXPECT_THROW(front->keyboard().pollKey(), platform::window::WindowClosed);
+    EXPECT_THROW(front->keyboard().readKey(), platform::window::WindowClosed);
+    EXPECT_THROW(front->keyboard().waitForKey(), platform::window::WindowClosed);
+}
+
+TEST_F(WindowKeysTest, AKeyOrClosingTheWindowStopsATuneAndTheKeyIsTaken) {
+    EXPECT_FALSE(front->stopRequested());
+    push({typed("n"), typed("o")});
+    EXPECT_TRUE(front->stopRequested());
+    EXPECT_EQ(front->keyboard().readKey(), Key::character('o'));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push({quit});
+    EXPECT_TRUE(front->stopRequested());
+    EXPECT_TRUE(front->stopRequested());
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include "plots/plot_probe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "measure/direction_math.h"
+#include "platform/cp866.h"
+#include "platform/headless/key_script.h"
+#include "plots/plot_screen.h"
+
+namespace plot_testing {
+namespace {
+
+std::vector<platform::headless::ScriptItem> parsed(std::string_view keys) {
+    return std::get<std::vector<platform::headless::ScriptItem>>(
+        platform::headless::parseKeyScript(keys));
+}
+
+int lastUsedColumn(const platform::TextScreen& text, int row) {
+    int last = platform::TextScreen::COLUMNS;
+    while (last > 0 && text.cellAt(row, last).character == ' ') {
+        --last;
+    }
+    return last;
+}
+
+// An empty screen with the viewport and window of `like`, for drawing what is expected.
+struct Scratch {
+    explicit Scratch(const platform::GraphicsScreen& like) {
+        graphics.enterGraphicsMode();
+        graphics.setViewport(like.viewport());
+        graphics.setWindow(plots::PLOT_WINDOW);
+    }
+    std::vector<platform::PixelPoint> marked() const {
+        std::vector<platform::PixelPoint> found;
+        for (int y = 0; y < platform::GraphicsScreen::HEIGHT; ++y) {
+            for (int x = 0; x < platform::GraphicsScreen::WIDTH; ++x) {
+                if (graphics.pixel({x, y}) != 0) {
+                    found.push_back({x, y});
+                }
+            }
+        }
+        return found;
+    }
+    platform::TextScreen textMode;
+    platform::GraphicsScreen graphics{textMode};
+};
+
+double distance(platform::PixelPoint a, platform::PixelPoint b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+}  // namespace
+
+PlotSession::PlotSession(std::string_view keys)
+    : keyboard(parsed(keys), [this] {
+          GraphicsSnap snap;
+          for (int r = 1; r <= platform::GraphicsScreen::TEXT_ROWS; ++r) {
+              snap.rows.push_back(row(r));
+          }
+          snap.pixels.assign(graphics.pixels().begin(), graphics.pixels().end());
+          snaps.push_back(std::move(snap));
+      }) {}
+
+bool PlotSession::run(const std::function<void(platform::Platform&, shell::ProgramState&)>& plot) {
+    try {
+        plot(platform, state);
+        return true;
+    } catch (const platform::headless::KeyScriptEnded&) {
+        return false;
+    }
+}
+
+std::string textRow(const platform::GraphicsScreen& graphics, int row) {
+    std::string bytes;
+    for (int column = 1; column <= lastUsedColumn(graphics.text(), row); ++column) {
+        bytes += static_cast<char>(graphics.text().cellAt(row, column).character);
+    }
+    return platform::cp866ToUtf8(bytes);
+}
+
+std::string PlotSession::row(int row) const {
+    return textRow(graphics, row);
+}
+
+std::string PlotSession::colours(int row) const {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string out;
+    for (int column = 1; column <= lastUsedColumn(graphics.text(), row); ++column) {
+        out += HEX[graphics.text().cellAt(row, column).colour];
+    }
+    return out;
+}
+
+int PlotSession::rowHolding(std::string_view text, int lastRow) const {
+    for (int r = 1; r <= lastRow; ++r) {
+        if (row(r).find(text) != std::string::npos) {
+            return r;
+        }
+    }
+    return 0;
+}
+
+specimens::MeasurementLine measuredLine(const specimens::SpecimenHeader& header,
+                                        std::string_view label, float Xc, float Yc, float Zc) {
+    specimens::Specimen specimen;
+    specimen.header = header;
+    specimens::MeasurementLine line;
+    line.stepLabel = label;
+    line.Xc = Xc;
+    line.Yc = Yc;
+    line.Zc = Zc;
+    specimen.lines.push_back(line);
+    measure::recomputeLineDerived(specimen, 1);
+    return specimen.lines.front();
+}
+
+specimens::MeasurementLine directionLine(std::string_view label, float declination,
+                                         float inclination, float MAG) {
+    specimens::MeasurementLine line;
+    line.stepLabel = label;
+    line.MAG = MAG;
+    line.Dg = line.Ds = declination;
+    line.Ig = line.Is = inclination;
+    const double d = declination * measure::RAD_PER_DEG;
+    const double i = inclination * measure::RAD_PER_DEG;
+    line.Xc = static_cast<float>(1e-8 * std::cos(i) * std::cos(d));
+    line.Yc = static_cast<float>(1e-8 * std::cos(i) * std::sin(d));
+    line.Zc = static_cast<float>(1e-8 * std::sin(i));
+    return line;
+}
+
+std::vector<platform::PixelPoint> ringPixels(const platform::GraphicsScreen& like,
+                                             platform::WindowPoint centre, float radius) {
+    Scratch scratch(like);
+    scratch.graphics.drawCircle(centre, radius, 15);
+    return scratch.marked();
+}
+
+std::vector<platform::PixelPoint> linePixels(const platform::GraphicsScreen& like,
+                                             platform::WindowPoint from, platform::WindowPoint to,
+                                             std::uint16_t pattern) {
+    Scratch scratch(like);
+    scratch.graphics.drawLine(from, to, 15, pattern);
+    return scratch.marked();
+}
+
+Stroke strokeOf(const platform::GraphicsScreen& graphics, platform::WindowPoint from,
+                platform::WindowPoint to, int colour, double keepOut) {
+    const platform::PixelPoint start = graphics.toPixel(from);
+    const platform::PixelPoint end = graphics.toPixel(to);
+    auto away = [&](const std::vector<platform::PixelPoint>& pixels) {
+        std::vector<platform::PixelPoint> kept;
+        for (platform::PixelPoint p : pixels) {
+            if (distance(p, start) > keepOut && distance(p, end) > keepOut) {
+                kept.push_back(p);
+            }
+        }
+        return kept;
+    };
+    const auto on = away(linePixels(graphics, from, to, platform::DASHED_LINE));
+    const auto all = away(linePixels(graphics, from, to, platform::SOLID_LINE));
+    std::vector<platform::PixelPoint> off;
+    for (platform::PixelPoint p : all) {
+        if (std::find(on.begin(), on.end(), p) == on.end()) {
+            off.push_back(p);
+        }
+    }
+    const int onCount = countColour(graphics, on, colour);
+    const int offCount = countColour(graphics, off, colour);
+    if (on.empty() || off.empty()) {
+        return Stroke::Other;  // too short to tell
+    }
+    if (onCount == static_cast<int>(on.size())) {
+        if (offCount == static_cast<int>(off.size())) {
+            return Stroke::Solid;
+        }
+        if (offCount == 0) {
+            return Stroke::Dashed;
+        }
+    }
+    return onCount + offCount == 0 ? Stroke::Absent : Stroke::Other;
+}
+
+const char* strokeName(Stroke stroke) {
+    switch (stroke) {
+        case Stroke::Solid:
+            return "solid";
+        case Stroke::Dashed:
+            return "dashed";
+        case Stroke::Absent:
+            return "absent";
+        case Stroke::Other:
+            break;
+    }
+    return "other";
+}
+
+int countColour(const platform::GraphicsScreen& graphics,
+                const std::vector<platform::PixelPoint>& pixels, int colour) {
+    int count = 0;
+    for (platform::PixelPoint p : pixels) {
+        if (platform::PixelCanvas::WHOLE.contains(p) && graphics.pixel(p) == colour) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace plot_testing
