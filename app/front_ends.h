@@ -13,5 +13,6 @@ inline constexpr int EXIT_KEYS_RAN_OUT = 3;
 
 int runHeadless(const LaunchOptions& options);
 int runTerminal(const LaunchOptions& options);
+int runWindow(const LaunchOptions& options);
 
 }  // namespace app

@@ -17,10 +17,10 @@ struct WindowFrontEnd::Parts {
 
 std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(const TextScreen& text,
                                                      const GraphicsScreen& graphics,
-                                                     const std::string& title,
-                                                     std::string& error, DisplayNeed need) {
-    auto presenter = WindowPresenter::open(text, graphics, title,
-                                           need == DisplayNeed::RealDisplay, error);
+                                                     const std::string& title, std::string& error,
+                                                     DisplayNeed need) {
+    auto presenter =
+        WindowPresenter::open(text, graphics, title, need == DisplayNeed::RealDisplay, error);
     if (!presenter) {
         return nullptr;
     }

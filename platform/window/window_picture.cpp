@@ -22,9 +22,9 @@ std::span<const std::uint8_t> WindowPicture::compose(const TextScreen& text,
     if (text.cursorVisible()) {
         int left = (text.cursorColumn() - 1) * cellWidth;
         int top = TEXT_PICTURE_TOP + (text.cursorRow() - 1) * cellHeight;
-        textPicture_.fill({left, top + CURSOR_FIRST_LINE, left + cellWidth - 1,
-                           top + CURSOR_LAST_LINE},
-                          text.cellAt(text.cursorRow(), text.cursorColumn()).colour);
+        textPicture_.fill(
+            {left, top + CURSOR_FIRST_LINE, left + cellWidth - 1, top + CURSOR_LAST_LINE},
+            text.cellAt(text.cursorRow(), text.cursorColumn()).colour);
     }
     return textPicture_.pixels();
 }

@@ -50,8 +50,8 @@ int initialScale() {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         return 1;
     }
-    return std::max(1, std::min(usable.w / PICTURE_WIDTH,
-                                (usable.h - DECORATION_ROOM) / PICTURE_HEIGHT));
+    return std::max(
+        1, std::min(usable.w / PICTURE_WIDTH, (usable.h - DECORATION_ROOM) / PICTURE_HEIGHT));
 }
 
 std::uint32_t argbOf(Rgb colour) {
@@ -90,10 +90,9 @@ std::unique_ptr<WindowPresenter> WindowPresenter::open(const TextScreen& text,
         return nullptr;
     }
     int scale = initialScale();
-    sdl->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, PICTURE_WIDTH * scale,
-                                       PICTURE_HEIGHT * scale,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    sdl->window.reset(SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PICTURE_WIDTH * scale,
+        PICTURE_HEIGHT * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!sdl->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;

@@ -51,6 +51,14 @@ double distance(platform::PixelPoint a, platform::PixelPoint b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+std::vector<platform::PixelPoint> linePixels(const platform::GraphicsScreen& like,
+                                             platform::WindowPoint from, platform::WindowPoint to,
+                                             std::uint16_t pattern) {
+    Scratch scratch(like);
+    scratch.graphics.drawLine(from, to, 15, pattern);
+    return scratch.marked();
+}
+
 }  // namespace
 
 PlotSession::PlotSession(std::string_view keys)
@@ -135,14 +143,6 @@ std::vector<platform::PixelPoint> ringPixels(const platform::GraphicsScreen& lik
                                              platform::WindowPoint centre, float radius) {
     Scratch scratch(like);
     scratch.graphics.drawCircle(centre, radius, 15);
-    return scratch.marked();
-}
-
-std::vector<platform::PixelPoint> linePixels(const platform::GraphicsScreen& like,
-                                             platform::WindowPoint from, platform::WindowPoint to,
-                                             std::uint16_t pattern) {
-    Scratch scratch(like);
-    scratch.graphics.drawLine(from, to, 15, pattern);
     return scratch.marked();
 }
 

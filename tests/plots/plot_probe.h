@@ -53,6 +53,7 @@ class PlotSession {
     shell::ProgramState state;
 };
 
+// Row `row` of the graphics screen's text in UTF-8, trailing blanks removed.
 std::string textRow(const platform::GraphicsScreen& graphics, int row);
 
 // A line of the current specimen with its label and components (A·m²); MAG, Dg, Ig, Ds and
@@ -63,12 +64,9 @@ specimens::MeasurementLine measuredLine(const specimens::SpecimenHeader& header,
 specimens::MeasurementLine directionLine(std::string_view label, float declination,
                                          float inclination, float MAG);
 
-// The pixels that the same drawing on an empty screen with the same viewport and window sets.
+// The pixels that the same ring on an empty screen with the same viewport and window sets.
 std::vector<platform::PixelPoint> ringPixels(const platform::GraphicsScreen& like,
                                              platform::WindowPoint centre, float radius);
-std::vector<platform::PixelPoint> linePixels(const platform::GraphicsScreen& like,
-                                             platform::WindowPoint from, platform::WindowPoint to,
-                                             std::uint16_t pattern);
 
 // How a line between two window points is drawn in a colour, looking only at pixels more
 // than `keepOut` pixels away from both ends (where markers cover it).

@@ -276,6 +276,15 @@ TEST(Stereogram, StatusAndStepLines) {
     EXPECT_EQ(plot.colours(27), std::string(23, 'f') + std::string(7, 'a') + std::string(26, 'f') +
                                     std::string(9, 'e') + std::string(5, 'd'));
     EXPECT_EQ(plot.row(28), "NRM  200 400 580");
+
+    // Eight letters in specimen co-ordinates: the unit no longer fits on the row.
+    PlotSession longName("c");
+    useSteps(longName.state, FOUR_STEPS);
+    longName.state.specimen.header.name = "ABCDEFGH";
+    longName.run(plots::showStereogram);
+    EXPECT_EQ(longName.row(27),
+              "ABCDEFGH Система Координат - Сист.образца  Макс. намагниченность =  5.00E+00");
+    EXPECT_EQ(longName.row(28), "NRM  200 400 580") << "the step line is whole";
 }
 
 TEST(Stereogram, TheLetterNStaysAboveTheNetWhileItFits) {

@@ -64,8 +64,7 @@ std::optional<TextCells> cellsOfDump(std::string_view dump) {
     for (std::size_t row = 0; row < rows; ++row) {
         std::optional<std::string> text = platform::utf8ToCp866(lines[row]);
         std::string_view colours = lines[rows + 1 + row];
-        if (!text || text->size() != TextScreen::COLUMNS ||
-            colours.size() != TextScreen::COLUMNS) {
+        if (!text || text->size() != TextScreen::COLUMNS || colours.size() != TextScreen::COLUMNS) {
             return std::nullopt;
         }
         for (std::size_t column = 0; column < TextScreen::COLUMNS; ++column) {
@@ -73,8 +72,8 @@ std::optional<TextCells> cellsOfDump(std::string_view dump) {
             if (!colour) {
                 return std::nullopt;
             }
-            cells.cells.push_back({static_cast<unsigned char>((*text)[column]),
-                                   static_cast<std::uint8_t>(*colour)});
+            cells.cells.push_back(
+                {static_cast<unsigned char>((*text)[column]), static_cast<std::uint8_t>(*colour)});
         }
     }
     return cells;

@@ -62,8 +62,7 @@ TEST_F(WindowPictureTest, TheTitleScreenShowsInTheFontAndTheVgaColours) {
     ASSERT_EQ(shot.height, 480);
     // The first letter of the heading, row 4 column 20, is И in light magenta: the font's
     // top left pixel of that glyph row is set, as the table says.
-    const platform::Glyph& glyph =
-        platform::FONT_8X16[static_cast<unsigned char>("И"_cp866[0])];
+    const platform::Glyph& glyph = platform::FONT_8X16[static_cast<unsigned char>("И"_cp866[0])];
     for (int line = 0; line < 16; ++line) {
         bool set = (glyph[static_cast<std::size_t>(line)] & 0x80) != 0;
         EXPECT_EQ(shot.at(19 * 8, 40 + 3 * 16 + line),
@@ -71,8 +70,7 @@ TEST_F(WindowPictureTest, TheTitleScreenShowsInTheFontAndTheVgaColours) {
             << line;
     }
     // The title screen hides the cursor.
-    EXPECT_EQ(firstDifference(shot, expectedTextPicture(cellsOf(session.screen), false),
-                              AT_FIRST),
+    EXPECT_EQ(firstDifference(shot, expectedTextPicture(cellsOf(session.screen), false), AT_FIRST),
               std::nullopt);
 }
 
@@ -97,14 +95,14 @@ TEST_F(WindowPictureTest, GraphicsModeShowsTheGraphicsScreensPixels) {
     graphics.floodFill({320, 200}, 1, 10);
     graphics.text().locate(2, 3);
     graphics.text().print("Зийдервельд"_cp866);
-    EXPECT_EQ(firstDifference(front->screenshot(), expectedGraphicsPicture(graphics.pixels()),
-                              AT_FIRST),
-              std::nullopt);
+    EXPECT_EQ(
+        firstDifference(front->screenshot(), expectedGraphicsPicture(graphics.pixels()), AT_FIRST),
+        std::nullopt);
 
     graphics.enterTextMode();
-    EXPECT_EQ(firstDifference(front->screenshot(),
-                              expectedTextPicture(cellsOf(text), true), AT_FIRST),
-              std::nullopt);
+    EXPECT_EQ(
+        firstDifference(front->screenshot(), expectedTextPicture(cellsOf(text), true), AT_FIRST),
+        std::nullopt);
 }
 
 TEST_F(WindowPictureTest, AResizedWindowShowsThePictureWholeTimesLargerBetweenBlackBands) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "expected_picture.h"
+#include "leak_check_pause.h"
 #include "platform/cp866_literal.h"
 #include "platform/headless/screen_dump.h"
 #include "platform/window/picture_fit.h"
@@ -59,8 +60,8 @@ class XvfbScreenshotTest : public ::testing::Test {
     // The window's drawable area as the X server shows it.
     std::optional<Screenshot> photograph(const WindowFrontEnd& window) {
         std::filesystem::path raw = folder.path() / "screen.rgb";
-        std::string command = "import -display " + server->display() +
-                              " -window root -depth 8 rgb:" + raw.string();
+        std::string command =
+            "import -display " + server->display() + " -window root -depth 8 rgb:" + raw.string();
         if (std::system(command.c_str()) != 0) {
             return std::nullopt;
         }
@@ -93,8 +94,8 @@ class XvfbScreenshotTest : public ::testing::Test {
         while (difference && std::chrono::steady_clock::now() < deadline) {
             window.present();
             if (auto shot = photograph(window)) {
-                difference = firstDifference(*shot, picture,
-                                             platform::window::fitPicture(shot->width, shot->height));
+                difference = firstDifference(
+                    *shot, picture, platform::window::fitPicture(shot->width, shot->height));
             }
             if (difference) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -103,6 +104,7 @@ class XvfbScreenshotTest : public ::testing::Test {
         return difference;
     }
 
+    testing_support::LeakCheckPause leakCheckPause;
     std::unique_ptr<testing_support::XvfbServer> server;
     std::optional<ScopedEnvironment> display;
     ScopedEnvironment x11{"SDL_VIDEODRIVER", "x11"};
@@ -113,7 +115,8 @@ class XvfbScreenshotTest : public ::testing::Test {
 TEST_F(XvfbScreenshotTest, TheWindowShowsTheTitleScreenAsTheHeadlessDumpOfTheSameKeys) {
     // The program's dump, from the program itself run headless on an empty key script.
     folder.put("keys.txt", "");
-    std::string command = "cd " + folder.path().string() + " && " JR4LAB_BINARY
+    std::string command = "cd " + folder.path().string() +
+                          " && " JR4LAB_BINARY
                           " --frontend headless --keys keys.txt --dump-dir . "
                           "--clock 2026-12-22T09:30 >/dev/null 2>&1";
     ASSERT_EQ(WEXITSTATUS(std::system(command.c_str())), 3);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,12 +77,13 @@ std::unique_ptr<XvfbServer> XvfbServer::start(int width, int height, std::string
     }
     std::string fd = std::to_string(pipeFds[1]);
     std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    std::vector<const char*> arguments = {"Xvfb",          "-displayfd", fd.c_str(), "-screen",
-                                          "0",             screen.c_str(), "-nolisten", "tcp",
-                                          "-noreset",      nullptr};
+    std::vector<const char*> arguments = {"Xvfb",     "-displayfd",   fd.c_str(),  "-screen",
+                                          "0",        screen.c_str(), "-nolisten", "tcp",
+                                          "-noreset", nullptr};
     pid_t pid = ::fork();
     if (pid == 0) {
-        ::fcntl(pipeFds[1], F_SETFD, 0);  // Xvfb writes its display number there
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // a killed test leaves no server behind
+        ::fcntl(pipeFds[1], F_SETFD, 0);     // Xvfb writes its display number there
         int nowhere = ::open("/dev/null", O_WRONLY);
         ::dup2(nowhere, STDOUT_FILENO);
         ::dup2(nowhere, STDERR_FILENO);

@@ -1,0 +1,54 @@
+// The window front end: the program in one desktop window.
+#include <iostream>
+
+#include "app/front_ends.h"
+#include "app/services.h"
+#include "platform/platform.h"
+#include "platform/window/window_front_end.h"
+#include "shell/main_menu.h"
+
+namespace app {
+
+int runWindow(const LaunchOptions& options) {
+    std::unique_ptr<platform::window::WindowFrontEnd> window;
+    // While a tune is waited for the window stays drawn; a key or closing it cuts the tune short.
+    auto opened = openServices(options, AudioDevice::Allowed,
+                               [&window] { return window && window->stopRequested(); });
+    if (const auto* error = std::get_if<std::string>(&opened)) {
+        std::cerr << "jr4lab: " << *error << '\n';
+        return EXIT_UNUSABLE_OPTIONS;
+    }
+    Services& services = std::get<Services>(opened);
+
+    platform::TextScreen screen;
+    platform::GraphicsScreen graphics(screen);
+    std::string error;
+    window = platform::window::WindowFrontEnd::open(
+        screen, graphics, "jr4lab \u2014 instrument " + options.instrument, error);
+    if (!window) {
+        std::cerr << "jr4lab: " << error << '\n';
+        return EXIT_UNUSABLE_OPTIONS;
+    }
+    // Without an audio device the tunes are silent and the beep flashes the window.
+    platform::SoundSink& sound = services.sound ? *services.sound : window->visualBell();
+    platform::Speaker speaker(sound);
+    platform::Platform platform{
+        screen,          graphics,        window->keyboard(),         speaker,
+        *services.clock, *services.files, *services.instrument.ports, *services.instrument.bench};
+    try {
+        shell::runMainMenu(platform);
+    } catch (const platform::window::WindowClosed&) {
+        // Closed by the operator: the program ended at the key it waited for, and every file
+        // it wrote was closed before that wait.
+        return EXIT_QUIT;
+    }
+    window->present();
+    auto failure = sound.finish();
+    window.reset();
+    if (failure) {
+        std::cerr << "jr4lab: " << *failure << '\n';
+    }
+    return EXIT_QUIT;
+}
+
+}  // namespace app
