@@ -31,12 +31,23 @@ std::vector<PlacedCharacter> placeText(const TextScreen& text, const PictureLayo
         }
         int middle = (textRow - 1) * CELL_HEIGHT + CELL_HEIGHT / 2;
         int row = std::max(middle * layout.rows / GraphicsScreen::HEIGHT, lastRow + 1);
+        // Words keep their letters side by side: a character at most one blank after the one
+        // before it follows that one, so that a picture wider than 80 columns spreads the
+        // words and not their letters.
+        int previousTextColumn = -2;
+        int previousColumn = 0;
         for (int textColumn = 1; textColumn <= TextScreen::COLUMNS; ++textColumn) {
             const Cell& cell = text.cellAt(textRow, textColumn);
-            if (cell.character != ' ') {
-                int centre = (textColumn - 1) * CELL_WIDTH + CELL_WIDTH / 2;
-                placed.push_back({row, centre * layout.columns / GraphicsScreen::WIDTH, cell});
+            if (cell.character == ' ') {
+                continue;
             }
+            int centre = (textColumn - 1) * CELL_WIDTH + CELL_WIDTH / 2;
+            int column = textColumn - previousTextColumn <= 2
+                             ? previousColumn + (textColumn - previousTextColumn)
+                             : centre * layout.columns / GraphicsScreen::WIDTH;
+            placed.push_back({row, column, cell});
+            previousTextColumn = textColumn;
+            previousColumn = column;
         }
         lastRow = row;
     }

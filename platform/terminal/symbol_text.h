@@ -17,7 +17,9 @@ struct PlacedCharacter {
     Cell cell;
 };
 
-// Each character other than a blank at the cell under the middle of its text cell. Where the
+// Each character other than a blank at the cell under the middle of its text cell, except that
+// a character at most one blank after another follows it directly: words keep their letters
+// together where the picture is wider than the text grid. Where the
 // picture has fewer rows than the text grid, a row that would fall on the row of the text row
 // before it goes one lower, and what finds no row left is not shown.
 std::vector<PlacedCharacter> placeText(const TextScreen& text, const PictureLayout& layout);

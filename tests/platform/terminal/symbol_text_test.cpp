@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,35 @@ TEST_F(TerminalSymbolText, GlyphsLeaveThePicture) {
     }
     EXPECT_EQ(lit, 0);
     EXPECT_EQ(at(300, 200), 14) << "the rest of the picture stays";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TerminalSymbolText, WordsKeepTheirLettersTogetherInAWiderPicture) {
+    // 160 x 60 cells: two cells a text column, but "Система" stays one word and the wider gap
+    // before "Координат" is still there.
+    auto placed = placeText(graphics.text(), pictureLayout(PictureMode::Symbols, {200, 60}));
+    auto status = std::find_if(placed.begin(), placed.end(), [](const auto& character) {
+        return character.cell.character == '1';
+    });
+    ASSERT_NE(status, placed.end());
+    std::vector<int> columns;
+    for (const auto& character : placed) {
+        if (character.row == status->row) {
+            columns.push_back(character.column);
+        }
+    }
+    ASSERT_GE(columns.size(), 11u);
+    // "12A" and "Система" with one blank between them: side by side, one blank kept.
+    for (std::size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(columns[i], columns[i - 1] + 1) << i;
+    }
+    EXPECT_EQ(columns[3], columns[2] + 2);
+    for (std::size_t i = 4; i < 10; ++i) {
+        EXPECT_EQ(columns[i], columns[i - 1] + 1) << i;
+    }
 }
 
 }  // namespace
