@@ -46,9 +46,7 @@ int run(int argc, char** argv) {
             case Frontend::Terminal:
                 return runTerminal(options);
             case Frontend::Window:
-                return unusable(
-                    "jr4lab: the window front end is not available in this version; "
-                    "try --help");
+                return runWindow(options);
         }
     } catch (const std::exception& failure) {
         std::cerr << "jr4lab: internal failure: " << failure.what() << '\n';

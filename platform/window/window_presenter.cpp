@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/vga_palette.h"
@@ -76,6 +77,15 @@ std::unique_ptr<WindowPresenter> WindowPresenter::open(const TextScreen& text,
     // nor turn the desktop's compositing off.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const std::string noDisplay =
+        "there is no display to open the window on (DISPLAY or WAYLAND_DISPLAY is not set); "
+        "start jr4lab on a desktop, or choose --frontend terminal or --frontend headless";
+    // Without a desktop SDL would only print its own complaints before ours.
+    if (realDisplayOnly && std::getenv("DISPLAY") == nullptr &&
+        std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        error = noDisplay;
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -83,10 +93,7 @@ std::unique_ptr<WindowPresenter> WindowPresenter::open(const TextScreen& text,
     auto sdl = std::make_unique<Sdl>();
     const char* driver = SDL_GetCurrentVideoDriver();
     if (realDisplayOnly && (driver == nullptr || !isRealDisplay(driver))) {
-        error =
-            "there is no display to open the window on (DISPLAY or WAYLAND_DISPLAY is not "
-            "set); start jr4lab on a desktop, or choose --frontend terminal or --frontend "
-            "headless";
+        error = noDisplay;
         return nullptr;
     }
     int scale = initialScale();

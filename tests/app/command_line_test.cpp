@@ -63,6 +63,15 @@ TEST_F(CommandLine, UnusableOptionsGiveOneLineAndStatusTwo) {
     }
 }
 
+TEST_F(CommandLine, TheWindowWithoutADisplaySaysSo) {
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                          std::string(JR4LAB_BINARY) + " --frontend window --sound none" +
+                          " </dev/null >/dev/null 2>" + (folder_ / "err").string();
+    int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_TRUE(errors().starts_with("jr4lab: ")) << errors();
+}
+
 TEST_F(CommandLine, MalformedKeyScriptIsRefused) {
     fs::path keys = write("keys.txt", "q{Nope}");
     EXPECT_EQ(run("--frontend headless --keys " + keys.string()), 2);
