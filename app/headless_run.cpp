@@ -1,13 +1,12 @@
 // The headless front end: keys from a key script, screens into dump files.
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <variant>
 
 #include "app/front_ends.h"
 #include "app/services.h"
+#include "platform/files.h"
 #include "platform/headless/key_script.h"
 #include "platform/headless/screen_dump.h"
 #include "platform/headless/script_keyboard.h"
@@ -18,17 +17,29 @@
 namespace app {
 namespace {
 
+// No more than a text file of the program may hold: a device such as /dev/zero, or an endless
+// pipe, would otherwise be read for ever.
+std::optional<std::string> readAtMost(std::istream& in, std::size_t limit) {
+    std::string text;
+    char chunk[64 * 1024];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > limit) {
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
 std::optional<std::string> readKeyScript(const std::string& path) {
     if (path == "-") {
-        return std::string(std::istreambuf_iterator<char>(std::cin), {});
+        return readAtMost(std::cin, platform::Files::TEXT_FILE_LIMIT);
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return readAtMost(file, platform::Files::TEXT_FILE_LIMIT);
 }
 
 }  // namespace

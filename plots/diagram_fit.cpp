@@ -50,7 +50,7 @@ void placeDiagramOrigin(PlotView& view, std::int16_t xLow, std::int16_t xHigh, s
                         std::int16_t yHigh) {
     auto centred = [](std::int16_t low, std::int16_t high) {
         const int margins = SQUARE - std::abs(high) - std::abs(low);
-        return static_cast<std::int16_t>(std::abs(low) +
+        return static_cast<std::int16_t>(static_cast<float>(std::abs(low)) +
                                          std::nearbyint(static_cast<float>(margins) / 2));
     };
     view.originX = centred(xLow, xHigh);

@@ -1,6 +1,9 @@
 #include "specimens/pmd_layout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "shell/output_template.h"
 #include "specimens/number_value.h"
@@ -26,10 +29,10 @@ float valueAt(std::string_view line, std::size_t first, std::size_t last) {
 
 // A value too wide for its field is written as "%" and all its digits, which moves the rest
 // of the line to the right. In such a line each value is found after its label instead.
-float valueAfterLabel(std::string_view line, std::string_view label, std::size_t& from) {
+std::string_view textAfterLabel(std::string_view line, std::string_view label, std::size_t& from) {
     std::size_t at = line.find(label, from);
     if (at == std::string_view::npos) {
-        return 0;
+        return {};
     }
     from = at + label.size();
     std::string_view rest = line.substr(from);
@@ -37,7 +40,39 @@ float valueAfterLabel(std::string_view line, std::string_view label, std::size_t
     if (start != std::string_view::npos && rest[start] == OVERFLOW_MARK) {
         rest.remove_prefix(start + 1);
     }
-    return singleValue(rest);
+    return rest;
+}
+
+float valueAfterLabel(std::string_view line, std::string_view label, std::size_t& from) {
+    return singleValue(textAfterLabel(line, label, from));
+}
+
+// The volume is written in cm³ followed by "E-6m3"; one too wide for its field may have an
+// exponent of its own ("% 8.0D+06E-6m3"), so the cm³ are read apart from the unit.
+float volumeAfterLabel(std::string_view line, std::size_t& from) {
+    constexpr std::string_view UNIT = "E-6m3";
+    std::string_view text = textAfterLabel(line, "v=", from);
+    std::size_t unit = text.find(UNIT);
+    if (unit == std::string_view::npos) {
+        return singleValue(text);
+    }
+    const double cubicMetres = numberValue(text.substr(0, unit)) / 1000000.0;
+    return std::fabs(cubicMetres) <= std::numeric_limits<float>::max()
+               ? static_cast<float>(cubicMetres)
+               : 0;
+}
+
+// The value that starts at or after `at`, "%" and all, up to the blank after it; `at` is left
+// at that blank. For a data line in which a value too wide for its field moved the rest.
+float nextValue(std::string_view line, std::size_t& at) {
+    at = std::min(line.find_first_not_of(' ', at), line.size());
+    if (at < line.size() && line[at] == OVERFLOW_MARK) {
+        at = std::min(line.find_first_not_of(' ', at + 1), line.size());
+    }
+    const std::size_t end = std::min(line.find(' ', at), line.size());
+    const float value = singleValue(line.substr(at, end - at));
+    at = end;
+    return value;
 }
 
 std::string twoDigits(int value) {
@@ -103,12 +138,22 @@ void readPmdHeaderLine(std::string_view line, SpecimenHeader& header) {
     header.b = valueAfterLabel(line, "b=", from);
     header.s = valueAfterLabel(line, "s=", from);
     header.d = valueAfterLabel(line, "d=", from);
-    header.v = valueAfterLabel(line, "v=", from);
+    header.v = volumeAfterLabel(line, from);
 }
 
 MeasurementLine readPmdDataLine(std::string_view line) {
     MeasurementLine read;
     read.stepLabel = std::string(columns(line, 1, 4));
+    if (columns(line, 6, 70).find(OVERFLOW_MARK) != std::string_view::npos) {
+        std::size_t at = 4;
+        for (float* value : {&read.Xc, &read.Yc, &read.Zc, &read.MAG, &read.Dg, &read.Ig, &read.Ds,
+                             &read.Is, &read.a95}) {
+            *value = nextValue(line, at);
+        }
+        // One blank after the alpha95, then the comment.
+        read.comment = at < line.size() ? std::string(line.substr(at + 1)) : "";
+        return read;
+    }
     read.Xc = valueAt(line, 6, 14);
     read.Yc = valueAt(line, 16, 24);
     read.Zc = valueAt(line, 26, 34);
@@ -117,15 +162,6 @@ MeasurementLine readPmdDataLine(std::string_view line) {
     read.Ig = valueAt(line, 52, 56);
     read.Ds = valueAt(line, 58, 62);
     read.Is = valueAt(line, 64, 68);
-    constexpr std::size_t A95_COLUMN = 70;
-    if (line.size() >= A95_COLUMN && line[A95_COLUMN - 1] == OVERFLOW_MARK) {
-        // "%" and the whole alpha95, one blank, then the comment.
-        std::string_view rest = line.substr(A95_COLUMN);
-        std::size_t blank = rest.find(' ');
-        read.a95 = singleValue(rest.substr(0, blank));
-        read.comment = blank == std::string_view::npos ? "" : std::string(rest.substr(blank + 1));
-        return read;
-    }
     read.a95 = valueAt(line, 70, 73);
     read.comment = std::string(columns(line, 75, line.size()));
     return read;

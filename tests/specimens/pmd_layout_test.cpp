@@ -104,11 +104,38 @@ TEST(PmdLayout, ValuesTooWideForTheirFieldsReadBack) {
     EXPECT_EQ(specimens::pmdHeaderLine(read, DECEMBER_22),
               specimens::pmdHeaderLine(wide, DECEMBER_22));
 
+    // A volume so large that its cm³ are written with an exponent ("% 8.0D+06E-6m3") reads
+    // back as itself, not a million times larger on every rewrite.
+    for (float volume : {8.0f, 1.0f, 2.5e3f}) {
+        specimens::SpecimenHeader huge{"HUGE", "", 0, 0, 0, 0, volume};
+        specimens::SpecimenHeader hugeRead;
+        specimens::readPmdHeaderLine(specimens::pmdHeaderLine(huge, DECEMBER_22), hugeRead);
+        EXPECT_FLOAT_EQ(hugeRead.v, volume) << specimens::pmdHeaderLine(huge, DECEMBER_22);
+    }
+
     MeasurementLine line{"M5", 1e-5f, 0, 0, 0, 0, 0, 0, 0, 123.4f, "wide comment"};
     MeasurementLine back = specimens::readPmdDataLine(specimens::pmdDataLine(line));
     EXPECT_FLOAT_EQ(back.a95, 123.4f);
     EXPECT_EQ(back.comment, "wide comment");
     EXPECT_EQ(specimens::pmdDataLine(back), specimens::pmdDataLine(line));
+
+    // Any value of a data line may be too wide and move the rest of the line: every value and
+    // the comment still read back, so that a rewrite keeps the line as it was.
+    const MeasurementLine wideLines[] = {
+        {"NRM", 1.85e-6f, -2.83e-6f, 1.7e-6f, 4.7f, 328.7f, 0, 0, 9352, 46, "a  b"},
+        {"T100", 1.63e-6f, 0, 0, 0.251f, 349.7f, 68.9f, 1997, 0, 260, ""},
+        {"T200", 0, 0, 0, 0, -1234.5f, 0, 0, 0, 1, "x"},
+    };
+    for (const MeasurementLine& wideLine : wideLines) {
+        const std::string text = specimens::pmdDataLine(wideLine);
+        MeasurementLine wideBack = specimens::readPmdDataLine(text);
+        EXPECT_FLOAT_EQ(wideBack.Dg, wideLine.Dg) << text;
+        EXPECT_FLOAT_EQ(wideBack.Ds, wideLine.Ds) << text;
+        EXPECT_FLOAT_EQ(wideBack.Is, wideLine.Is) << text;
+        EXPECT_FLOAT_EQ(wideBack.a95, wideLine.a95) << text;
+        EXPECT_EQ(wideBack.comment, wideLine.comment) << text;
+        EXPECT_EQ(specimens::pmdDataLine(wideBack), text);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,15 @@ namespace testing_support {
 
 using platform::FileError;
 
+FileError FaultyFiles::take(std::initializer_list<FileStep> steps, bool reading) const {
+    for ([[maybe_unused]] FileStep step : steps) {
+        if (++stepsTaken_ == failingStep_) {
+            return reading ? FileError::Unreadable : FileError::WriteFailed;
+        }
+    }
+    return FileError::None;
+}
+
 platform::FileResult<std::vector<std::string>> FaultyFiles::search(std::string_view pattern) const {
     return inner_.search(pattern);
 }
@@ -16,23 +25,43 @@ platform::FileResult<std::vector<std::string>> FaultyFiles::readLines(std::strin
     if (readFailure != FileError::None) {
         return {{}, readFailure};
     }
+    if (FileError error = take({FileStep::Open}, true); error != FileError::None) {
+        return {{}, error};
+    }
     return inner_.readLines(path);
 }
 
 FileError FaultyFiles::createNew(std::string_view path, std::span<const std::string> lines) {
-    return writeFailure != FileError::None ? writeFailure : inner_.createNew(path, lines);
+    if (writeFailure != FileError::None) {
+        return writeFailure;
+    }
+    FileError error = take({FileStep::Open, FileStep::Write, FileStep::Flush}, false);
+    return error != FileError::None ? error : inner_.createNew(path, lines);
 }
 
 FileError FaultyFiles::replace(std::string_view path, std::span<const std::string> lines) {
-    return writeFailure != FileError::None ? writeFailure : inner_.replace(path, lines);
+    if (writeFailure != FileError::None) {
+        return writeFailure;
+    }
+    FileError error =
+        take({FileStep::Open, FileStep::Write, FileStep::Flush, FileStep::Rename}, false);
+    return error != FileError::None ? error : inner_.replace(path, lines);
 }
 
 FileError FaultyFiles::append(std::string_view path, std::span<const std::string> lines) {
-    return writeFailure != FileError::None ? writeFailure : inner_.append(path, lines);
+    if (writeFailure != FileError::None) {
+        return writeFailure;
+    }
+    FileError error = take({FileStep::Open, FileStep::Write, FileStep::Flush}, false);
+    return error != FileError::None ? error : inner_.append(path, lines);
 }
 
 FileError FaultyFiles::remove(std::string_view path) {
-    return writeFailure != FileError::None ? writeFailure : inner_.remove(path);
+    if (writeFailure != FileError::None) {
+        return writeFailure;
+    }
+    FileError error = take({FileStep::Delete}, false);
+    return error != FileError::None ? error : inner_.remove(path);
 }
 
 }  // namespace testing_support
