@@ -80,14 +80,7 @@ int runHeadless(const LaunchOptions& options) {
     platform::RecordedSound silence;
     platform::SoundSink& sound = services.sound ? *services.sound : silence;
     platform::Speaker speaker(sound);
-    platform::Platform platform{screen,
-                                graphics,
-                                keyboard,
-                                speaker,
-                                *services.clock,
-                                *services.files,
-                                *services.instrument.ports,
-                                *services.instrument.bench};
+    platform::Platform platform = platformWith(services, screen, graphics, keyboard, speaker);
 
     int status = EXIT_QUIT;
     try {

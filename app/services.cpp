@@ -49,4 +49,17 @@ std::variant<Services, std::string> openServices(
     return services;
 }
 
+platform::Platform platformWith(Services& services, platform::TextScreen& screen,
+                                platform::GraphicsScreen& graphics, platform::Keyboard& keyboard,
+                                platform::Speaker& speaker) {
+    return {screen,
+            graphics,
+            keyboard,
+            speaker,
+            *services.clock,
+            *services.files,
+            *services.instrument.ports,
+            *services.instrument.bench};
+}
+
 }  // namespace app

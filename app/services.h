@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/instrument/instrument.h"
+#include "platform/platform.h"
 #include "platform/sound_sink.h"
 
 namespace app {
@@ -32,5 +33,10 @@ enum class AudioDevice { Allowed, Never };
 std::variant<Services, std::string> openServices(
     const LaunchOptions& options, AudioDevice audio,
     platform::audio::SdlAudioSound::StopRequest stopSound);
+
+// A front end's platform: its own screens, keyboard and speaker with the shared services.
+platform::Platform platformWith(Services& services, platform::TextScreen& screen,
+                                platform::GraphicsScreen& graphics, platform::Keyboard& keyboard,
+                                platform::Speaker& speaker);
 
 }  // namespace app

@@ -31,9 +31,8 @@ int runTerminal(const LaunchOptions& options) {
     }
     platform::SoundSink& sound = services.sound ? *services.sound : terminal->bell();
     platform::Speaker speaker(sound);
-    platform::Platform platform{
-        screen,          graphics,        terminal->keyboard(),       speaker,
-        *services.clock, *services.files, *services.instrument.ports, *services.instrument.bench};
+    platform::Platform platform =
+        platformWith(services, screen, graphics, terminal->keyboard(), speaker);
     shell::runMainMenu(platform);
     terminal->present();
     auto failure = sound.finish();

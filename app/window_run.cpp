@@ -32,9 +32,8 @@ int runWindow(const LaunchOptions& options) {
     // Without an audio device the tunes are silent and the beep flashes the window.
     platform::SoundSink& sound = services.sound ? *services.sound : window->visualBell();
     platform::Speaker speaker(sound);
-    platform::Platform platform{
-        screen,          graphics,        window->keyboard(),         speaker,
-        *services.clock, *services.files, *services.instrument.ports, *services.instrument.bench};
+    platform::Platform platform =
+        platformWith(services, screen, graphics, window->keyboard(), speaker);
     try {
         shell::runMainMenu(platform);
     } catch (const platform::window::WindowClosed&) {

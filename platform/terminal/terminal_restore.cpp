@@ -29,7 +29,12 @@ bool exitHookInstalled = false;
 void install(int signalNumber, void (*handler)(int), struct sigaction& previous) {
     struct sigaction action {};
     action.sa_handler = handler;
+    // While one handler gives the terminal back or takes it again, the other asynchronous
+    // signals wait: a SIGTERM just after a SIGCONT must not find the terminal half taken.
     sigemptyset(&action.sa_mask);
+    for (int waiting : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT}) {
+        sigaddset(&action.sa_mask, waiting);
+    }
     sigaction(signalNumber, &action, &previous);
     if (previous.sa_handler == SIG_IGN) {
         sigaction(signalNumber, &previous, nullptr);
