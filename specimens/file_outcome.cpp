@@ -16,30 +16,37 @@ std::string fileSays(std::string_view path, std::string_view what) {
     return std::string("ФАЙЛ "_cp866) + std::string(path) + std::string(what);
 }
 
+// Why a file could not be read or written, in the operator's words.
+std::string reasonFor(std::string_view path, platform::FileError error, bool writing) {
+    using platform::FileError;
+    switch (error) {
+        case FileError::NoDrive:
+            return std::string("ДИСК "_cp866) + driveOf(path) + std::string(" НЕ ПОДКЛЮЧЕН"_cp866);
+        case FileError::BadName:
+            return std::string("НЕДОПУСТИМОЕ ИМЯ ФАЙЛА"_cp866);
+        case FileError::NotFound:
+            return std::string(writing ? "ДИРЕКТОРИЙ ОТСУТСТВУЕТ"_cp866 : "ФАЙЛ ОТСУТСТВУЕТ"_cp866);
+        case FileError::AlreadyExists:
+            if (writing) {
+                return std::string("ФАЙЛ С ТАКИМ ИМЕНЕМ УЖЕ ЕСТЬ И ОСТАЛСЯ КАК БЫЛ"_cp866);
+            }
+            break;
+        case FileError::TooLarge:
+            if (!writing) {
+                return std::string("ФАЙЛ СЛИШКОМ ВЕЛИК ДЛЯ ФАЙЛА ОБРАЗЦА"_cp866);
+            }
+            break;
+        default:
+            break;
+    }
+    return std::string(writing ? "ДИСК ЗАЩИЩЕН ОТ ЗАПИСИ ИЛИ ПЕРЕПОЛНЕН"_cp866
+                               : "НЕТ ДОСТУПА К ФАЙЛУ ИЛИ ОШИБКА ЧТЕНИЯ"_cp866);
+}
+
 }  // namespace
 
 FileOutcome readFailure(std::string_view path, platform::FileError error) {
-    using platform::FileError;
-    std::string reason;
-    switch (error) {
-        case FileError::NoDrive:
-            reason =
-                std::string("ДИСК "_cp866) + driveOf(path) + std::string(" НЕ ПОДКЛЮЧЕН"_cp866);
-            break;
-        case FileError::NotFound:
-            reason = "ФАЙЛ ОТСУТСТВУЕТ"_cp866;
-            break;
-        case FileError::TooLarge:
-            reason = "ФАЙЛ СЛИШКОМ ВЕЛИК ДЛЯ ФАЙЛА ОБРАЗЦА"_cp866;
-            break;
-        case FileError::BadName:
-            reason = "НЕДОПУСТИМОЕ ИМЯ ФАЙЛА"_cp866;
-            break;
-        default:
-            reason = "НЕТ ДОСТУПА К ФАЙЛУ ИЛИ ОШИБКА ЧТЕНИЯ"_cp866;
-            break;
-    }
-    return {false, fileSays(path, " НЕ ПРОЧИТАН !!!"_cp866), reason};
+    return {false, fileSays(path, " НЕ ПРОЧИТАН !!!"_cp866), reasonFor(path, error, false)};
 }
 
 FileOutcome notSpecimenFile(std::string_view path, std::string_view reason) {
@@ -47,27 +54,7 @@ FileOutcome notSpecimenFile(std::string_view path, std::string_view reason) {
 }
 
 FileOutcome writeFailure(std::string_view path, platform::FileError error) {
-    using platform::FileError;
-    std::string reason;
-    switch (error) {
-        case FileError::NoDrive:
-            reason =
-                std::string("ДИСК "_cp866) + driveOf(path) + std::string(" НЕ ПОДКЛЮЧЕН"_cp866);
-            break;
-        case FileError::NotFound:
-            reason = "ДИРЕКТОРИЙ ОТСУТСТВУЕТ"_cp866;
-            break;
-        case FileError::AlreadyExists:
-            reason = "ФАЙЛ С ТАКИМ ИМЕНЕМ УЖЕ ЕСТЬ И ОСТАЛСЯ КАК БЫЛ"_cp866;
-            break;
-        case FileError::BadName:
-            reason = "НЕДОПУСТИМОЕ ИМЯ ФАЙЛА"_cp866;
-            break;
-        default:
-            reason = "ДИСК ЗАЩИЩЕН ОТ ЗАПИСИ ИЛИ ПЕРЕПОЛНЕН"_cp866;
-            break;
-    }
-    return {false, fileSays(path, " НЕ ЗАПИСАН !!!"_cp866), reason};
+    return {false, fileSays(path, " НЕ ЗАПИСАН !!!"_cp866), reasonFor(path, error, true)};
 }
 
 void startOwnLine(platform::TextScreen& screen) {
