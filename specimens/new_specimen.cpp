@@ -15,22 +15,6 @@ namespace {
 
 constexpr std::size_t LONGEST_NAME = 8;
 
-enum class NumberCheck { Quit, TooLong, NotFileName, Taken, Fresh };
-
-NumberCheck checkNumber(const shell::ProgramState& state, const std::string& name) {
-    if (name == "Q") {
-        return NumberCheck::Quit;
-    }
-    if (name.size() > LONGEST_NAME) {
-        return NumberCheck::TooLong;
-    }
-    // Refused before any file is looked at, so that a number never becomes another path.
-    if (!isPlainFileName(name)) {
-        return NumberCheck::NotFileName;
-    }
-    return isNameTaken(state, name) ? NumberCheck::Taken : NumberCheck::Fresh;
-}
-
 void refuseTooLong(platform::TextScreen& screen) {
     screen.advanceToColumn(5);
     screen.print("Число знаков в имени файла не может быть больше 8"_cp866);
@@ -57,23 +41,6 @@ void refuseTaken(platform::TextScreen& screen) {
     screen.advanceToColumn(10);
     screen.print("ТАКОЙ НОМЕР УЖЕ СУЩЕСТВУЕТ !!!"_cp866);
     screen.newLine();
-}
-
-// Shows why a number was refused; false when it can be used.
-bool refused(platform::TextScreen& screen, NumberCheck check) {
-    switch (check) {
-        case NumberCheck::TooLong:
-            refuseTooLong(screen);
-            return true;
-        case NumberCheck::NotFileName:
-            refuseNotFileName(screen);
-            return true;
-        case NumberCheck::Taken:
-            refuseTaken(screen);
-            return true;
-        default:
-            return false;
-    }
 }
 
 // Asks until a number is typed; an empty one is asked again.
@@ -132,12 +99,12 @@ DuplicatesEnd makeDuplicates(platform::Platform& platform, shell::ProgramState& 
         }
         for (;;) {
             enterSpecimenNumber(platform, " Введите номер дубля [Q - выход] "_cp866, name);
-            NumberCheck check = checkNumber(state, name);
-            if (check == NumberCheck::Quit) {
+            if (name == "Q") {
                 leave(state);
                 return DuplicatesEnd::Left;
             }
-            if (refused(platform.screen, check)) {
+            NumberCheck check = checkSpecimenNumber(state, name);
+            if (showNumberRefusal(platform.screen, check)) {
                 if (check == NumberCheck::TooLong) {
                     return DuplicatesEnd::NewSpecimen;
                 }
@@ -151,6 +118,33 @@ DuplicatesEnd makeDuplicates(platform::Platform& platform, shell::ProgramState& 
 }
 
 }  // namespace
+
+NumberCheck checkSpecimenNumber(const shell::ProgramState& state, std::string_view name) {
+    if (name.size() > LONGEST_NAME) {
+        return NumberCheck::TooLong;
+    }
+    // Refused before any file is looked at, so that a number never becomes another path.
+    if (!isPlainFileName(name)) {
+        return NumberCheck::NotFileName;
+    }
+    return isNameTaken(state, name) ? NumberCheck::Taken : NumberCheck::Fresh;
+}
+
+bool showNumberRefusal(platform::TextScreen& screen, NumberCheck check) {
+    switch (check) {
+        case NumberCheck::TooLong:
+            refuseTooLong(screen);
+            return true;
+        case NumberCheck::NotFileName:
+            refuseNotFileName(screen);
+            return true;
+        case NumberCheck::Taken:
+            refuseTaken(screen);
+            return true;
+        default:
+            return false;
+    }
+}
 
 bool isNameTaken(const shell::ProgramState& state, std::string_view name) {
     auto end = state.specimenList.begin() + std::max<std::int16_t>(state.specimenCount, 0);
@@ -223,12 +217,11 @@ void createSpecimenFiles(platform::Platform& platform, shell::ProgramState& stat
     std::string& name = state.specimen.header.name;
     for (;;) {
         enterSpecimenNumber(platform, " Введите номер нового образца [Q - выход] "_cp866, name);
-        NumberCheck check = checkNumber(state, name);
-        if (check == NumberCheck::Quit) {
+        if (name == "Q") {
             leave(state);
             return;
         }
-        if (refused(screen, check)) {
+        if (showNumberRefusal(screen, checkSpecimenNumber(state, name))) {
             continue;
         }
         enterOrientation(platform, state);
