@@ -4,7 +4,10 @@
 
 #include <exception>
 #include <iostream>
+#include <string_view>
+#include <vector>
 
+#include "app/commands.h"
 #include "app/front_ends.h"
 #include "app/launch_options.h"
 
@@ -16,9 +19,24 @@ int unusable(const std::string& message) {
     return EXIT_UNUSABLE_OPTIONS;
 }
 
+int runCommand(const Command& command, int argc, char** argv) {
+    std::vector<std::string_view> arguments(argv + 2, argv + argc);
+    try {
+        return command.run(arguments);
+    } catch (const std::exception& failure) {
+        std::cerr << "jr4lab " << command.name << ": internal failure: " << failure.what() << '\n';
+    }
+    return COMMAND_INTERNAL_FAILURE;
+}
+
 }  // namespace
 
 int run(int argc, char** argv) {
+    if (argc > 1) {
+        if (auto command = commandNamed(argv[1])) {
+            return runCommand(*command, argc, argv);
+        }
+    }
     LaunchResult parsed = parseLaunchOptions(argc, argv);
     if (const auto* error = std::get_if<LaunchError>(&parsed)) {
         return unusable(error->message);
