@@ -6,12 +6,8 @@
 namespace platform {
 namespace {
 
-constexpr int GRAPHICS_TEXT_COLOUR = 15;
-constexpr int TEXT_MODE_COLOUR = 7;
-
-std::uint8_t colourIndex(int colour) {
-    return static_cast<std::uint8_t>(colour & 0x0F);
-}
+constexpr DosColour GRAPHICS_TEXT_COLOUR = DosColour::White;
+constexpr DosColour TEXT_MODE_COLOUR = DosColour::LightGray;
 
 bool isNumber(WindowPoint point) {
     return std::isfinite(point.x) && std::isfinite(point.y);
@@ -80,38 +76,39 @@ void GraphicsScreen::clearScreen() {
     text_.clear();  // clears the picture too, through cleared()
 }
 
-void GraphicsScreen::drawLine(WindowPoint from, WindowPoint to, int colour, std::uint16_t pattern) {
+void GraphicsScreen::drawLine(WindowPoint from, WindowPoint to, DosColour colour,
+                              std::uint16_t pattern) {
     if (!isNumber(from) || !isNumber(to)) {
         return;
     }
-    canvas_.drawLine(toPixel(from), toPixel(to), colourIndex(colour), pattern, viewport_);
+    canvas_.drawLine(toPixel(from), toPixel(to), colourNumber(colour), pattern, viewport_);
     touch();
 }
 
-void GraphicsScreen::drawCircle(WindowPoint centre, float radius, int colour) {
+void GraphicsScreen::drawCircle(WindowPoint centre, float radius, DosColour colour) {
     if (!isNumber(centre) || !std::isfinite(radius)) {
         return;
     }
-    canvas_.drawCircle(toPixel(centre), mapping_.xLengthToPixels(radius), colourIndex(colour),
+    canvas_.drawCircle(toPixel(centre), mapping_.xLengthToPixels(radius), colourNumber(colour),
                        viewport_);
     touch();
 }
 
-void GraphicsScreen::floodFill(WindowPoint seed, int colour, int border) {
+void GraphicsScreen::floodFill(WindowPoint seed, DosColour colour, DosColour border) {
     if (!isNumber(seed)) {
         return;
     }
-    floodFill_.fill(canvas_, toPixel(seed), colourIndex(colour), colourIndex(border), viewport_);
+    floodFill_.fill(canvas_, toPixel(seed), colourNumber(colour), colourNumber(border), viewport_);
     touch();
 }
 
-void GraphicsScreen::setPoint(WindowPoint point, int colour) {
+void GraphicsScreen::setPoint(WindowPoint point, DosColour colour) {
     if (!isNumber(point)) {
         return;
     }
     PixelPoint pixel = toPixel(point);
     if (viewport_.contains(pixel)) {
-        canvas_.set(pixel, colourIndex(colour));
+        canvas_.set(pixel, colourNumber(colour));
         touch();
     }
 }

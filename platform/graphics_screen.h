@@ -40,9 +40,9 @@ class GraphicsScreen : private CellPainter {
 
     ScreenMode mode() const { return mode_; }
     // Sets the graphics mode afresh: a black screen, the whole screen as viewport, no window,
-    // text colour 15 and the cursor at row 1, column 1.
+    // white text and the cursor at row 1, column 1.
     void enterGraphicsMode();
-    // Back to the text screen, cleared in colour 7 with the cursor at row 1, column 1.
+    // Back to the text screen, cleared in light gray with the cursor at row 1, column 1.
     void enterTextMode();
 
     // Corners in any order; held to the screen. The window, if any, is mapped onto it anew.
@@ -57,11 +57,24 @@ class GraphicsScreen : private CellPainter {
     void clearViewport();
     void clearScreen();
 
-    // Colours are 0 to 15. A point whose co-ordinates are not numbers draws nothing.
-    void drawLine(WindowPoint from, WindowPoint to, int colour, std::uint16_t pattern = SOLID_LINE);
-    void drawCircle(WindowPoint centre, float radius, int colour);
-    void floodFill(WindowPoint seed, int colour, int border);
-    void setPoint(WindowPoint point, int colour);
+    // A point whose co-ordinates are not numbers draws nothing.
+    void drawLine(WindowPoint from, WindowPoint to, DosColour colour,
+                  std::uint16_t pattern = SOLID_LINE);
+    void drawCircle(WindowPoint centre, float radius, DosColour colour);
+    void floodFill(WindowPoint seed, DosColour colour, DosColour border);
+    void setPoint(WindowPoint point, DosColour colour);
+    // Colour numbers 0 to 15, until every caller names its colours.
+    void drawLine(WindowPoint from, WindowPoint to, int colour,
+                  std::uint16_t pattern = SOLID_LINE) {
+        drawLine(from, to, byNumber(colour), pattern);
+    }
+    void drawCircle(WindowPoint centre, float radius, int colour) {
+        drawCircle(centre, radius, byNumber(colour));
+    }
+    void floodFill(WindowPoint seed, int colour, int border) {
+        floodFill(seed, byNumber(colour), byNumber(border));
+    }
+    void setPoint(WindowPoint point, int colour) { setPoint(point, byNumber(colour)); }
 
     // The text of the graphics mode: 80 columns, TEXT_ROWS rows. Everything printed is drawn
     // at once as glyphs on black cells, over whatever was there.
@@ -75,6 +88,7 @@ class GraphicsScreen : private CellPainter {
     std::uint64_t revision() const { return revision_; }
 
   private:
+    static DosColour byNumber(int colour) { return static_cast<DosColour>(colour & 0x0F); }
     void cellWritten(int row, int column, const Cell& cell) override;
     void scrolledUp() override;
     void cleared() override;

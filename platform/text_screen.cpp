@@ -14,7 +14,7 @@ const Cell& TextScreen::cellAt(int row, int column) const {
 }
 
 void TextScreen::clear() {
-    std::fill(cells_.begin(), cells_.end(), Cell{' ', static_cast<std::uint8_t>(colour_)});
+    std::fill(cells_.begin(), cells_.end(), Cell{' ', colourNumber(colour_)});
     row_ = 1;
     column_ = 1;
     if (painter_ != nullptr) {
@@ -35,12 +35,12 @@ void TextScreen::setCursorVisible(bool visible) {
 }
 
 void TextScreen::setColour(int colour) {
-    colour_ = colour & 0x0F;
+    colour_ = static_cast<DosColour>(colour & 0x0F);
 }
 
 void TextScreen::scrollUp() {
     std::copy(cells_.begin() + COLUMNS, cells_.end(), cells_.begin());
-    std::fill(cells_.end() - COLUMNS, cells_.end(), Cell{' ', static_cast<std::uint8_t>(colour_)});
+    std::fill(cells_.end() - COLUMNS, cells_.end(), Cell{' ', colourNumber(colour_)});
     if (painter_ != nullptr) {
         painter_->scrolledUp();
     }
@@ -60,7 +60,7 @@ void TextScreen::putCharacter(unsigned char character) {
         lineFeed();
     }
     Cell& cell = cells_[static_cast<std::size_t>((row_ - 1) * COLUMNS + (column_ - 1))];
-    cell = Cell{character, static_cast<std::uint8_t>(colour_)};
+    cell = Cell{character, colourNumber(colour_)};
     if (painter_ != nullptr) {
         painter_->cellWritten(row_, column_, cell);
     }

@@ -7,11 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dos_colour.h"
+
 namespace platform {
 
 struct Cell {
     unsigned char character = ' ';  // code page 866
-    std::uint8_t colour = 7;        // foreground, 0 to 15; the background is always black
+    // The number of the foreground colour; the background is always black.
+    std::uint8_t colour = colourNumber(DosColour::LightGray);
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
@@ -44,13 +47,14 @@ class TextScreen {
     // until the next character moves it to the next line.
     int cursorColumn() const { return column_ > COLUMNS ? COLUMNS : column_; }
     bool cursorVisible() const { return cursorVisible_; }
-    int colour() const { return colour_; }
+    DosColour colour() const { return colour_; }
     // Counts every change of cells or cursor, so presenters redraw only when it moved.
     std::uint64_t revision() const { return revision_; }
 
     void clear();
     void locate(int row, int column);
     void setCursorVisible(bool visible);
+    void setColour(DosColour colour) { colour_ = colour; }
     void setColour(int colour);
 
     // Prints one item: when it does not fit in the rest of the line and the cursor is not at
@@ -84,7 +88,7 @@ class TextScreen {
     std::vector<Cell> cells_;
     int row_ = 1;
     int column_ = 1;  // COLUMNS + 1 after the last column of a row was written
-    int colour_ = 7;
+    DosColour colour_ = DosColour::LightGray;
     bool cursorVisible_ = true;
     std::uint64_t revision_ = 0;
 };

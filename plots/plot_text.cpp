@@ -10,15 +10,16 @@
 namespace plots {
 namespace {
 
-std::string_view coordinateSystemName(std::int16_t coordinateSystem) {
+std::string_view coordinateSystemName(specimens::CoordinateSystem coordinateSystem) {
     switch (coordinateSystem) {
-        case 1:
+        case specimens::CoordinateSystem::Specimen:
             return "Сист.образца"_cp866;
-        case 2:
+        case specimens::CoordinateSystem::Geographic:
             return "Гео."_cp866;
-        default:
-            return "Страти."_cp866;
+        case specimens::CoordinateSystem::Stratigraphic:
+            break;
     }
+    return "Страти."_cp866;
 }
 
 // What the step line shows of a label: all of it for line 1, the rest after the kind of

@@ -68,4 +68,17 @@ void handlePlotKey(PlotView& view, platform::Key key, PlotHome& home) {
     }
 }
 
+std::optional<specimens::CoordinateSystem> coordinateSystemOfKey(platform::Key key) {
+    switch (key.code) {
+        case 'c':
+            return specimens::CoordinateSystem::Specimen;
+        case 'g':
+            return specimens::CoordinateSystem::Geographic;
+        case 's':
+            return specimens::CoordinateSystem::Stratigraphic;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace plots

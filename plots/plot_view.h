@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/key.h"
+#include "specimens/specimen.h"
 
 namespace plots {
 
@@ -38,5 +40,8 @@ enum class PlotAction {
 // origin's additions wrap around at the 16-bit limits. A resize that would not leave the net
 // a positive radius is not made. End, Enter and Esc set homeScale and netRadius to 0.
 void handlePlotKey(PlotView& view, platform::Key key, PlotHome& home);
+
+// The co-ordinate system that a key of either plot chooses: c, g or s, small letters only.
+std::optional<specimens::CoordinateSystem> coordinateSystemOfKey(platform::Key key);
 
 }  // namespace plots

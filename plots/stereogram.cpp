@@ -38,15 +38,16 @@ float nearest(double value) {
 }
 
 measure::Direction directionIn(const specimens::MeasurementLine& line,
-                               std::int16_t coordinateSystem) {
+                               specimens::CoordinateSystem coordinateSystem) {
     switch (coordinateSystem) {
-        case 1:
+        case specimens::CoordinateSystem::Specimen:
             return measure::directionFromVector({line.Xc, line.Yc, line.Zc});
-        case 2:
+        case specimens::CoordinateSystem::Geographic:
             return {line.Dg, line.Ig};
-        default:
-            return {line.Ds, line.Is};
+        case specimens::CoordinateSystem::Stratigraphic:
+            break;
     }
+    return {line.Ds, line.Is};
 }
 
 // Equal-angle projection, north up and declination clockwise; both hemispheres alike.
@@ -140,6 +141,10 @@ void printNorth(platform::TextScreen& text, const PlotView& view) {
 
 PlotAction applyStereogramKey(Stereogram& stereogram, shell::ProgramState& state,
                               platform::Key key) {
+    if (const auto system = coordinateSystemOfKey(key)) {
+        state.coordinateSystem = *system;
+        return PlotAction::Redraw;
+    }
     switch (key.code) {
         case '?':
             return PlotAction::Help;
@@ -148,15 +153,6 @@ PlotAction applyStereogramKey(Stereogram& stereogram, shell::ProgramState& state
         case platform::KEY_ESC:
             handlePlotKey(stereogram.view, key, stereogram.home);
             return stereogram.view.netRadius == 0 ? PlotAction::Leave : PlotAction::Redraw;
-        case 's':
-            state.coordinateSystem = 3;
-            return PlotAction::Redraw;
-        case 'g':
-            state.coordinateSystem = 2;
-            return PlotAction::Redraw;
-        case 'c':
-            state.coordinateSystem = 1;
-            return PlotAction::Redraw;
         case 'X':
         case 'x':
             return PlotAction::OtherPlot;

@@ -74,16 +74,16 @@ void setProjection(Diagram& diagram, std::int16_t projection) {
 void selectCoordinateSystem(Diagram& diagram, const shell::ProgramState& state) {
     DiagramArrays& arrays = diagram.arrays;
     switch (state.coordinateSystem) {
-        case 1:
+        case specimens::CoordinateSystem::Specimen:
             arrays.current.clear();
             for (const specimens::MeasurementLine& line : state.specimen.lines) {
                 arrays.current.push_back({line.Xc, line.Yc, line.Zc});
             }
             break;
-        case 2:
+        case specimens::CoordinateSystem::Geographic:
             arrays.current = arrays.geographic;
             break;
-        default:
+        case specimens::CoordinateSystem::Stratigraphic:
             arrays.current = arrays.stratigraphic;
             break;
     }
@@ -199,6 +199,11 @@ void fitDiagram(Diagram& diagram) {
 }
 
 PlotAction applyDiagramKey(Diagram& diagram, shell::ProgramState& state, platform::Key key) {
+    if (const auto system = coordinateSystemOfKey(key)) {
+        state.coordinateSystem = *system;
+        selectCoordinateSystem(diagram, state);
+        return PlotAction::Redraw;
+    }
     switch (key.code) {
         case '1':
         case '2':
@@ -206,12 +211,6 @@ PlotAction applyDiagramKey(Diagram& diagram, shell::ProgramState& state, platfor
         case '4':
             setProjection(diagram, static_cast<std::int16_t>(key.code - '0'));
             fitDiagram(diagram);
-            return PlotAction::Redraw;
-        case 'c':
-        case 'g':
-        case 's':
-            state.coordinateSystem = key.code == 'c' ? 1 : key.code == 'g' ? 2 : 3;
-            selectCoordinateSystem(diagram, state);
             return PlotAction::Redraw;
         case 0:
         case platform::KEY_ENTER:

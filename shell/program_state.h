@@ -14,8 +14,8 @@ struct ProgramState {
     std::string workDrive;  // "" until chosen, then "A:" to "E:"
     std::string workPath;   // "" until chosen, then begins and ends with "\"
     std::string menuKey = "M";
-    std::int16_t coordinateSystem = 3;  // 1 specimen, 2 geographic, 3 stratigraphic
-    std::int16_t textRows = 30;         // text rows of the graphics screen
+    specimens::CoordinateSystem coordinateSystem = specimens::CoordinateSystem::Stratigraphic;
+    std::int16_t textRows = 30;  // text rows of the graphics screen
     specimens::Specimen specimen;
     std::string currentStepLabel;
     std::int16_t listPosition = 0;  // 0 = none

@@ -1,10 +1,14 @@
 // The specimen in memory: the header of its PMD file and one line per cleaning step.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace specimens {
+
+// The co-ordinates a specimen's directions are shown in, numbered as the program always has.
+enum class CoordinateSystem : std::int16_t { Specimen = 1, Geographic = 2, Stratigraphic = 3 };
 
 struct SpecimenHeader {
     std::string name;    // specimen number, at most 8 characters; also the file name

@@ -251,7 +251,7 @@ TEST_F(GraphicsScreenTest, EnteringGraphicsStartsAfreshAndLeavingClearsTheTextSc
     EXPECT_TRUE(pixelsOf(5).empty());
     EXPECT_EQ(screen.viewport(), (PixelRect{0, 0, 639, 479}));
     EXPECT_EQ(screen.toPixel({10, 20}), (PixelPoint{10, 20}));  // no window
-    EXPECT_EQ(screen.text().colour(), 15);
+    EXPECT_EQ(screen.text().colour(), platform::DosColour::White);
     EXPECT_EQ(screen.text().rows(), 30);
 
     textMode.setColour(12);
@@ -259,7 +259,7 @@ TEST_F(GraphicsScreenTest, EnteringGraphicsStartsAfreshAndLeavingClearsTheTextSc
     screen.enterTextMode();
     EXPECT_EQ(screen.mode(), ScreenMode::Text);
     EXPECT_EQ(textMode.cellAt(1, 1), (platform::Cell{' ', 7}));
-    EXPECT_EQ(textMode.colour(), 7);
+    EXPECT_EQ(textMode.colour(), platform::DosColour::LightGray);
     EXPECT_EQ(textMode.cursorRow(), 1);
 }
 

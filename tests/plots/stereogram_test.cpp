@@ -14,6 +14,7 @@ namespace {
 
 using platform::PixelPoint;
 using platform::ScreenMode;
+using System = specimens::CoordinateSystem;
 using platform::WindowPoint;
 using plot_testing::PlotSession;
 using plot_testing::Stroke;
@@ -334,20 +335,22 @@ TEST(Stereogram, KeysOfTheLoop) {
         bool returned;
         ScreenMode mode;
         const char* menuKey;
-        std::int16_t coordinateSystem;
+        System coordinateSystem;
     };
     const Case cases[] = {
-        {"{Esc}", true, ScreenMode::Text, "S", 3},
-        {"{Enter}", true, ScreenMode::Text, "S", 3},
-        {"{End}", true, ScreenMode::Text, "S", 3},
-        {"x", true, ScreenMode::Graphics, "Z", 3},
-        {"X", true, ScreenMode::Graphics, "Z", 3},
-        {"g{Esc}", true, ScreenMode::Text, "S", 2},
-        {"c{Esc}", true, ScreenMode::Text, "S", 1},
-        {"cs{Esc}", true, ScreenMode::Text, "S", 3},
-        {"CG1", false, ScreenMode::Graphics, "S", 3},
-        {"{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}", false, ScreenMode::Graphics, "S", 3},
-        {"?{Enter}", true, ScreenMode::Text, "S", 3},  // the key that closes the help leaves
+        {"{Esc}", true, ScreenMode::Text, "S", System::Stratigraphic},
+        {"{Enter}", true, ScreenMode::Text, "S", System::Stratigraphic},
+        {"{End}", true, ScreenMode::Text, "S", System::Stratigraphic},
+        {"x", true, ScreenMode::Graphics, "Z", System::Stratigraphic},
+        {"X", true, ScreenMode::Graphics, "Z", System::Stratigraphic},
+        {"g{Esc}", true, ScreenMode::Text, "S", System::Geographic},
+        {"c{Esc}", true, ScreenMode::Text, "S", System::Specimen},
+        {"cs{Esc}", true, ScreenMode::Text, "S", System::Stratigraphic},
+        {"CG1", false, ScreenMode::Graphics, "S", System::Stratigraphic},
+        {"{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}", false, ScreenMode::Graphics, "S",
+         System::Stratigraphic},
+        {"?{Enter}", true, ScreenMode::Text, "S",
+         System::Stratigraphic},  // the key that closes the help leaves
     };
     for (const Case& c : cases) {
         PlotSession plot(c.keys);

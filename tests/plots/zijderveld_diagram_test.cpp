@@ -13,6 +13,7 @@ namespace {
 
 using platform::PixelPoint;
 using platform::ScreenMode;
+using System = specimens::CoordinateSystem;
 using platform::WindowPoint;
 using plot_testing::PlotSession;
 using plot_testing::Stroke;
@@ -281,21 +282,23 @@ TEST(ZijderveldDiagram, KeysOfTheLoop) {
         bool returned;
         ScreenMode mode;
         const char* menuKey;
-        std::int16_t coordinateSystem;
+        System coordinateSystem;
     };
     const Case cases[] = {
-        {"{Esc}", true, ScreenMode::Text, "Z", 3},
-        {"{Enter}", true, ScreenMode::Text, "Z", 3},
-        {"{End}", true, ScreenMode::Text, "Z", 3},
-        {"x", true, ScreenMode::Graphics, "S", 3},
-        {"X", true, ScreenMode::Graphics, "S", 3},
-        {"g{Esc}", true, ScreenMode::Text, "Z", 2},
-        {"c{Esc}", true, ScreenMode::Text, "Z", 1},
-        {"gs{Esc}", true, ScreenMode::Text, "Z", 3},
-        {"CGS", false, ScreenMode::Graphics, "Z", 3},  // only the small letters choose
-        {"{F1}{PgUp}{Del}a5", false, ScreenMode::Graphics, "Z", 3},
-        {"?{Esc}", true, ScreenMode::Text, "Z", 3},  // the key that closes the help leaves
-        {"??{Esc}", true, ScreenMode::Text, "Z", 3},
+        {"{Esc}", true, ScreenMode::Text, "Z", System::Stratigraphic},
+        {"{Enter}", true, ScreenMode::Text, "Z", System::Stratigraphic},
+        {"{End}", true, ScreenMode::Text, "Z", System::Stratigraphic},
+        {"x", true, ScreenMode::Graphics, "S", System::Stratigraphic},
+        {"X", true, ScreenMode::Graphics, "S", System::Stratigraphic},
+        {"g{Esc}", true, ScreenMode::Text, "Z", System::Geographic},
+        {"c{Esc}", true, ScreenMode::Text, "Z", System::Specimen},
+        {"gs{Esc}", true, ScreenMode::Text, "Z", System::Stratigraphic},
+        {"CGS", false, ScreenMode::Graphics, "Z",
+         System::Stratigraphic},  // only the small letters choose
+        {"{F1}{PgUp}{Del}a5", false, ScreenMode::Graphics, "Z", System::Stratigraphic},
+        {"?{Esc}", true, ScreenMode::Text, "Z",
+         System::Stratigraphic},  // the key that closes the help leaves
+        {"??{Esc}", true, ScreenMode::Text, "Z", System::Stratigraphic},
     };
     for (const Case& c : cases) {
         PlotSession plot(c.keys);

@@ -226,7 +226,7 @@ TEST(OutputTemplate, PrintLabelValueColoursLabelAndValue) {
     EXPECT_EQ(row, "a= 39.0   ");
     EXPECT_EQ(colours, "99FFFFFFF7");
     EXPECT_EQ(screen.cursorColumn(), 10);
-    EXPECT_EQ(screen.colour(), 15);
+    EXPECT_EQ(screen.colour(), platform::DosColour::White);
 }
 
 }  // namespace

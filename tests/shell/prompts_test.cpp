@@ -20,7 +20,7 @@ TEST(ChooseKey, RefusedKeyBecomesTheShownDefaultUntilAnAllowedOne) {
     EXPECT_EQ(session.row(1), "( По умолчанию - X )");
     EXPECT_EQ(session.colours(1), "66ddddddddddddddde66");
     EXPECT_EQ(session.screen.cursorRow(), 2);
-    EXPECT_EQ(session.screen.colour(), 6);
+    EXPECT_EQ(session.screen.colour(), platform::DosColour::Brown);
 }
 
 TEST(ChooseKey, EnterKeepsTheDefaultAndLowerCaseIsUpperCased) {
