@@ -6,13 +6,13 @@
 
 #include "app/front_ends.h"
 #include "app/services.h"
+#include "menu/main_menu.h"
 #include "platform/files.h"
 #include "platform/headless/key_script.h"
 #include "platform/headless/screen_dump.h"
 #include "platform/headless/script_keyboard.h"
 #include "platform/platform.h"
 #include "platform/recorded_sound.h"
-#include "shell/main_menu.h"
 
 namespace app {
 namespace {
@@ -84,7 +84,7 @@ int runHeadless(const LaunchOptions& options) {
 
     int status = EXIT_QUIT;
     try {
-        shell::runMainMenu(platform);
+        menu::runMainMenu(platform);
     } catch (const platform::headless::KeyScriptEnded&) {
         status = EXIT_KEYS_RAN_OUT;
     }

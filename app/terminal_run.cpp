@@ -3,9 +3,9 @@
 
 #include "app/front_ends.h"
 #include "app/services.h"
+#include "menu/main_menu.h"
 #include "platform/platform.h"
 #include "platform/terminal/terminal_front_end.h"
-#include "shell/main_menu.h"
 
 namespace app {
 
@@ -33,7 +33,7 @@ int runTerminal(const LaunchOptions& options) {
     platform::Speaker speaker(sound);
     platform::Platform platform =
         platformWith(services, screen, graphics, terminal->keyboard(), speaker);
-    shell::runMainMenu(platform);
+    menu::runMainMenu(platform);
     terminal->present();
     auto failure = sound.finish();
     terminal.reset();  // the terminal is given back before anything more is said

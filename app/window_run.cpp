@@ -3,9 +3,9 @@
 
 #include "app/front_ends.h"
 #include "app/services.h"
+#include "menu/main_menu.h"
 #include "platform/platform.h"
 #include "platform/window/window_front_end.h"
-#include "shell/main_menu.h"
 
 namespace app {
 
@@ -35,7 +35,7 @@ int runWindow(const LaunchOptions& options) {
     platform::Platform platform =
         platformWith(services, screen, graphics, window->keyboard(), speaker);
     try {
-        shell::runMainMenu(platform);
+        menu::runMainMenu(platform);
     } catch (const platform::window::WindowClosed&) {
         // Closed by the operator: the program ended at the key it waited for, and every file
         // it wrote was closed before that wait.

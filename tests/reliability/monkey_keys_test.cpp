@@ -15,9 +15,9 @@
 #include <thread>
 #include <variant>
 
+#include "menu/main_menu.h"
 #include "platform/cp866.h"
 #include "reliability/fenced_drives.h"
-#include "shell/main_menu.h"
 #include "specimens/pmd_file.h"
 #include "support/headless_session.h"
 
@@ -160,7 +160,7 @@ TEST(MonkeyKeys, TheProgramTakesAnyKeysAndHarmsNothing) {
                                     session.platform.ports, session.platform.bench};
         try {
             while (script.keysLeft() > 0) {
-                shell::runMainMenu(platform);
+                menu::runMainMenu(platform);
             }
         } catch (const platform::headless::KeyScriptEnded&) {
         }

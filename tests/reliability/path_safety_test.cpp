@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "menu/main_menu.h"
 #include "platform/cp866.h"
 #include "reliability/fenced_drives.h"
 #include "reliability/giving_up_operator.h"
-#include "shell/main_menu.h"
 #include "support/headless_session.h"
 #include "support/temporary_folder.h"
 
@@ -92,7 +92,7 @@ TEST(PathSafety, TypedNamesAndFoldersStayInTheirDrives) {
                                         session.platform.ports, session.platform.bench};
             bool quit = true;
             try {
-                shell::runMainMenu(platform);
+                menu::runMainMenu(platform);
             } catch (const platform::headless::KeyScriptEnded&) {
                 quit = false;
             }

@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
+#include "menu/main_menu.h"
 #include "reliability/giving_up_operator.h"
-#include "shell/main_menu.h"
 #include "support/headless_session.h"
 
 namespace {
@@ -70,7 +70,7 @@ class WriteFaultWalk : public ::testing::TestWithParam<Case> {
                                     session.platform.ports, session.platform.bench};
         Outcome result;
         try {
-            shell::runMainMenu(platform);
+            menu::runMainMenu(platform);
             result.backAtTheMenu = true;
         } catch (const platform::headless::KeyScriptEnded&) {
         }

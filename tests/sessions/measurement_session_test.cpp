@@ -8,8 +8,8 @@
 
 #include "measure/measure_specimen.h"
 #include "measure/specimen_kind.h"
+#include "menu/main_menu.h"
 #include "platform/headless/script_keyboard.h"
-#include "shell/main_menu.h"
 #include "specimens/pmd_layout.h"
 #include "support/headless_session.h"
 
@@ -166,7 +166,7 @@ TEST(MeasurementSession, OnlyTheFirstMAsksForCubesOrCores) {
     state.workDrive = "C:";
     state.workPath = "\\";
     EXPECT_FALSE(session.run([&](platform::Platform& p) {
-        while (shell::runMenuPass(p, state)) {
+        while (menu::runMenuPass(p, state)) {
         }
     }));
     EXPECT_EQ(state.standardVolume, 11.2e-6f);
@@ -212,7 +212,7 @@ TEST(MeasurementSession, TheMenuProposesZFromTheThirdLineOn) {
         state.workDrive = "C:";
         state.workPath = "\\";
         state.standardVolume = 8.0e-6f;
-        EXPECT_TRUE(session.run([&](platform::Platform& p) { shell::runMenuPass(p, state); }))
+        EXPECT_TRUE(session.run([&](platform::Platform& p) { menu::runMenuPass(p, state); }))
             << c.what;
         EXPECT_EQ(state.menuKey, c.menuKey) << c.what;
         EXPECT_EQ(state.specimen.lines.size(), c.linesInMemory) << c.what;
@@ -231,7 +231,7 @@ TEST(MeasurementSession, TheChooserLeftProposesByTheSpecimenInMemory) {
         state.workPath = "\\";
         state.standardVolume = 8.0e-6f;
         state.specimen.lines.assign(lines, earlierLine(0, 1.0f));
-        EXPECT_TRUE(session.run([&](platform::Platform& p) { shell::runMenuPass(p, state); }));
+        EXPECT_TRUE(session.run([&](platform::Platform& p) { menu::runMenuPass(p, state); }));
         EXPECT_EQ(state.menuKey, lines > 2 ? "Z" : "M") << lines;
     }
 }

@@ -11,9 +11,9 @@
 #include "measure/instrument_reader.h"
 #include "measure/position_scheme.h"
 #include "measure/vector_reduction.h"
+#include "menu/main_menu.h"
 #include "platform/headless/png_picture.h"
 #include "plots/plot_probe.h"
-#include "shell/main_menu.h"
 #include "specimens/pmd_layout.h"
 #include "support/headless_session.h"
 #include "support/png_reader.h"
@@ -140,7 +140,7 @@ TEST(PlotChain, XSwitchesBetweenThePlotsOfTheChosenSpecimenWithoutTheChooser) {
         session.driveC.put("1A.pmd", threeStepFile());
         shell::ProgramState state = inDriveC();
         const bool returned =
-            session.run([&](platform::Platform& p) { shell::runMenuPass(p, state); });
+            session.run([&](platform::Platform& p) { menu::runMenuPass(p, state); });
         EXPECT_EQ(shownBy(session), c.shown) << c.keys;
         EXPECT_EQ(returned, c.shown == Shown::Menu) << c.keys;
         if (c.shown == Shown::Menu) {
@@ -157,7 +157,7 @@ TEST(PlotChain, TheDiagramStartsInProjectionOneOnEveryVisit) {
     HeadlessSession session("z{Enter}3xx");
     session.driveC.put("1A.pmd", threeStepFile());
     shell::ProgramState state = inDriveC();
-    session.run([&](platform::Platform& p) { shell::runMenuPass(p, state); });
+    session.run([&](platform::Platform& p) { menu::runMenuPass(p, state); });
     ASSERT_EQ(shownBy(session), Shown::Diagram);
     std::string labels;
     for (int row = 1; row <= 26; ++row) {
@@ -180,7 +180,7 @@ TEST(PlotChain, TheSimulatedSpecimenLooksAsReviewed) {
         HeadlessSession session(c.keys);
         session.driveC.put("19A.pmd", simulatedSpecimenFile(session));
         shell::ProgramState state = inDriveC();
-        EXPECT_FALSE(session.run([&](platform::Platform& p) { shell::runMenuPass(p, state); }));
+        EXPECT_FALSE(session.run([&](platform::Platform& p) { menu::runMenuPass(p, state); }));
         ASSERT_EQ(state.specimen.lineCount(), 13) << c.keys;
         ASSERT_EQ(session.graphics.mode(), platform::ScreenMode::Graphics) << c.keys;
         expectReferencePicture(session.graphics, c.picture);

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "editor/editor_session.h"
-#include "shell/main_menu.h"
+#include "menu/main_menu.h"
 #include "specimens/step_label.h"
 #include "support/headless_session.h"
 #include "support/temporary_folder.h"
@@ -30,7 +30,7 @@ class SpecimenEditorSession : public ::testing::Test {
     bool edit(const std::string& keys) {
         session = std::make_unique<HeadlessSession>("e" + keys);
         session->driveC.put("12A.pmd", editor_tests::specimen12A());
-        return session->run([&](platform::Platform& p) { shell::runMenuPass(p, state); });
+        return session->run([&](platform::Platform& p) { menu::runMenuPass(p, state); });
     }
     std::vector<std::string> namesOnDisk() const { return editor_tests::namesIn(session->driveC); }
 

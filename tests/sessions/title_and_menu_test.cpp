@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "menu/main_menu.h"
 #include "shell/information_screens.h"
-#include "shell/main_menu.h"
 #include "support/headless_session.h"
 
 namespace {

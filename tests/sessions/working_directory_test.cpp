@@ -2,7 +2,7 @@
 // paths it stores, the list it shows, and drives that cannot be read.
 #include <gtest/gtest.h>
 
-#include "shell/main_menu.h"
+#include "menu/main_menu.h"
 #include "support/headless_session.h"
 
 namespace {
@@ -58,7 +58,7 @@ TEST(WorkingDirectory, TypedPathsBecomeFolderPaths) {
     for (const Case& c : cases) {
         HeadlessSession session(std::string("d") + c.keys);
         shell::ProgramState state;
-        session.run([&](platform::Platform& p) { shell::runMenuPass(p, state); });
+        session.run([&](platform::Platform& p) { menu::runMenuPass(p, state); });
         EXPECT_EQ(state.workDrive, c.drive) << c.keys;
         EXPECT_EQ(state.workPath, c.path) << c.keys;
         EXPECT_EQ(state.menuKey, "M") << c.keys;
@@ -70,9 +70,9 @@ TEST(WorkingDirectory, ASecondVisitProposesWhatWasChosenWithoutTheMessage) {
     shell::ProgramState state;
     state.listPosition = 4;
     session.run([&](platform::Platform& p) {
-        shell::runMenuPass(p, state);
+        menu::runMenuPass(p, state);
         EXPECT_EQ(state.listPosition, 0);
-        shell::runMenuPass(p, state);
+        menu::runMenuPass(p, state);
     });
     EXPECT_EQ(session.sound.beeps, 1);
     const int prompt = session.screen.cursorRow();
@@ -133,7 +133,7 @@ TEST(WorkingDirectory, TheSpecimenKeysComeBackWithTheirDefaults) {
         HeadlessSession session(c.keys);
         session.driveC.put("1.pmd", threeLines);
         shell::ProgramState state;
-        EXPECT_TRUE(session.run([&](platform::Platform& p) { shell::runMenuPass(p, state); }))
+        EXPECT_TRUE(session.run([&](platform::Platform& p) { menu::runMenuPass(p, state); }))
             << c.keys;
         EXPECT_EQ(state.menuKey, c.proposed) << c.keys;
     }

@@ -4,7 +4,6 @@
 #include <variant>
 
 #include "platform/cp866.h"
-#include "shell/main_menu.h"
 
 namespace testing_support {
 namespace {
@@ -70,10 +69,6 @@ bool HeadlessSession::run(const std::function<void(platform::Platform&)>& action
     } catch (const platform::headless::KeyScriptEnded&) {
         return false;
     }
-}
-
-bool HeadlessSession::runProgram() {
-    return run(shell::runMainMenu);
 }
 
 std::string HeadlessSession::row(int row) const {

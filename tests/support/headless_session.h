@@ -37,7 +37,8 @@ class HeadlessSession {
 
     // Runs the action until it returns (true) or the keys run out (false).
     bool run(const std::function<void(platform::Platform&)>& action);
-    // The whole program until the quit confirmation (true) or the end of the keys (false).
+    // The whole program until the quit confirmation (true) or the end of the keys (false);
+    // in the library jr4lab_test_program, which links the menu.
     bool runProgram();
 
     // Row `row` of the screen in UTF-8 with trailing blanks removed.

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "menu/quit_confirmation.h"
 #include "platform/music.h"
 #include "platform/speaker.h"
 #include "platform/tone_synthesis.h"
-#include "shell/main_menu.h"
 #include "support/temporary_folder.h"
 #include "tone_segments.h"
 #include "wav_reader.h"
@@ -130,14 +130,14 @@ TEST_F(WavFileSoundTest, PositionTunesSoundTheirNotes) {
 TEST_F(WavFileSoundTest, FarewellTuneSoundsItsNotes) {
     auto sound = create();
     platform::Speaker speaker(*sound);
-    speaker.play(shell::FAREWELL_TUNE);
+    speaker.play(menu::FAREWELL_TUNE);
 
     // 52 legato quarters of 300 ms at tempo 200, four quarter rests and a 64th rest:
     // 16818.75 ms.
     EXPECT_EQ(read().samples.size(), 741707u);
     const std::vector<ToneSegment> tones = segments();
     platform::MusicState state;
-    expectSegments(tones, tonesOf(platform::parseMusic(shell::FAREWELL_TUNE, state)));
+    expectSegments(tones, tonesOf(platform::parseMusic(menu::FAREWELL_TUNE, state)));
     // It opens with D, F, A, F of octave 1, then G held for two quarters.
     ASSERT_GE(tones.size(), 5u);
     EXPECT_NEAR(tones[0].frequencyHz, D1, HZ);
@@ -173,8 +173,8 @@ TEST_F(WavFileSoundTest, EverythingPlayedFollowsInOrderAndTheFileIsWholeAfterEac
     add(platform::beepTune());
     // The position tunes' MB carries over: the farewell tune is a background one here, and
     // the file takes it like any other.
-    speaker.play(shell::FAREWELL_TUNE);
-    add(platform::parseMusic(shell::FAREWELL_TUNE, state));
+    speaker.play(menu::FAREWELL_TUNE);
+    add(platform::parseMusic(menu::FAREWELL_TUNE, state));
 
     EXPECT_EQ(read().samples.size(), std::llround(ms * SAMPLES_PER_MS));
     expectSegments(segments(), expected);

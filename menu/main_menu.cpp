@@ -1,8 +1,9 @@
-#include "shell/main_menu.h"
+#include "menu/main_menu.h"
 
 #include "editor/edit_specimen.h"
 #include "measure/measure_specimen.h"
 #include "measure/specimen_kind.h"
+#include "menu/quit_confirmation.h"
 #include "platform/cp866_literal.h"
 #include "plots/stereogram.h"
 #include "plots/zijderveld_diagram.h"
@@ -14,7 +15,7 @@
 #include "specimens/specimen_list.h"
 #include "specimens/work_directory.h"
 
-namespace shell {
+namespace menu {
 namespace {
 
 constexpr std::string_view MENU_KEYS = "FZSEDC?QM";
@@ -22,16 +23,16 @@ constexpr std::string_view MENU_KEYS = "FZSEDC?QM";
 void printMenu(platform::TextScreen& screen) {
     screen.newLine();
     screen.advanceToColumn(5);
-    printTwoColour(screen, "M", "-измерение, "_cp866, 10, 9);
-    printTwoColour(screen, "Z", "-диагр., "_cp866, 10, 9);
-    printTwoColour(screen, "S", "-стереогр., "_cp866, 10, 9);
-    printTwoColour(screen, "E", "-редактор, "_cp866, 10, 9);
-    printTwoColour(screen, "D", "-директорий, "_cp866, 10, 9);
+    shell::printTwoColour(screen, "M", "-измерение, "_cp866, 10, 9);
+    shell::printTwoColour(screen, "Z", "-диагр., "_cp866, 10, 9);
+    shell::printTwoColour(screen, "S", "-стереогр., "_cp866, 10, 9);
+    shell::printTwoColour(screen, "E", "-редактор, "_cp866, 10, 9);
+    shell::printTwoColour(screen, "D", "-директорий, "_cp866, 10, 9);
     screen.advanceToColumn(5);
-    printTwoColour(screen, "C", "-конфигурация, "_cp866, 10, 9);
-    printTwoColour(screen, "?", "-информация, "_cp866, 10, 9);
-    printTwoColour(screen, " F", "-создание файлов,"_cp866, 10, 9);
-    printTwoColour(screen, " Q", "-выход"_cp866, 10, 9);
+    shell::printTwoColour(screen, "C", "-конфигурация, "_cp866, 10, 9);
+    shell::printTwoColour(screen, "?", "-информация, "_cp866, 10, 9);
+    shell::printTwoColour(screen, " F", "-создание файлов,"_cp866, 10, 9);
+    shell::printTwoColour(screen, " Q", "-выход"_cp866, 10, 9);
     screen.setColour(6);
     screen.newLine();
     screen.newLine();
@@ -39,33 +40,14 @@ void printMenu(platform::TextScreen& screen) {
     screen.print("Введите нужную операцию - первую выделенную букву "_cp866);
 }
 
-// True when the operator confirms; the farewell tune is then started.
-bool confirmQuit(platform::Platform& platform, ProgramState& state) {
-    platform::TextScreen& screen = platform.screen;
-    screen.newLine();
-    screen.print(std::string(47, '-'));
-    screen.newLine();
-    screen.advanceToColumn(5);
-    screen.setColour(6);
-    screen.print("Выйти из программы"_cp866);
-    printTwoColour(screen, " [Y/N] ", "? ", 10, 6);
-    std::string answer = "Y";
-    if (chooseKey(platform, "YN", answer) == "Y") {
-        platform.speaker.play(FAREWELL_TUNE);
-        return true;
-    }
-    state.menuKey = "M";
-    return false;
-}
-
 // The directory check and the list, then the chooser; the chosen position, 0 for none.
-std::int16_t chooseListedSpecimen(platform::Platform& platform, ProgramState& state) {
+std::int16_t chooseListedSpecimen(platform::Platform& platform, shell::ProgramState& state) {
     specimens::ensureWorkDirectory(platform, state);
     specimens::refreshSpecimenList(platform, state);
-    return specimens::chooseSpecimen(platform, state, LIST_EXTENSION);
+    return specimens::chooseSpecimen(platform, state, shell::LIST_EXTENSION);
 }
 
-void measure(platform::Platform& platform, ProgramState& state) {
+void measure(platform::Platform& platform, shell::ProgramState& state) {
     if (state.standardVolume == 0) {
         state.standardVolume = ::measure::askSpecimenKind(platform);
     }
@@ -77,7 +59,7 @@ void measure(platform::Platform& platform, ProgramState& state) {
 
 // Z and S: the plot of the chosen specimen, then the other one for as long as the operator
 // switches between them with X.
-void plot(platform::Platform& platform, ProgramState& state) {
+void plot(platform::Platform& platform, shell::ProgramState& state) {
     const bool diagramFirst = state.menuKey == "Z";  // the key typed at the menu
     if (chooseListedSpecimen(platform, state) == 0) {
         state.menuKey = "M";
@@ -96,17 +78,17 @@ void plot(platform::Platform& platform, ProgramState& state) {
     state.menuKey = "M";
 }
 
-void edit(platform::Platform& platform, ProgramState& state) {
+void edit(platform::Platform& platform, shell::ProgramState& state) {
     if (chooseListedSpecimen(platform, state) != 0) {
         editor::editSpecimen(platform, state, state.currentStepLabel);
     }
     state.menuKey = "M";
 }
 
-void changeDirectory(platform::Platform& platform, ProgramState& state) {
+void changeDirectory(platform::Platform& platform, shell::ProgramState& state) {
     if (state.workDrive.empty()) {
         state.workDrive = "C";
-        showDiskNotDefined(platform);
+        shell::showDiskNotDefined(platform);
     }
     specimens::changeWorkDirectory(platform, state);
     specimens::refreshSpecimenList(platform, state);
@@ -114,7 +96,7 @@ void changeDirectory(platform::Platform& platform, ProgramState& state) {
     state.menuKey = "M";
 }
 
-void createFiles(platform::Platform& platform, ProgramState& state) {
+void createFiles(platform::Platform& platform, shell::ProgramState& state) {
     specimens::ensureWorkDirectory(platform, state);
     specimens::refreshSpecimenList(platform, state);
     specimens::createSpecimenFiles(platform, state);
@@ -122,16 +104,16 @@ void createFiles(platform::Platform& platform, ProgramState& state) {
 
 }  // namespace
 
-bool runMenuPass(platform::Platform& platform, ProgramState& state) {
+bool runMenuPass(platform::Platform& platform, shell::ProgramState& state) {
     printMenu(platform.screen);
-    chooseKey(platform, MENU_KEYS, state.menuKey);
+    shell::chooseKey(platform, MENU_KEYS, state.menuKey);
     switch (state.menuKey.front()) {
         case '?':
-            showInformation(platform);
+            shell::showInformation(platform);
             state.menuKey = "M";
             break;
         case 'C':
-            editConfiguration(platform, state.positionCount, state.musicOn);
+            shell::editConfiguration(platform, state.positionCount, state.musicOn);
             state.menuKey = "M";
             break;
         case 'M':
@@ -157,10 +139,10 @@ bool runMenuPass(platform::Platform& platform, ProgramState& state) {
 }
 
 void runMainMenu(platform::Platform& platform) {
-    ProgramState state;
-    showTitleScreen(platform);
+    shell::ProgramState state;
+    shell::showTitleScreen(platform);
     while (runMenuPass(platform, state)) {
     }
 }
 
-}  // namespace shell
+}  // namespace menu
