@@ -153,9 +153,12 @@ bool isNameTaken(const shell::ProgramState& state, std::string_view name) {
 
 void enterOrientation(platform::Platform& platform, shell::ProgramState& state) {
     specimens::SpecimenHeader& header = state.specimen.header;
-    float specimenAzimuth = header.a;
+    // The stored azimuths hold the correction, which has a question of its own: they are
+    // proposed as typed, so that Enter through the questions stores the same header again.
+    const double storedCorrection = state.declinationCorrection;
+    auto specimenAzimuth = static_cast<float>(header.a - storedCorrection);
     float specimenAngle = -header.b;
-    float beddingAzimuth = header.s - 270.0f;
+    auto beddingAzimuth = static_cast<float>(header.s - 270.0 - storedCorrection);
     if (beddingAzimuth < 0) {
         beddingAzimuth += 360.0f;
     }

@@ -232,3 +232,42 @@ TEST_F(NewSpecimenTest, AFailedWriteIsShownAndTheNumberAskedAgain) {
 }
 
 }  // namespace
+
+// The stored azimuths hold the correction; the next specimen, made by Enter through every
+// question, must get the same header, not the correction added again.
+TEST_F(NewSpecimenTest, TheNextSpecimenOfTheBedGetsTheSameHeader) {
+    const std::string header =
+        "       a=110.0   b= -30.0  s=120.0   d= 40.0   v= 8.0E-6m3  12-22-2026 09:30\r\n";
+    struct Case {
+        const char* what;
+        std::string keys;
+        int failingStep;  // the disk step of the first write that fails, 0 for none
+    };
+    const std::string typed = "12A{Enter}" + orientation("100", "30", "200", "40", "10", "8");
+    const Case cases[] = {
+        {"after a specimen",
+         typed + "{Enter}{Enter}12B{Enter}" + orientation("", "", "", "", "", ""), 0},
+        {"after a failed write", typed + "{Enter}12B{Enter}" + orientation("", "", "", "", "", ""),
+         1},
+    };
+    for (const Case& c : cases) {
+        state = {};
+        state.workDrive = "C:";
+        state.workPath = "\\";
+        session = std::make_unique<HeadlessSession>(BOTH_FILES + c.keys + "{Enter}{Enter}q{Enter}");
+        session->files.failStep(c.failingStep);
+        EXPECT_TRUE(session->run([&](platform::Platform& p) {
+            specimens::refreshSpecimenList(p, state);
+            specimens::createSpecimenFiles(p, state);
+        })) << c.what;
+        EXPECT_EQ(
+            session->driveC.bytes("12B.pmd"),
+            "\r\n12B" + header +
+                "PAL   Xc (Am2)  Yc (Am2)  Zc (Am2)  MAG(A/m)   Dg    Ig    Ds    Is   a95 \r\n")
+            << c.what;
+        if (c.failingStep == 0) {
+            EXPECT_EQ(session->driveC.bytes("12A.pmd").substr(2, 80), "12A" + header.substr(0, 77))
+                << c.what;
+        }
+    }
+}
