@@ -22,7 +22,7 @@ std::int64_t nowMs() {
 }  // namespace
 
 TerminalKeyboard::TerminalKeyboard(TerminalSession& session, TerminalPresenter& presenter)
-    : session_(session), presenter_(presenter) {}
+    : session_(session), presenter_(presenter), bell_(session) {}
 
 Key TerminalKeyboard::readKey() {
     waitForKey();
@@ -67,6 +67,19 @@ void TerminalKeyboard::readInput(bool wait) {
         }
     }
     decoder_.timeout(nowMs());
+    if (presenter_.showsEnlargeRequest()) {
+        dropUnseenKeys();
+    }
+}
+
+void TerminalKeyboard::dropUnseenKeys() {
+    bool dropped = false;
+    while (decoder_.take()) {
+        dropped = true;
+    }
+    if (dropped) {
+        bell_.beep();
+    }
 }
 
 }  // namespace platform::terminal

@@ -1,10 +1,13 @@
-// The operator's keys from the terminal. The screen is presented before every wait.
+// The operator's keys from the terminal. The screen is presented before every wait; keys typed
+// while the terminal is too small to show it are dropped with the bell, so that nothing
+// happens that the operator did not see.
 #pragma once
 
 #include <optional>
 
 #include "platform/keyboard.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_bell.h"
 #include "platform/terminal/terminal_presenter.h"
 #include "platform/terminal/terminal_session.h"
 
@@ -23,9 +26,11 @@ class TerminalKeyboard : public Keyboard {
   private:
     // Reads what the terminal sent; waits for it, or for the Esc timeout, when `wait`.
     void readInput(bool wait);
+    void dropUnseenKeys();
 
     TerminalSession& session_;
     TerminalPresenter& presenter_;
+    TerminalBell bell_;
     KeyDecoder decoder_;
     std::optional<Key> waiting_;  // decoded, left to be read by waitForKey
 };

@@ -24,6 +24,8 @@ class TerminalPresenter {
     // Writes what changed since the last call; after a size change, a stop or a change of mode
     // everything.
     void present();
+    // Whether the terminal shows the request for a larger terminal instead of the screen.
+    bool showsEnlargeRequest() const { return !holdsTextScreen(size_); }
 
   private:
     TerminalSession& session_;

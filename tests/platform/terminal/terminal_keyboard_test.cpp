@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <csignal>
 #include <memory>
 #include <string>
@@ -91,6 +93,21 @@ TEST_F(TerminalOnPty, SmallTerminalIsAskedToGrowAndTheScreenComesBack) {
     VtermTerminal terminal(30, 100);  // showing the request until now
     terminal.feed(pty.output());
     terminal_test::expectShows(terminal, screen, ColourMode::TrueColour);
+}
+
+TEST_F(TerminalOnPty, KeysTypedWhileTheScreenCannotBeSeenAreDroppedWithTheBell) {
+    pty.resize(60, 20);
+    std::raise(SIGWINCH);
+    pty.type("1\r");
+    pollfd typed{pty.fd(), POLLIN, 0};
+    ASSERT_EQ(::poll(&typed, 1, 5000), 1);
+    EXPECT_FALSE(keyboard.pollKey().has_value());
+    EXPECT_NE(pty.output("\a").find('\a'), std::string::npos);
+
+    pty.resize(80, 25);
+    std::raise(SIGWINCH);
+    pty.type("2");
+    EXPECT_EQ(keyboard.readKey(), Key::character('2'));
 }
 
 }  // namespace
