@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string_view>
@@ -32,6 +33,10 @@ int runCommand(const Command& command, int argc, char** argv) {
 }  // namespace
 
 int run(int argc, char** argv) {
+    // A write beyond the file-size limit (ulimit -f) then fails like one to a full disk, which
+    // every write reports and recovers from, instead of killing the program. Set before
+    // anything else, libraries included, can write.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc > 1) {
         if (auto command = commandNamed(argv[1])) {
             return runCommand(*command, argc, argv);

@@ -28,10 +28,12 @@ class CommandLine : public ::testing::Test {
         return folder_ / name;
     }
 
-    // Runs the program with the arguments; returns its exit status, keeps its error output.
-    int run(const std::string& arguments) {
-        std::string command = std::string(JR4LAB_BINARY) + " " + arguments + " </dev/null >" +
-                              (folder_ / "out").string() + " 2>" + (folder_ / "err").string();
+    // Runs the program with the arguments, after the launcher given; returns its exit status
+    // (-1 when a signal ended it), keeps its error output.
+    int run(const std::string& arguments, const std::string& launcher = "") {
+        std::string command = launcher + std::string(JR4LAB_BINARY) + " " + arguments +
+                              " </dev/null >" + (folder_ / "out").string() + " 2>" +
+                              (folder_ / "err").string();
         int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -122,6 +124,34 @@ TEST_F(CommandLine, DumpHoldsTextColoursAndCursor) {
     EXPECT_EQ(lines[26 + 3].substr(19, 3), "ddd");
     EXPECT_EQ(lines[26 + 3].size(), 80u);
     EXPECT_EQ(lines[51], "cursor 19 75");
+}
+
+TEST_F(CommandLine, AWriteBeyondTheFileSizeLimitFailsLikeAFullDisk) {
+    // A specimen file just under the limit; the measurement's line would cross it.
+    std::string pmd =
+        "\r\n"
+        "12A       a= 10.0   b= -20.0  s= 30.0   d= 40.0   v= 8.0E-6m3  12-22-2026 09:30\r\n"
+        "PAL   Xc (Am2)  Yc (Am2)  Zc (Am2)  MAG(A/m)   Dg    Ig    Ds    Is   a95 \r\n";
+    const std::string line =
+        "T100  4.00E-06  4.00E-06  0.00E+00  7.07E-01  45.0   0.0  45.0   0.0  2.0 \r\n";
+    for (int count = 0; count < 500; ++count) {
+        pmd += line;
+    }
+    fs::create_directories(folder_ / "c");
+    std::ofstream(folder_ / "c" / "12A.pmd", std::ios::binary) << pmd;
+    // M, cubes, drive and path, 12A, the step, four positions, accepted, written.
+    fs::path keys = write("keys.txt",
+                          "m{Enter}{Enter}{Enter}{Enter}T650{Enter}{Enter}{Enter}{Enter}{Enter}"
+                          "{Enter}{Enter}{Enter}");
+    fs::path dumps = folder_ / "dumps";
+    EXPECT_EQ(run("--frontend headless --sound none --keys " + keys.string() + " --dump-dir " +
+                      dumps.string() + " --drive C=" + (folder_ / "c").string(),
+                  "prlimit --fsize=" + std::to_string(pmd.size() + 20) + " "),
+              3);
+    EXPECT_NE(read(dumps / "001.txt").find("ФАЙЛ C:\\12A.pmd НЕ ЗАПИСАН !!!"), std::string::npos)
+        << read(dumps / "001.txt").substr(0, 2000);
+    EXPECT_TRUE(read(folder_ / "c" / "12A.pmd") == pmd);  // not printed: 40 kB
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "c"), fs::directory_iterator{}), 1);
 }
 
 }  // namespace
