@@ -1,6 +1,7 @@
 #include "app/services.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/audio/sound_option.h"
 #include "platform/host_files.h"
@@ -13,6 +14,20 @@ std::unique_ptr<platform::Clock> clockFor(const LaunchOptions& options) {
         return std::make_unique<platform::FixedClock>(*options.clock);
     }
     return std::make_unique<platform::SystemClock>();
+}
+
+// Why a folder given with --drive cannot be a drive; nothing when it can.
+std::optional<std::string> unusableDrive(char letter, const std::string& folder) {
+    std::error_code error;
+    auto status = std::filesystem::status(folder, error);
+    std::string given = "--drive " + std::string(1, letter) + "=" + folder + ": ";
+    if (!std::filesystem::exists(status)) {
+        return given + "no such folder";
+    }
+    if (!std::filesystem::is_directory(status)) {
+        return given + "not a folder";
+    }
+    return std::nullopt;
 }
 
 // C: is the folder the program was started in unless --drive gives it another.
@@ -30,6 +45,11 @@ std::unique_ptr<platform::Files> filesFor(const LaunchOptions& options) {
 std::variant<Services, std::string> openServices(
     const LaunchOptions& options, AudioDevice audio,
     platform::audio::SdlAudioSound::StopRequest stopSound) {
+    for (const auto& [letter, folder] : options.drives) {
+        if (auto unusable = unusableDrive(letter, folder)) {
+            return *unusable;
+        }
+    }
     Services services{clockFor(options), filesFor(options), {}, nullptr};
 
     auto instrument = platform::instrument::openInstrument(options.instrument, options.seed);

@@ -154,4 +154,16 @@ TEST_F(CommandLine, AWriteBeyondTheFileSizeLimitFailsLikeAFullDisk) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "c"), fs::directory_iterator{}), 1);
 }
 
+TEST_F(CommandLine, ADriveThatIsNoFolderStopsTheStart) {
+    fs::path keys = write("keys.txt", "q{Enter}");
+    fs::path file = write("file.txt", "");
+    for (const fs::path& folder : {folder_ / "missing", file}) {
+        EXPECT_EQ(run("--keys " + keys.string() + " --drive A=" + folder.string()), 2) << folder;
+        std::string message = errors();
+        EXPECT_TRUE(message.starts_with("jr4lab: --drive A=" + folder.string() + ": ")) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    }
+    EXPECT_EQ(run("--keys " + keys.string() + " --drive A=" + folder_.string()), 0);
+}
+
 }  // namespace

@@ -123,8 +123,8 @@ TEST(PathSafety, OddLaunchOptionsStayInTheirFolders) {
     const std::string drive = " --drive C=" + drives.drive('C').string();
     const Case cases[] = {
         {"--keys " + keys + drive + "/../c/", false},
-        {"--keys " + keys + drive + "/../nowhere", false},  // not created
-        {"--keys " + keys + " --drive 'C=*' --drive D=$'\\x01'", false},
+        {"--keys " + keys + drive + "/../nowhere", true},  // no such folder, not created
+        {"--keys " + keys + " --drive 'C=*' --drive D=$'\\x01'", true},
         {"--keys " + keys + " --drive 'Z=..'", true},
         {"--keys " + keys + " --drive 'C:..'", true},
         {"--keys " + keys + " --dump-dir " + dumps + "/../dumps" + drive, false},
