@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "analysis/rotation.h"
+
 namespace measure {
 namespace {
 
@@ -46,23 +48,28 @@ float vectorLength(const Vector3& v) {
 
 Vector3 rotateByAngles(const Vector3& v, float A, float B, float C) {
     float a = toRadians32(A), b = toRadians32(B), c = toRadians32(C);
-    double cA = rounded32(std::cos(a)), sA = rounded32(std::sin(a));
-    double cB = rounded32(std::cos(b)), sB = rounded32(std::sin(b));
-    double cC = rounded32(std::cos(c)), sC = rounded32(std::sin(c));
-    double x = v.x, y = v.y, z = v.z;
-    return {
-        rounded32((cC * cB * cA - sC * sA) * x + (cC * cB * sA + sC * cA) * y - z * sB * cC),
-        rounded32(-x * (sC * cB * cA + cC * sA) - (sC * cB * sA - cC * cA) * y + z * sB * sC),
-        rounded32(x * cA * sB + y * sA * sB + z * cB),
-    };
+    analysis::RotationTrig trig{rounded32(std::cos(a)), rounded32(std::sin(a)),
+                                rounded32(std::cos(b)), rounded32(std::sin(b)),
+                                rounded32(std::cos(c)), rounded32(std::sin(c))};
+    analysis::Vec3 rotated = analysis::rotateByTrig({v.x, v.y, v.z}, trig);
+    return {rounded32(rotated.x), rounded32(rotated.y), rounded32(rotated.z)};
 }
 
+namespace {
+
+Vector3 rotateByAngles(const Vector3& v, const analysis::RotationAngles& angles) {
+    return rotateByAngles(v, static_cast<float>(angles.A), static_cast<float>(angles.B),
+                          static_cast<float>(angles.C));
+}
+
+}  // namespace
+
 Vector3 toGeographic(const Vector3& specimenVector, const specimens::SpecimenHeader& header) {
-    return rotateByAngles(specimenVector, 0, -header.b, -header.a);
+    return rotateByAngles(specimenVector, analysis::specimenToGeographicAngles(header));
 }
 
 Vector3 toStratigraphic(const Vector3& geographic, const specimens::SpecimenHeader& header) {
-    return rotateByAngles(geographic, header.s - 90, header.d, 90 - header.s);
+    return rotateByAngles(geographic, analysis::geographicToBeddingAngles(header));
 }
 
 DerivedValues deriveLineValues(const Vector3& components, const specimens::SpecimenHeader& header) {

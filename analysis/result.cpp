@@ -1,0 +1,23 @@
+#include "analysis/result.h"
+
+namespace analysis {
+
+std::string_view refusalText(Refusal refusal) {
+    switch (refusal) {
+        case Refusal::None:
+            return "computed";
+        case Refusal::TooFewSteps:
+            return "too few values for the method";
+        case Refusal::ZeroVector:
+            return "a zero vector has no direction";
+        case Refusal::NoDirection:
+            return "the values define no direction";
+        case Refusal::NotReached:
+            return "the intensity never falls to half of the first step's";
+        case Refusal::MixedSteps:
+            return "thermal and alternating-field steps are mixed";
+    }
+    return "refused";
+}
+
+}  // namespace analysis
