@@ -8,6 +8,7 @@
 
 namespace {
 
+using platform::DosColour;
 using platform::GraphicsScreen;
 using platform::TextScreen;
 using platform::WindowPoint;
@@ -28,13 +29,13 @@ WindowPoint spiral(int index) {
 void drawPlot(GraphicsScreen& screen) {
     screen.clearViewport();
     for (int index = 1; index < SHAPES; ++index) {
-        screen.drawLine(spiral(index - 1), spiral(index), 15,
+        screen.drawLine(spiral(index - 1), spiral(index), DosColour::White,
                         index % 4 == 0 ? platform::DASHED_LINE : platform::SOLID_LINE);
     }
     for (int index = 0; index < SHAPES; ++index) {
-        screen.drawCircle(spiral(index), 60, 12);
+        screen.drawCircle(spiral(index), 60, DosColour::LightRed);
         if (index % 10 == 0) {
-            screen.floodFill(spiral(index), 0, 12);
+            screen.floodFill(spiral(index), DosColour::Black, DosColour::LightRed);
         }
     }
     for (int row = 26; row <= 29; ++row) {

@@ -11,6 +11,7 @@
 
 namespace {
 
+using platform::DosColour;
 using platform::GraphicsScreen;
 using platform::TextScreen;
 using platform::terminal::ColourMode;
@@ -27,7 +28,7 @@ ColourMode modeOf(const benchmark::State& state) {
 TextScreen busyScreen() {
     TextScreen screen;
     for (int row = 1; row <= 20; ++row) {
-        screen.setColour(row % 16);
+        screen.setColour(static_cast<DosColour>(row % 16));
         screen.locate(row, 1);
         screen.print("12A    T200  2.345E-05  +12.3  -45.6   8.2  MEASURED");
     }
@@ -37,7 +38,7 @@ TextScreen busyScreen() {
 // The operator types an answer at a prompt: one cell and the cursor change per frame.
 void typedCharacter(benchmark::State& state) {
     TextScreen screen = busyScreen();
-    screen.setColour(14);
+    screen.setColour(DosColour::Yellow);
     screen.locate(23, 1);
     screen.print("Specimen: ");
     TerminalRenderer renderer(modeOf(state));
@@ -52,7 +53,7 @@ void typedCharacter(benchmark::State& state) {
             renderer.render(screen, out);
             continue;
         }
-        screen.setColour(15);
+        screen.setColour(DosColour::White);
         screen.putCharacter(static_cast<unsigned char>('A' + typed % 26));
         out.clear();
         renderer.render(screen, out);
@@ -77,7 +78,7 @@ void changedCellElsewhere(benchmark::State& state) {
         int row = screen.cursorRow();
         int column = screen.cursorColumn();
         screen.locate(10, 40);
-        screen.setColour(static_cast<int>(frames % 16));
+        screen.setColour(static_cast<DosColour>(frames % 16));
         screen.putCharacter('*');
         screen.locate(row, column);
         out.clear();
@@ -126,9 +127,9 @@ void drawPlot(GraphicsScreen& screen) {
     screen.enterGraphicsMode();
     screen.setViewport({54, 0, 630, 414});
     screen.setWindow({0, 0, 9150, 6800});
-    screen.drawLine({0, 3400}, {9150, 3400}, 7);
-    screen.drawLine({4575, 0}, {4575, 6800}, 7);
-    screen.drawLine({0, 1000}, {9150, 1000}, 8, platform::DASHED_LINE);
+    screen.drawLine({0, 3400}, {9150, 3400}, DosColour::LightGray);
+    screen.drawLine({4575, 0}, {4575, 6800}, DosColour::LightGray);
+    screen.drawLine({0, 1000}, {9150, 1000}, DosColour::DarkGray, platform::DASHED_LINE);
     platform::WindowPoint last{};
     for (int step = 0; step < 1000; ++step) {
         double angle = step * 0.37;
@@ -136,11 +137,11 @@ void drawPlot(GraphicsScreen& screen) {
         platform::WindowPoint point{static_cast<float>(4575.0 + distance * std::cos(angle)),
                                     static_cast<float>(3400.0 + distance * std::sin(angle))};
         if (step > 0) {
-            screen.drawLine(last, point, 15);
+            screen.drawLine(last, point, DosColour::White);
         }
-        screen.drawCircle(point, 60, 12);
+        screen.drawCircle(point, 60, DosColour::LightRed);
         if (step % 10 == 0) {
-            screen.floodFill(point, 12, 12);
+            screen.floodFill(point, DosColour::LightRed, DosColour::LightRed);
         }
         last = point;
     }
@@ -191,7 +192,7 @@ void plotStepChanged(benchmark::State& state) {
     std::size_t bytes = 0;
     std::size_t frames = 0;
     for (auto _ : state) {
-        screen.drawCircle({1000, 6000}, 60, static_cast<int>(frames % 2 == 0 ? 14 : 0));
+        screen.drawCircle({1000, 6000}, 60, frames % 2 == 0 ? DosColour::Yellow : DosColour::Black);
         out.clear();
         renderer.render(screen, {80, 25}, out);
         benchmark::DoNotOptimize(out.data());

@@ -12,6 +12,9 @@
 #include "specimens/file_outcome.h"
 
 namespace editor {
+
+using platform::DosColour;
+
 namespace {
 
 // The bedding azimuth that the operator sees for the strike s of the file.
@@ -30,14 +33,16 @@ double volumeCm3(float volumeM3) {
 }
 
 void printCommands(platform::TextScreen& screen) {
-    shell::printTwoColour(screen, "N", "-номер, "_cp866, 14, 10);
-    shell::printTwoColour(screen, "M", "-ремарка, "_cp866, 14, 10);
-    shell::printTwoColour(screen, "A", "-АзМ, "_cp866, 14, 10);
-    shell::printTwoColour(screen, "B", "-<M, ", 14, 10);
-    shell::printTwoColour(screen, "S", "-AzT, ", 14, 10);
-    shell::printTwoColour(screen, "D", "-<T, ", 14, 10);
-    shell::printTwoColour(screen, "V", "-объем, "_cp866, 14, 10);
-    shell::printTwoColour(screen, "R", "-запомнить "_cp866, 14, 10);
+    shell::printTwoColour(screen, "N", "-номер, "_cp866, DosColour::Yellow, DosColour::LightGreen);
+    shell::printTwoColour(screen, "M", "-ремарка, "_cp866, DosColour::Yellow,
+                          DosColour::LightGreen);
+    shell::printTwoColour(screen, "A", "-АзМ, "_cp866, DosColour::Yellow, DosColour::LightGreen);
+    shell::printTwoColour(screen, "B", "-<M, ", DosColour::Yellow, DosColour::LightGreen);
+    shell::printTwoColour(screen, "S", "-AzT, ", DosColour::Yellow, DosColour::LightGreen);
+    shell::printTwoColour(screen, "D", "-<T, ", DosColour::Yellow, DosColour::LightGreen);
+    shell::printTwoColour(screen, "V", "-объем, "_cp866, DosColour::Yellow, DosColour::LightGreen);
+    shell::printTwoColour(screen, "R", "-запомнить "_cp866, DosColour::Yellow,
+                          DosColour::LightGreen);
     screen.newLine();
 }
 
@@ -131,15 +136,22 @@ void showHeader(platform::TextScreen& screen, const specimens::SpecimenHeader& h
     specimens::startOwnLine(screen);
     screen.print(std::string(58, '-'));
     screen.newLine();
-    shell::printTwoColour(screen, "Образец - "_cp866, header.name, 6, 14);
-    shell::printTwoColour(screen, "     Ремарка - "_cp866, header.remark, 6, 14);
+    shell::printTwoColour(screen, "Образец - "_cp866, header.name, DosColour::Brown,
+                          DosColour::Yellow);
+    shell::printTwoColour(screen, "     Ремарка - "_cp866, header.remark, DosColour::Brown,
+                          DosColour::Yellow);
     screen.newLine();
-    shell::printLabelValue(screen, "AzM=", "###.#", header.a, 10, 13);
-    shell::printLabelValue(screen, "  <M=", "###.#", -header.b, 10, 13);
-    shell::printLabelValue(screen, "  AzT=", "###.#", beddingAzimuthOf(header.s), 10, 13);
-    shell::printLabelValue(screen, "  <T=", "###.#", header.d, 10, 13);
-    shell::printLabelValue(screen, "  v=", "##.#", volumeCm3(header.v), 10, 13);
-    screen.setColour(14);
+    shell::printLabelValue(screen, "AzM=", "###.#", header.a, DosColour::LightGreen,
+                           DosColour::LightMagenta);
+    shell::printLabelValue(screen, "  <M=", "###.#", -header.b, DosColour::LightGreen,
+                           DosColour::LightMagenta);
+    shell::printLabelValue(screen, "  AzT=", "###.#", beddingAzimuthOf(header.s),
+                           DosColour::LightGreen, DosColour::LightMagenta);
+    shell::printLabelValue(screen, "  <T=", "###.#", header.d, DosColour::LightGreen,
+                           DosColour::LightMagenta);
+    shell::printLabelValue(screen, "  v=", "##.#", volumeCm3(header.v), DosColour::LightGreen,
+                           DosColour::LightMagenta);
+    screen.setColour(DosColour::Yellow);
     screen.print(" cм.куб."_cp866);
     screen.newLine();
 }

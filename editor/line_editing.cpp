@@ -11,6 +11,9 @@
 #include "specimens/step_label.h"
 
 namespace editor {
+
+using platform::DosColour;
+
 namespace {
 
 // Page 1 holds lines 1 to 9, page k lines 10(k-1) to 10(k-1)+9.
@@ -28,17 +31,17 @@ int lastLineOf(int page) {
 }
 
 void printTitles(platform::TextScreen& screen) {
-    screen.setColour(9);
+    screen.setColour(DosColour::LightBlue);
     screen.print("   ║ PAL║ Xc [Am¤]  Yc [Am¤]  Zc [Am¤]║ MAG[A/m]║"_cp866);
     screen.print(" Dg [°] Ig ║ Ds [°] Is ║ р95║"_cp866);
-    screen.setColour(6);
+    screen.setColour(DosColour::Brown);
     screen.newLine();
 }
 
 // The values of the line, then the frame row with its comment written over it.
 void printLine(platform::TextScreen& screen, const specimens::MeasurementLine& line, int number) {
     using shell::formatWithTemplate;
-    screen.setColour(6);
+    screen.setColour(DosColour::Brown);
     screen.print(formatWithTemplate("###║\\  \\║"_cp866,
                                     {static_cast<std::int16_t>(number), line.stepLabel}));
     screen.print(
@@ -48,13 +51,13 @@ void printLine(platform::TextScreen& screen, const specimens::MeasurementLine& l
     screen.print(formatWithTemplate("###.# ###.#║"_cp866, {line.Ds, line.Is}));
     screen.print(formatWithTemplate("##.#║"_cp866, {line.a95}));
     screen.newLine();
-    screen.setColour(9);
+    screen.setColour(DosColour::LightBlue);
     screen.print(
         "   ║    ║                             ║         ║           ║           ║    ║"_cp866);
     screen.locate(screen.cursorRow(), 11);
     screen.print("comment: ");
     screen.print(line.comment);
-    screen.setColour(6);
+    screen.setColour(DosColour::Brown);
     screen.newLine();
 }
 
@@ -63,8 +66,9 @@ int askLineNumber(platform::Platform& platform, int first, int last, int lineCou
     platform::TextScreen& screen = platform.screen;
     for (;;) {
         std::int16_t number = 0;
-        shell::printTwoColour(screen, "    СТРОКА ДЛЯ КОРРЕКТИРОВКИ "_cp866, "[ 0 ", 6, 11);
-        screen.setColour(10);
+        shell::printTwoColour(screen, "    СТРОКА ДЛЯ КОРРЕКТИРОВКИ "_cp866, "[ 0 ",
+                              DosColour::Brown, DosColour::LightCyan);
+        screen.setColour(DosColour::LightGreen);
         screen.print(last < lineCount ? " - продолжение "_cp866 : " - выход "_cp866);
         shell::enterInteger(platform, "] ?", number);
         if (number == 0 || (number >= first && number <= last)) {
@@ -75,14 +79,19 @@ int askLineNumber(platform::Platform& platform, int first, int last, int lineCou
 
 char chooseCommand(platform::Platform& platform) {
     platform::TextScreen& screen = platform.screen;
-    shell::printTwoColour(screen, "   P", "-параметр, "_cp866, 10, 13);
-    shell::printTwoColour(screen, "X", ", ", 10, 13);
-    shell::printTwoColour(screen, "Y", ", ", 10, 13);
-    shell::printTwoColour(screen, "Z", ", ", 10, 13);
-    shell::printTwoColour(screen, "A", "-альфа95, "_cp866, 10, 13);
-    shell::printTwoColour(screen, "C", "-коментарий, "_cp866, 10, 13);
-    shell::printTwoColour(screen, "E", "-удалить строку, "_cp866, 10, 13);
-    shell::printTwoColour(screen, "R", "-закончить"_cp866, 10, 13);
+    shell::printTwoColour(screen, "   P", "-параметр, "_cp866, DosColour::LightGreen,
+                          DosColour::LightMagenta);
+    shell::printTwoColour(screen, "X", ", ", DosColour::LightGreen, DosColour::LightMagenta);
+    shell::printTwoColour(screen, "Y", ", ", DosColour::LightGreen, DosColour::LightMagenta);
+    shell::printTwoColour(screen, "Z", ", ", DosColour::LightGreen, DosColour::LightMagenta);
+    shell::printTwoColour(screen, "A", "-альфа95, "_cp866, DosColour::LightGreen,
+                          DosColour::LightMagenta);
+    shell::printTwoColour(screen, "C", "-коментарий, "_cp866, DosColour::LightGreen,
+                          DosColour::LightMagenta);
+    shell::printTwoColour(screen, "E", "-удалить строку, "_cp866, DosColour::LightGreen,
+                          DosColour::LightMagenta);
+    shell::printTwoColour(screen, "R", "-закончить"_cp866, DosColour::LightGreen,
+                          DosColour::LightMagenta);
     screen.advanceToColumn(5);
     std::string key = "R";
     return shell::chooseKey(platform, "PXYZACER", key).front();
@@ -91,10 +100,12 @@ char chooseCommand(platform::Platform& platform) {
 bool confirmDeletion(platform::Platform& platform, int number, std::string_view stepLabel) {
     platform::TextScreen& screen = platform.screen;
     shell::printTwoColour(screen, "    Убрать строку"_cp866,
-                          shell::numberText(static_cast<std::int16_t>(number)), 6, 14);
-    shell::printTwoColour(screen, ", параметр: "_cp866, stepLabel, 6, 14);
-    shell::printTwoColour(screen, " [", "Y/N", 6, 10);
-    shell::printTwoColour(screen, "]", " ?", 6, 14);
+                          shell::numberText(static_cast<std::int16_t>(number)), DosColour::Brown,
+                          DosColour::Yellow);
+    shell::printTwoColour(screen, ", параметр: "_cp866, stepLabel, DosColour::Brown,
+                          DosColour::Yellow);
+    shell::printTwoColour(screen, " [", "Y/N", DosColour::Brown, DosColour::LightGreen);
+    shell::printTwoColour(screen, "]", " ?", DosColour::Brown, DosColour::Yellow);
     std::string answer = "Y";
     return shell::chooseKey(platform, "YN", answer) == "Y";
 }

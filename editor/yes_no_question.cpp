@@ -6,10 +6,12 @@
 
 namespace editor {
 
+using platform::DosColour;
+
 bool askYesOrNo(platform::Platform& platform, std::string_view question, std::string_view answer) {
     platform::TextScreen& screen = platform.screen;
-    shell::printTwoColour(screen, question, "Y/N", 6, 13);
-    screen.setColour(6);
+    shell::printTwoColour(screen, question, "Y/N", DosColour::Brown, DosColour::LightMagenta);
+    screen.setColour(DosColour::Brown);
     screen.print("] ? ");
     std::string key(answer);
     return shell::chooseKey(platform, "YN", key) == "Y";

@@ -7,7 +7,7 @@
 
 namespace editor {
 
-// The question in colour 6, "Y/N" in colour 13, "] ? " in colour 6, then Y or N; true for Y.
+// The question in brown, "Y/N" in light magenta, "] ? " in brown, then Y or N; true for Y.
 bool askYesOrNo(platform::Platform& platform, std::string_view question, std::string_view answer);
 
 }  // namespace editor

@@ -12,27 +12,33 @@
 #include "specimens/step_label.h"
 
 namespace measure {
+
+using platform::DosColour;
+
 namespace {
 
 void announceSpecimen(platform::TextScreen& screen, const shell::ProgramState& state) {
     const specimens::Specimen& specimen = state.specimen;
     screen.newLine();
     shell::printTwoColour(screen, "    ИЗМЕРЕНИЕ ОБРАЗЦА   "_cp866,
-                          shell::numberText(state.listPosition), 9, 14);
-    shell::printTwoColour(screen, ".", specimen.header.name, 14, 13);
+                          shell::numberText(state.listPosition), DosColour::LightBlue,
+                          DosColour::Yellow);
+    shell::printTwoColour(screen, ".", specimen.header.name, DosColour::Yellow,
+                          DosColour::LightMagenta);
     shell::printTwoColour(screen, "    Предыдущее измерение - "_cp866,
                           specimen.lines.empty()
                               ? "отсутствует"_cp866
                               : std::string_view(specimen.lines.back().stepLabel),
-                          9, 14);
+                          DosColour::LightBlue, DosColour::Yellow);
     screen.newLine();
 }
 
 bool agreesToWrite(platform::Platform& platform) {
     platform::TextScreen& screen = platform.screen;
     screen.advanceToColumn(5);
-    shell::printTwoColour(screen, "Записать это измерение"_cp866, " [Y/N] ", 6, 14);
-    screen.setColour(6);
+    shell::printTwoColour(screen, "Записать это измерение"_cp866, " [Y/N] ", DosColour::Brown,
+                          DosColour::Yellow);
+    screen.setColour(DosColour::Brown);
     screen.print("? ");
     std::string answer = "Y";
     return shell::chooseKey(platform, "YN", answer) == "Y";
@@ -42,7 +48,7 @@ bool agreesToWrite(platform::Platform& platform) {
 // lift the write protection and try once more, or answer N and note the values on the screen.
 void writeNewLine(platform::Platform& platform, shell::ProgramState& state) {
     platform::TextScreen& screen = platform.screen;
-    screen.setColour(6);
+    screen.setColour(DosColour::Brown);
     screen.newLine();
     screen.newLine();
     while (agreesToWrite(platform)) {

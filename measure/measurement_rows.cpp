@@ -5,10 +5,13 @@
 #include "shell/output_template.h"
 
 namespace measure {
+
+using platform::DosColour;
+
 namespace {
 
-constexpr int LABEL_COLOUR = 9;
-constexpr int VALUE_COLOUR = 15;
+constexpr DosColour LABEL_COLOUR = DosColour::LightBlue;
+constexpr DosColour VALUE_COLOUR = DosColour::White;
 
 void printLabelValueWithinRow(platform::TextScreen& screen, std::string_view label,
                               std::string_view pattern, shell::TemplateValue value) {
@@ -18,7 +21,8 @@ void printLabelValueWithinRow(platform::TextScreen& screen, std::string_view lab
     printWithinRow(screen, shell::formatWithTemplate(pattern, {value}));
 }
 
-void printField(platform::TextScreen& screen, std::string_view pattern, float value, int colour) {
+void printField(platform::TextScreen& screen, std::string_view pattern, float value,
+                DosColour colour) {
     screen.setColour(colour);
     printWithinRow(screen, shell::formatWithTemplate(pattern, {value}));
 }
@@ -43,7 +47,7 @@ void printHeaderValues(platform::TextScreen& screen, const specimens::SpecimenHe
     printLabelValueWithinRow(screen, "   <Т="_cp866, "###.#", header.d);
     printLabelValueWithinRow(screen, "   Объем="_cp866, "##.#",
                              static_cast<double>(header.v) * 1000000.0);
-    screen.setColour(14);
+    screen.setColour(DosColour::Yellow);
     printWithinRow(screen, " cм.куб."_cp866);
     screen.newLine();
 }
@@ -56,20 +60,20 @@ float readoutUnits(float moment, float standardVolume) {
 void printDialogLine(platform::TextScreen& screen, int row, const specimens::MeasurementLine& line,
                      float standardVolume) {
     screen.locate(row, 3);
-    screen.setColour(13);
+    screen.setColour(DosColour::LightMagenta);
     if (line.stepLabel.size() > 1) {
         printWithinRow(screen, std::string_view(line.stepLabel).substr(1, 3));
     }
     screen.locate(row, 6);
-    printField(screen, " ##.#", line.a95, 14);
-    printField(screen, " ##.##^^^^ ", line.MAG, 13);
-    printField(screen, " ##.##^^^^  ", readoutUnits(line.Xc, standardVolume), 15);
-    printField(screen, "##.##^^^^  ", readoutUnits(line.Yc, standardVolume), 15);
-    printField(screen, "##.##^^^^  ", readoutUnits(line.Zc, standardVolume), 15);
-    printField(screen, "###.# ", line.Dg, 14);
-    printField(screen, "###.#  ", line.Ig, 14);
-    printField(screen, "###.# ", line.Ds, 13);
-    printField(screen, "###.# ", line.Is, 13);
+    printField(screen, " ##.#", line.a95, DosColour::Yellow);
+    printField(screen, " ##.##^^^^ ", line.MAG, DosColour::LightMagenta);
+    printField(screen, " ##.##^^^^  ", readoutUnits(line.Xc, standardVolume), DosColour::White);
+    printField(screen, "##.##^^^^  ", readoutUnits(line.Yc, standardVolume), DosColour::White);
+    printField(screen, "##.##^^^^  ", readoutUnits(line.Zc, standardVolume), DosColour::White);
+    printField(screen, "###.# ", line.Dg, DosColour::Yellow);
+    printField(screen, "###.#  ", line.Ig, DosColour::Yellow);
+    printField(screen, "###.# ", line.Ds, DosColour::LightMagenta);
+    printField(screen, "###.# ", line.Is, DosColour::LightMagenta);
     screen.newLine();
 }
 

@@ -11,14 +11,17 @@
 #include "shell/prompts.h"
 
 namespace measure {
+
+using platform::DosColour;
+
 namespace {
 
-constexpr int FRAME_COLOUR = 10;
-constexpr int HEADING_COLOUR = 14;
-constexpr int MISSING_COLOUR = 14;
-constexpr int PROMPT_COLOUR = 15;
-constexpr int KEY_COLOUR = 13;
-constexpr int READING_COLOUR = 11;
+constexpr DosColour FRAME_COLOUR = DosColour::LightGreen;
+constexpr DosColour HEADING_COLOUR = DosColour::Yellow;
+constexpr DosColour MISSING_COLOUR = DosColour::Yellow;
+constexpr DosColour PROMPT_COLOUR = DosColour::White;
+constexpr DosColour KEY_COLOUR = DosColour::LightMagenta;
+constexpr DosColour READING_COLOUR = DosColour::LightCyan;
 
 // The last three lines go on these rows, their side entries five rows further down.
 constexpr int FIRST_LINE_ROW = 6;
@@ -34,7 +37,8 @@ std::string_view kindLetter(const specimens::Specimen& specimen) {
     return std::string_view(specimen.lines.back().stepLabel).substr(0, 1);
 }
 
-void printAt(platform::TextScreen& screen, int row, int column, std::string_view text, int colour) {
+void printAt(platform::TextScreen& screen, int row, int column, std::string_view text,
+             DosColour colour) {
     screen.locate(row, column);
     screen.setColour(colour);
     printWithinRow(screen, text);
@@ -43,21 +47,25 @@ void printAt(platform::TextScreen& screen, int row, int column, std::string_view
 void drawHeading(platform::TextScreen& screen, const shell::ProgramState& state,
                  std::string_view name, std::string_view stepLabel) {
     const specimens::Specimen& specimen = state.specimen;
-    printAt(screen, 1, 8, specimen.header.remark, 6);
+    printAt(screen, 1, 8, specimen.header.remark, DosColour::Brown);
     screen.newLine();
     screen.locate(2, 5);
-    shell::printTwoColour(screen, "   Образец - "_cp866, name, 9, 13);
-    shell::printTwoColour(screen, "    Параметр чистки - "_cp866, stepLabel, 9, 13);
+    shell::printTwoColour(screen, "   Образец - "_cp866, name, DosColour::LightBlue,
+                          DosColour::LightMagenta);
+    shell::printTwoColour(screen, "    Параметр чистки - "_cp866, stepLabel, DosColour::LightBlue,
+                          DosColour::LightMagenta);
     shell::printTwoColour(screen, "    Номер точки - "_cp866,
-                          std::to_string(specimen.lineCount() + 1), 9, 13);
+                          std::to_string(specimen.lineCount() + 1), DosColour::LightBlue,
+                          DosColour::LightMagenta);
     screen.locate(3, 2);
     printHeaderValues(screen, specimen.header);
-    printAt(screen, 4, 8, "Предыдущие измерения образца :"_cp866, 10);
-    printAt(screen, 5, 4, kindLetter(specimen), 9);
+    printAt(screen, 4, 8, "Предыдущие измерения образца :"_cp866, DosColour::LightGreen);
+    printAt(screen, 5, 4, kindLetter(specimen), DosColour::LightBlue);
     printAt(screen, 5, 8,
-            "A95  Mag(A/m)       X          Y          Z        Dg    Ig     Ds    Is", 9);
-    printAt(screen, 10, 65, kindLetter(specimen), 9);
-    printAt(screen, 10, 69, "Комментарий"_cp866, 9);
+            "A95  Mag(A/m)       X          Y          Z        Dg    Ig     Ds    Is",
+            DosColour::LightBlue);
+    printAt(screen, 10, 65, kindLetter(specimen), DosColour::LightBlue);
+    printAt(screen, 10, 69, "Комментарий"_cp866, DosColour::LightBlue);
 }
 
 // Rows 6 to 8 hold the lines s - 2 to s, with the missing ones named.
@@ -83,9 +91,11 @@ void drawLastLines(platform::TextScreen& screen, const shell::ProgramState& stat
         printDialogLine(screen, row, line, state.standardVolume);
         const std::string_view label = line.stepLabel;
         printAt(screen, row + SIDE_ENTRY_OFFSET, SIDE_LABEL_COLUMN,
-                label.size() > 1 ? label.substr(1, 3) : std::string_view(), 13);
+                label.size() > 1 ? label.substr(1, 3) : std::string_view(),
+                DosColour::LightMagenta);
         printAt(screen, row + SIDE_ENTRY_OFFSET, SIDE_COMMENT_COLUMN,
-                line.comment.empty() ? std::string_view("-----") : line.comment, 13);
+                line.comment.empty() ? std::string_view("-----") : line.comment,
+                DosColour::LightMagenta);
     }
 }
 
@@ -153,7 +163,7 @@ void showPrompt(platform::TextScreen& screen, int p) {
     printPromptRow(screen, FIRST_PROMPT_ROW + 2,
                    "Чтобы закончить измерение этого образца нажмите "_cp866, " <0> ");
     printPromptRow(screen, FIRST_PROMPT_ROW + 3, "Для выхода нажмите "_cp866, " <Esc> ");
-    screen.setColour(2);
+    screen.setColour(DosColour::Green);
     screen.newLine();
 }
 
@@ -165,15 +175,16 @@ void clearPromptRows(platform::TextScreen& screen) {
 
 void showAcceptance(platform::TextScreen& screen) {
     screen.locate(FIRST_PROMPT_ROW, 5);
-    screen.setColour(6);
+    screen.setColour(DosColour::Brown);
     screen.print("Вас устраивают это измерение ?                                    "_cp866);
     blankRow(screen, FIRST_PROMPT_ROW + 1, 5, 70);
     blankRow(screen, FIRST_PROMPT_ROW + 3, 5, 70);
     blankRow(screen, FIRST_PROMPT_ROW + 2, 1, 70);
     screen.locate(FIRST_PROMPT_ROW + 1, 5);
-    shell::printTwoColour(screen, "0", " - да ;"_cp866, 15, 6);
+    shell::printTwoColour(screen, "0", " - да ;"_cp866, DosColour::White, DosColour::Brown);
     shell::printTwoColour(screen, " другая цифра"_cp866,
-                          " - позиция образца, которую хотите измерить заново"_cp866, 15, 6);
+                          " - позиция образца, которую хотите измерить заново"_cp866,
+                          DosColour::White, DosColour::Brown);
     screen.newLine();
     screen.advanceToColumn(4);
 }

@@ -10,10 +10,13 @@
 #include "shell/prompts.h"
 
 namespace measure {
+
+using platform::DosColour;
+
 namespace {
 
-constexpr int TABLE_COLOUR = 11;
-constexpr int NEW_LINE_COLOUR = 13;
+constexpr DosColour TABLE_COLOUR = DosColour::LightCyan;
+constexpr DosColour NEW_LINE_COLOUR = DosColour::LightMagenta;
 
 std::string earlierLine(const specimens::MeasurementLine& line) {
     using shell::formatWithTemplate;
@@ -54,12 +57,15 @@ void showMeasurementResult(platform::TextScreen& screen, const shell::ProgramSta
     const specimens::Specimen& specimen = state.specimen;
     screen.clear();
     screen.locate(4, 5);
-    shell::printTwoColour(screen, "Образец - "_cp866, shell::numberText(state.listPosition), 6, 14);
-    shell::printTwoColour(screen, ".", specimen.header.name, 14, 13);
-    shell::printTwoColour(screen, "     Ремарка - "_cp866, specimen.header.remark, 6, 14);
+    shell::printTwoColour(screen, "Образец - "_cp866, shell::numberText(state.listPosition),
+                          DosColour::Brown, DosColour::Yellow);
+    shell::printTwoColour(screen, ".", specimen.header.name, DosColour::Yellow,
+                          DosColour::LightMagenta);
+    shell::printTwoColour(screen, "     Ремарка - "_cp866, specimen.header.remark, DosColour::Brown,
+                          DosColour::Yellow);
     screen.newLine();
     printHeaderValues(screen, specimen.header);
-    screen.setColour(9);
+    screen.setColour(DosColour::LightBlue);
     screen.print("   PAL  ║  MAG[A/m]  ║"_cp866);
     screen.print("   Dg  [°]  Ig   ║   Ds  [°]  Is   ║  р95 ║ COMMENT   "_cp866);
     screen.newLine();

@@ -5,14 +5,18 @@
 
 namespace measure {
 
+using platform::DosColour;
+
 float askSpecimenKind(platform::Platform& platform) {
     platform::TextScreen& screen = platform.screen;
     screen.newLine();
-    screen.setColour(6);
+    screen.setColour(DosColour::Brown);
     screen.advanceToColumn(5);
     screen.print("Какие образцы Вы будете измерять ?"_cp866);
-    shell::printTwoColour(screen, " 1 - ", "кубики,"_cp866, 13, 6);
-    shell::printTwoColour(screen, " 2 - ", "керны "_cp866, 13, 6);
+    shell::printTwoColour(screen, " 1 - ", "кубики,"_cp866, DosColour::LightMagenta,
+                          DosColour::Brown);
+    shell::printTwoColour(screen, " 2 - ", "керны "_cp866, DosColour::LightMagenta,
+                          DosColour::Brown);
     float kind = 1;
     do {
         shell::enterNumber(platform, "", kind);

@@ -16,6 +16,9 @@
 #include "specimens/work_directory.h"
 
 namespace menu {
+
+using platform::DosColour;
+
 namespace {
 
 constexpr std::string_view MENU_KEYS = "FZSEDC?QM";
@@ -23,17 +26,26 @@ constexpr std::string_view MENU_KEYS = "FZSEDC?QM";
 void printMenu(platform::TextScreen& screen) {
     screen.newLine();
     screen.advanceToColumn(5);
-    shell::printTwoColour(screen, "M", "-измерение, "_cp866, 10, 9);
-    shell::printTwoColour(screen, "Z", "-диагр., "_cp866, 10, 9);
-    shell::printTwoColour(screen, "S", "-стереогр., "_cp866, 10, 9);
-    shell::printTwoColour(screen, "E", "-редактор, "_cp866, 10, 9);
-    shell::printTwoColour(screen, "D", "-директорий, "_cp866, 10, 9);
+    shell::printTwoColour(screen, "M", "-измерение, "_cp866, DosColour::LightGreen,
+                          DosColour::LightBlue);
+    shell::printTwoColour(screen, "Z", "-диагр., "_cp866, DosColour::LightGreen,
+                          DosColour::LightBlue);
+    shell::printTwoColour(screen, "S", "-стереогр., "_cp866, DosColour::LightGreen,
+                          DosColour::LightBlue);
+    shell::printTwoColour(screen, "E", "-редактор, "_cp866, DosColour::LightGreen,
+                          DosColour::LightBlue);
+    shell::printTwoColour(screen, "D", "-директорий, "_cp866, DosColour::LightGreen,
+                          DosColour::LightBlue);
     screen.advanceToColumn(5);
-    shell::printTwoColour(screen, "C", "-конфигурация, "_cp866, 10, 9);
-    shell::printTwoColour(screen, "?", "-информация, "_cp866, 10, 9);
-    shell::printTwoColour(screen, " F", "-создание файлов,"_cp866, 10, 9);
-    shell::printTwoColour(screen, " Q", "-выход"_cp866, 10, 9);
-    screen.setColour(6);
+    shell::printTwoColour(screen, "C", "-конфигурация, "_cp866, DosColour::LightGreen,
+                          DosColour::LightBlue);
+    shell::printTwoColour(screen, "?", "-информация, "_cp866, DosColour::LightGreen,
+                          DosColour::LightBlue);
+    shell::printTwoColour(screen, " F", "-создание файлов,"_cp866, DosColour::LightGreen,
+                          DosColour::LightBlue);
+    shell::printTwoColour(screen, " Q", "-выход"_cp866, DosColour::LightGreen,
+                          DosColour::LightBlue);
+    screen.setColour(DosColour::Brown);
     screen.newLine();
     screen.newLine();
     screen.advanceToColumn(5);

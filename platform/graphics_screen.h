@@ -63,18 +63,6 @@ class GraphicsScreen : private CellPainter {
     void drawCircle(WindowPoint centre, float radius, DosColour colour);
     void floodFill(WindowPoint seed, DosColour colour, DosColour border);
     void setPoint(WindowPoint point, DosColour colour);
-    // Colour numbers 0 to 15, until every caller names its colours.
-    void drawLine(WindowPoint from, WindowPoint to, int colour,
-                  std::uint16_t pattern = SOLID_LINE) {
-        drawLine(from, to, byNumber(colour), pattern);
-    }
-    void drawCircle(WindowPoint centre, float radius, int colour) {
-        drawCircle(centre, radius, byNumber(colour));
-    }
-    void floodFill(WindowPoint seed, int colour, int border) {
-        floodFill(seed, byNumber(colour), byNumber(border));
-    }
-    void setPoint(WindowPoint point, int colour) { setPoint(point, byNumber(colour)); }
 
     // The text of the graphics mode: 80 columns, TEXT_ROWS rows. Everything printed is drawn
     // at once as glyphs on black cells, over whatever was there.
@@ -88,7 +76,6 @@ class GraphicsScreen : private CellPainter {
     std::uint64_t revision() const { return revision_; }
 
   private:
-    static DosColour byNumber(int colour) { return static_cast<DosColour>(colour & 0x0F); }
     void cellWritten(int row, int column, const Cell& cell) override;
     void scrolledUp() override;
     void cleared() override;

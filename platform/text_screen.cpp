@@ -34,10 +34,6 @@ void TextScreen::setCursorVisible(bool visible) {
     touch();
 }
 
-void TextScreen::setColour(int colour) {
-    colour_ = static_cast<DosColour>(colour & 0x0F);
-}
-
 void TextScreen::scrollUp() {
     std::copy(cells_.begin() + COLUMNS, cells_.end(), cells_.begin());
     std::fill(cells_.end() - COLUMNS, cells_.end(), Cell{' ', colourNumber(colour_)});

@@ -55,7 +55,6 @@ class TextScreen {
     void locate(int row, int column);
     void setCursorVisible(bool visible);
     void setColour(DosColour colour) { colour_ = colour; }
-    void setColour(int colour);
 
     // Prints one item: when it does not fit in the rest of the line and the cursor is not at
     // the start of one, it begins on the next line; a longer text wraps, and the screen

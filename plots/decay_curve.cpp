@@ -7,6 +7,9 @@
 #include "specimens/number_value.h"
 
 namespace plots {
+
+using platform::DosColour;
+
 namespace {
 
 constexpr float AXIS_Y = 500;
@@ -17,11 +20,11 @@ constexpr float TICK_BOTTOM = 420;
 constexpr float TICK_STEP = 825;
 constexpr float REFERENCE_STEP = 425;
 constexpr float POINT_RADIUS = 15;
-constexpr int FRAME_COLOUR = 12;
-constexpr int POINT_COLOUR = 14;
-constexpr int CURVE_COLOUR = 11;
-constexpr int TICK_COLOUR = 9;
-constexpr int REFERENCE_COLOUR = 4;
+constexpr DosColour FRAME_COLOUR = DosColour::LightRed;
+constexpr DosColour POINT_COLOUR = DosColour::Yellow;
+constexpr DosColour CURVE_COLOUR = DosColour::LightCyan;
+constexpr DosColour TICK_COLOUR = DosColour::LightBlue;
+constexpr DosColour REFERENCE_COLOUR = DosColour::Red;
 constexpr std::size_t LABEL_FIELD = 4;
 
 }  // namespace

@@ -8,11 +8,14 @@
 #include "shell/prompts.h"
 
 namespace plots {
+
+using platform::DosColour;
+
 namespace {
 
-constexpr int KEY_COLOUR = 13;
-constexpr int WORDS_COLOUR = 10;
-constexpr int HEADING_COLOUR = 14;
+constexpr DosColour KEY_COLOUR = DosColour::LightMagenta;
+constexpr DosColour WORDS_COLOUR = DosColour::LightGreen;
+constexpr DosColour HEADING_COLOUR = DosColour::Yellow;
 constexpr int COLUMN = 5;
 
 // A heading when `words` is empty, otherwise a key and what it does.

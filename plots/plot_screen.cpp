@@ -1,14 +1,17 @@
 #include "plots/plot_screen.h"
 
 namespace plots {
+
+using platform::DosColour;
+
 namespace {
 
 // No plot draws in dark grey: a ring of it bounds the fill of a marker alone, so that a line
 // or another marker of the marker's own colour inside it cannot stop the fill half-way.
-constexpr int FILL_BOUNDARY = 8;
+constexpr DosColour FILL_BOUNDARY = DosColour::DarkGray;
 
 void drawFilledRing(platform::GraphicsScreen& graphics, platform::WindowPoint centre, float radius,
-                    int ringColour, int insideColour) {
+                    DosColour ringColour, DosColour insideColour) {
     graphics.drawCircle(centre, radius, FILL_BOUNDARY);
     graphics.floodFill(centre, insideColour, FILL_BOUNDARY);
     graphics.drawCircle(centre, radius, ringColour);
@@ -23,13 +26,13 @@ void enterPlotScreen(platform::GraphicsScreen& graphics, platform::PixelRect vie
 }
 
 void drawDisc(platform::GraphicsScreen& graphics, platform::WindowPoint centre, float radius,
-              int colour) {
+              DosColour colour) {
     drawFilledRing(graphics, centre, radius, colour, colour);
 }
 
 void drawOpenCircle(platform::GraphicsScreen& graphics, platform::WindowPoint centre, float radius,
-                    int colour) {
-    drawFilledRing(graphics, centre, radius, colour, 0);
+                    DosColour colour) {
+    drawFilledRing(graphics, centre, radius, colour, DosColour::Black);
 }
 
 }  // namespace plots

@@ -14,9 +14,9 @@ void enterPlotScreen(platform::GraphicsScreen& graphics, platform::PixelRect vie
 
 // A disc in one colour, whatever lay under it or crosses it (the net, another disc).
 void drawDisc(platform::GraphicsScreen& graphics, platform::WindowPoint centre, float radius,
-              int colour);
+              platform::DosColour colour);
 // A ring whose inside is blanked, hiding the lines under it.
 void drawOpenCircle(platform::GraphicsScreen& graphics, platform::WindowPoint centre, float radius,
-                    int colour);
+                    platform::DosColour colour);
 
 }  // namespace plots

@@ -8,6 +8,9 @@
 #include "shell/prompts.h"
 
 namespace plots {
+
+using platform::DosColour;
+
 namespace {
 
 std::string_view coordinateSystemName(specimens::CoordinateSystem coordinateSystem) {
@@ -43,23 +46,24 @@ bool printWithinRows(platform::TextScreen& text, std::string_view item) {
 
 }  // namespace
 
-void printStatusLine(platform::TextScreen& text, const shell::ProgramState& state, int nameColour,
-                     float maxMagnetization) {
+void printStatusLine(platform::TextScreen& text, const shell::ProgramState& state,
+                     DosColour nameColour, float maxMagnetization) {
     text.locate(state.textRows - 3, 1);
     text.setColour(nameColour);
     text.print(state.specimen.header.name);
     shell::printTwoColour(text, " Система Координат - "_cp866,
-                          coordinateSystemName(state.coordinateSystem), 15, 10);
+                          coordinateSystemName(state.coordinateSystem), DosColour::White,
+                          DosColour::LightGreen);
     shell::printLabelValue(text, "  Макс. намагниченность = "_cp866, "##.##^^^^",
-                           maxMagnetization * 1000, 15, 14);
-    text.setColour(13);
+                           maxMagnetization * 1000, DosColour::White, DosColour::Yellow);
+    text.setColour(DosColour::LightMagenta);
     text.print(" mA/m");
-    text.setColour(15);
+    text.setColour(DosColour::White);
 }
 
 void printStepLine(platform::TextScreen& text, const shell::ProgramState& state) {
     text.locate(state.textRows - 2, 1);
-    text.setColour(15);
+    text.setColour(DosColour::White);
     bool first = true;
     for (const specimens::MeasurementLine& line : state.specimen.lines) {
         if (!printWithinRows(text, shownLabel(line.stepLabel, first) + " ")) {
@@ -73,10 +77,10 @@ void showEmptySpecimen(platform::Platform& platform, shell::ProgramState& state)
     platform::TextScreen& screen = platform.screen;
     screen.clear();
     screen.locate(5, 15);
-    screen.setColour(12);
+    screen.setColour(DosColour::LightRed);
     screen.print("В данном файле нет ни одной строки"_cp866);
     screen.newLine();
-    screen.setColour(14);
+    screen.setColour(DosColour::Yellow);
     screen.print("    Для возвращения в программу нажмите любую клавишу..."_cp866);
     shell::readField<float>(platform, false);
     screen.newLine();

@@ -14,8 +14,8 @@ namespace plots {
 
 // Row textRows - 3: the name in its colour, the co-ordinate system, the largest
 // magnetization in mA/m; the text colour is 15 afterwards.
-void printStatusLine(platform::TextScreen& text, const shell::ProgramState& state, int nameColour,
-                     float maxMagnetization);
+void printStatusLine(platform::TextScreen& text, const shell::ProgramState& state,
+                     platform::DosColour nameColour, float maxMagnetization);
 
 // Row textRows - 2: line 1's whole label, then every line's label without its first letter
 // (the kind of cleaning), each followed by a blank. A line without a label shows "?" in its

@@ -9,14 +9,17 @@
 #include "shell/prompts.h"
 
 namespace plots {
+
+using platform::DosColour;
+
 namespace {
 
-constexpr int NET_COLOUR = 9;
-constexpr int TICK_COLOUR = 10;
-constexpr int PATH_COLOUR = 15;
-constexpr int LOWER_COLOUR = 9;
-constexpr int UPPER_COLOUR = 12;
-constexpr int TEXT_COLOUR = 15;
+constexpr DosColour NET_COLOUR = DosColour::LightBlue;
+constexpr DosColour TICK_COLOUR = DosColour::LightGreen;
+constexpr DosColour PATH_COLOUR = DosColour::White;
+constexpr DosColour LOWER_COLOUR = DosColour::LightBlue;
+constexpr DosColour UPPER_COLOUR = DosColour::LightRed;
+constexpr DosColour TEXT_COLOUR = DosColour::White;
 constexpr float TICK_RADIUS = 15;
 constexpr float FIRST_MARKER_RADIUS = 80;
 constexpr float MARKER_RADIUS = 60;
@@ -168,13 +171,13 @@ void redrawStereogram(platform::GraphicsScreen& graphics, const shell::ProgramSt
     graphics.clearScreen();
     platform::TextScreen& text = graphics.text();
     text.locate(1, 1);
-    shell::printTwoColour(text, "?", "-Help", 13, 10);
+    shell::printTwoColour(text, "?", "-Help", DosColour::LightMagenta, DosColour::LightGreen);
     text.locate(16, 1);
-    text.setColour(10);
+    text.setColour(DosColour::LightGreen);
     text.print("M/Mmax");
     text.newLine();
     text.locate(17, 1);
-    text.setColour(13);
+    text.setColour(DosColour::LightMagenta);
     text.print(" mA/m");
     // The status line before the step line, as in the diagram: a status line too long for its
     // row (a name of eight letters in specimen co-ordinates) then loses its last word rather

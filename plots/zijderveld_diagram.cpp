@@ -13,13 +13,16 @@
 #include "shell/prompts.h"
 
 namespace plots {
+
+using platform::DosColour;
+
 namespace {
 
-constexpr int AXIS_COLOUR = 14;
-constexpr int HORIZONTAL_COLOUR = 13;
-constexpr int VERTICAL_COLOUR = 10;
-constexpr int LABEL_COLOUR = 15;
-constexpr int NAME_COLOUR = 10;
+constexpr DosColour AXIS_COLOUR = DosColour::Yellow;
+constexpr DosColour HORIZONTAL_COLOUR = DosColour::LightMagenta;
+constexpr DosColour VERTICAL_COLOUR = DosColour::LightGreen;
+constexpr DosColour LABEL_COLOUR = DosColour::White;
+constexpr DosColour NAME_COLOUR = DosColour::LightGreen;
 constexpr float FIRST_RING_RADIUS = 70;
 constexpr float DISC_RADIUS = 50;
 // Window co-ordinates must stay within the 16-bit point list.
@@ -104,7 +107,7 @@ std::optional<float> windowCoordinate(std::int16_t origin, float value, float sc
 
 // The points of one projection, line 1 ringed, every point a disc, joined in step order.
 void drawProjection(platform::GraphicsScreen& graphics, const PlotView& view,
-                    std::span<const float> xs, std::span<const float> ys, int colour) {
+                    std::span<const float> xs, std::span<const float> ys, DosColour colour) {
     std::vector<platform::WindowPoint> drawn;
     drawn.reserve(xs.size());
     for (std::size_t i = 0; i < xs.size(); ++i) {
@@ -246,7 +249,7 @@ void redrawDiagram(platform::GraphicsScreen& graphics, const shell::ProgramState
     printStatusLine(text, state, NAME_COLOUR, largestMagnetization(state.specimen));
     printStepLine(text, state);
     text.locate(1, 71);
-    shell::printTwoColour(text, "? ", "- Help", 13, 10);
+    shell::printTwoColour(text, "? ", "- Help", DosColour::LightMagenta, DosColour::LightGreen);
 }
 
 void showZijderveldDiagram(platform::Platform& platform, shell::ProgramState& state) {

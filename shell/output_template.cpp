@@ -8,6 +8,8 @@
 
 namespace shell {
 
+using platform::DosColour;
+
 namespace {
 
 enum class FieldKind { Number, FixedText, WholeText };
@@ -214,7 +216,7 @@ std::string formatWithTemplate(std::string_view pattern,
 }
 
 void printLabelValue(platform::TextScreen& screen, std::string_view label, std::string_view pattern,
-                     TemplateValue value, int labelColour, int valueColour) {
+                     TemplateValue value, DosColour labelColour, DosColour valueColour) {
     screen.setColour(labelColour);
     screen.print(label);
     screen.setColour(valueColour);

@@ -22,6 +22,7 @@ std::string formatWithTemplate(std::string_view pattern,
 
 // The label in its colour, then the value through the template in the value's colour.
 void printLabelValue(platform::TextScreen& screen, std::string_view label, std::string_view pattern,
-                     TemplateValue value, int labelColour, int valueColour);
+                     TemplateValue value, platform::DosColour labelColour,
+                     platform::DosColour valueColour);
 
 }  // namespace shell

@@ -9,12 +9,15 @@
 #include "shell/number_text.h"
 
 namespace shell {
+
+using platform::DosColour;
+
 namespace {
 
-constexpr int QUESTION_COLOUR = 6;
-constexpr int DEFAULT_WORDS_COLOUR = 13;
-constexpr int DEFAULT_VALUE_COLOUR = 14;
-constexpr int NUMBER_QUESTION_COLOUR = 11;
+constexpr DosColour QUESTION_COLOUR = DosColour::Brown;
+constexpr DosColour DEFAULT_WORDS_COLOUR = DosColour::LightMagenta;
+constexpr DosColour DEFAULT_VALUE_COLOUR = DosColour::Yellow;
+constexpr DosColour NUMBER_QUESTION_COLOUR = DosColour::LightCyan;
 
 char upperAscii(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -41,7 +44,7 @@ void printDefault(platform::TextScreen& screen, std::string_view open, std::stri
 }  // namespace
 
 void printTwoColour(platform::TextScreen& screen, std::string_view text1, std::string_view text2,
-                    int colour1, int colour2) {
+                    DosColour colour1, DosColour colour2) {
     screen.setColour(colour1);
     screen.print(text1);
     screen.setColour(colour2);
@@ -74,7 +77,7 @@ std::string chooseKey(platform::Platform& platform, std::string_view allowed,
 std::int16_t askYesNo(platform::Platform& platform, std::string_view question, std::int16_t& flag) {
     platform::TextScreen& screen = platform.screen;
     screen.newLine();
-    printTwoColour(screen, question, "[Y/N]", QUESTION_COLOUR, 10);
+    printTwoColour(screen, question, "[Y/N]", QUESTION_COLOUR, DosColour::LightGreen);
     std::string answer = flag != 0 ? "Y" : "N";
     chooseKey(platform, "YN", answer);
     flag = answer == "Y" ? -1 : 0;
@@ -158,7 +161,7 @@ void showDiskNotDefined(platform::Platform& platform) {
     platform::TextScreen& screen = platform.screen;
     platform.speaker.beep();
     screen.newLine();
-    screen.setColour(10);
+    screen.setColour(DosColour::LightGreen);
     screen.advanceToColumn(20);
     screen.print("Д И С К   Н Е   О П Р Е Д Е Л Е Н !!!"_cp866);
     screen.newLine();

@@ -12,7 +12,7 @@ namespace shell {
 
 // Colour 1, text 1, colour 2, text 2; colour 2 stays the current colour.
 void printTwoColour(platform::TextScreen& screen, std::string_view text1, std::string_view text2,
-                    int colour1, int colour2);
+                    platform::DosColour colour1, platform::DosColour colour2);
 
 // Waits for one of the allowed keys (letters upper-cased); Enter keeps the default. The
 // chosen key is left in `defaultKey` and returned.

@@ -7,6 +7,9 @@
 #include "shell/prompts.h"
 
 namespace shell {
+
+using platform::DosColour;
+
 namespace {
 
 struct TitleRow {
@@ -34,13 +37,14 @@ void showTitleScreen(platform::Platform& platform) {
     screen.clear();
     screen.locate(4, 20);
     screen.setCursorVisible(false);
-    printTwoColour(screen, "И З М Е Р Е Н И Е   О Б Р А З Ц О В   Н А"_cp866, "   JR-4", 13, 3);
+    printTwoColour(screen, "И З М Е Р Е Н И Е   О Б Р А З Ц О В   Н А"_cp866, "   JR-4",
+                   DosColour::LightMagenta, DosColour::Cyan);
     screen.newLine();
     screen.newLine();
     for (const TitleRow& row : TITLE_ROWS) {
         screen.advanceToColumn(25);
-        printTwoColour(screen, row.letter, row.rest, 10, 9);
-        screen.setColour(6);
+        printTwoColour(screen, row.letter, row.rest, DosColour::LightGreen, DosColour::LightBlue);
+        screen.setColour(DosColour::Brown);
         screen.advanceToColumn(35);
         screen.print(row.description);
         screen.newLine();

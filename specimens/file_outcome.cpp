@@ -3,10 +3,13 @@
 #include "platform/cp866_literal.h"
 
 namespace specimens {
+
+using platform::DosColour;
+
 namespace {
 
 constexpr int MESSAGE_COLUMN = 10;
-constexpr int MESSAGE_COLOUR = 10;
+constexpr DosColour MESSAGE_COLOUR = DosColour::LightGreen;
 
 std::string driveOf(std::string_view path) {
     return std::string(path.substr(0, 2));

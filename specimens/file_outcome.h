@@ -20,7 +20,7 @@ FileOutcome readFailure(std::string_view path, platform::FileError error);
 FileOutcome notSpecimenFile(std::string_view path, std::string_view reason);
 FileOutcome writeFailure(std::string_view path, platform::FileError error);
 
-// The message and its reason, each at column 10 in colour 10 on a line of its own.
+// The message and its reason, each at column 10 in light green on a line of its own.
 void printFileFailure(platform::TextScreen& screen, const FileOutcome& outcome);
 // The same after the beep, for a file that could not be written.
 void showFileFailure(platform::Platform& platform, const FileOutcome& outcome);

@@ -11,6 +11,9 @@
 #include "specimens/specimen_name.h"
 
 namespace specimens {
+
+using platform::DosColour;
+
 namespace {
 
 constexpr std::size_t LONGEST_NAME = 8;
@@ -22,7 +25,7 @@ void refuseTooLong(platform::TextScreen& screen) {
 }
 
 void refuseNotFileName(platform::TextScreen& screen) {
-    screen.setColour(10);
+    screen.setColour(DosColour::LightGreen);
     screen.newLine();
     screen.advanceToColumn(10);
     screen.print("НЕДОПУСТИМЫЙ НОМЕР ОБРАЗЦА !!!"_cp866);
@@ -36,7 +39,7 @@ void refuseNotFileName(platform::TextScreen& screen) {
 }
 
 void refuseTaken(platform::TextScreen& screen) {
-    screen.setColour(10);
+    screen.setColour(DosColour::LightGreen);
     screen.newLine();
     screen.advanceToColumn(10);
     screen.print("ТАКОЙ НОМЕР УЖЕ СУЩЕСТВУЕТ !!!"_cp866);
@@ -77,8 +80,8 @@ bool writeSpecimenFiles(platform::Platform& platform, shell::ProgramState& state
 // "question[Y/N] ? " and the key N or Y, with the default in `answer`.
 void askNoOrYes(platform::Platform& platform, std::string_view question, std::string& answer) {
     platform::TextScreen& screen = platform.screen;
-    shell::printTwoColour(screen, question, "Y/N", 6, 14);
-    screen.setColour(6);
+    shell::printTwoColour(screen, question, "Y/N", DosColour::Brown, DosColour::Yellow);
+    screen.setColour(DosColour::Brown);
     screen.print("] ? ");
     shell::chooseKey(platform, "NY", answer);
 }
@@ -166,8 +169,9 @@ void enterOrientation(platform::Platform& platform, shell::ProgramState& state) 
     for (;;) {
         platform::TextScreen& screen = platform.screen;
         shell::printTwoColour(screen, "    Введите какое-нибуть описание своих образцов ("_cp866,
-                              " место отбора, год "_cp866, 11, 13);
-        screen.setColour(11);
+                              " место отбора, год "_cp866, DosColour::LightCyan,
+                              DosColour::LightMagenta);
+        screen.setColour(DosColour::LightCyan);
         screen.print(")");
         screen.newLine();
         shell::enterText(platform, "", header.remark, 4);
@@ -206,12 +210,13 @@ void enterOrientation(platform::Platform& platform, shell::ProgramState& state) 
 
 void createSpecimenFiles(platform::Platform& platform, shell::ProgramState& state) {
     platform::TextScreen& screen = platform.screen;
-    shell::printTwoColour(screen, "             С О З Д А Н И Е    Ф А Й Л О В"_cp866, "   PMD", 10,
-                          13);
-    shell::printTwoColour(screen, "   И"_cp866, "   KLY", 10, 13);
+    shell::printTwoColour(screen, "             С О З Д А Н И Е    Ф А Й Л О В"_cp866, "   PMD",
+                          DosColour::LightGreen, DosColour::LightMagenta);
+    shell::printTwoColour(screen, "   И"_cp866, "   KLY", DosColour::LightGreen,
+                          DosColour::LightMagenta);
     screen.newLine();
     screen.newLine();
-    screen.setColour(6);
+    screen.setColour(DosColour::Brown);
     shell::askYesNo(platform, "При вводе элементов залегания создавать файл PMD? "_cp866,
                     state.createPmd);
     shell::askYesNo(platform, "При вводе элементов залегания создавать файл KLY? "_cp866,

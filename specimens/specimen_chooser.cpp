@@ -13,6 +13,9 @@
 #include "specimens/work_directory.h"
 
 namespace specimens {
+
+using platform::DosColour;
+
 namespace {
 
 using Action = ChooserAnswer::Action;
@@ -39,17 +42,17 @@ Heading headingFor(char menuKey) {
 
 void printCommand(platform::TextScreen& screen, std::string_view letter, std::string_view word,
                   std::string_view explanation) {
-    shell::printTwoColour(screen, letter, word, 10, 9);
-    screen.setColour(6);
+    shell::printTwoColour(screen, letter, word, DosColour::LightGreen, DosColour::LightBlue);
+    screen.setColour(DosColour::Brown);
     screen.print(explanation);
 }
 
 void printPrompt(platform::TextScreen& screen, char menuKey) {
     Heading heading = headingFor(menuKey);
-    screen.setColour(15);
+    screen.setColour(DosColour::White);
     printOwnLine(screen, heading.column, heading.text);
     screen.advanceToColumn(5);
-    screen.setColour(6);
+    screen.setColour(DosColour::Brown);
     screen.print("[ ");
     printCommand(screen, "D", "ir", "-смена директория "_cp866);
     printCommand(screen, "Q", "uit", "-выход"_cp866);
@@ -59,7 +62,7 @@ void printPrompt(platform::TextScreen& screen, char menuKey) {
     screen.newLine();
     shell::printTwoColour(
         screen, "Введите первую букву, номер образца из списка или его номер по порядку + "_cp866,
-        "(.)", 6, 10);
+        "(.)", DosColour::Brown, DosColour::LightGreen);
 }
 
 void printNeighbours(platform::TextScreen& screen, const shell::ProgramState& state) {
@@ -68,21 +71,21 @@ void printNeighbours(platform::TextScreen& screen, const shell::ProgramState& st
         return state.specimenList[static_cast<std::size_t>(at - 1)];
     };
     screen.advanceToColumn(5);
-    screen.setColour(6);
+    screen.setColour(DosColour::Brown);
     screen.print("Номер предыдущего образца - "_cp866);
     shell::printTwoColour(screen, shell::formatWithTemplate("###.", {position}),
                           position == 0 ? "ОТСУТСТВУЕТ"_cp866 : std::string_view(entry(position)),
-                          14, 13);
+                          DosColour::Yellow, DosColour::LightMagenta);
     screen.newLine();
     screen.advanceToColumn(5);
-    screen.setColour(6);
+    screen.setColour(DosColour::Brown);
     screen.print("Номер следующего образца  - "_cp866);
     if (position < state.specimenCount) {
         const auto next = static_cast<std::int16_t>(position + 1);
-        shell::printTwoColour(screen, shell::formatWithTemplate("###.", {next}), entry(next), 14,
-                              13);
+        shell::printTwoColour(screen, shell::formatWithTemplate("###.", {next}), entry(next),
+                              DosColour::Yellow, DosColour::LightMagenta);
     } else {
-        screen.setColour(11);
+        screen.setColour(DosColour::LightCyan);
         screen.print("ОТСУТСТВУЕТ"_cp866);
     }
     screen.newLine();

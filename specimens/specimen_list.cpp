@@ -10,6 +10,9 @@
 #include "specimens/specimen_name.h"
 
 namespace specimens {
+
+using platform::DosColour;
+
 namespace {
 
 // The count is a 16-bit number: a larger directory lists its first names only.
@@ -76,8 +79,9 @@ void showSpecimenList(platform::Platform& platform, const shell::ProgramState& s
     screen.newLine();
     if (state.specimenCount <= 0) {
         screen.advanceToColumn(8);
-        shell::printTwoColour(screen, "ФАЙЛОВ ТИПА"_cp866, shownExtension, 10, 4);
-        screen.setColour(10);
+        shell::printTwoColour(screen, "ФАЙЛОВ ТИПА"_cp866, shownExtension, DosColour::LightGreen,
+                              DosColour::Red);
+        screen.setColour(DosColour::LightGreen);
         screen.print("В УКАЗАННОМ ДИРЕКТОРИИ НЕ ОБНАРУЖЕНО"_cp866);
         screen.newLine();
         screen.advanceToColumn(15);
@@ -87,14 +91,15 @@ void showSpecimenList(platform::Platform& platform, const shell::ProgramState& s
         return;
     }
     screen.advanceToColumn(20);
-    shell::printTwoColour(screen, "С П И С О К    Ф А Й Л О В  "_cp866, shownExtension, 9, 10);
+    shell::printTwoColour(screen, "С П И С О К    Ф А Й Л О В  "_cp866, shownExtension,
+                          DosColour::LightBlue, DosColour::LightGreen);
     screen.newLine();
-    screen.setColour(15);
+    screen.setColour(DosColour::White);
     screen.print(workDirectory(state));
     for (std::int16_t i = 1; i <= state.specimenCount; ++i) {
-        screen.setColour(14);
+        screen.setColour(DosColour::Yellow);
         screen.print(shell::formatWithTemplate("###.", {i}));
-        screen.setColour(13);
+        screen.setColour(DosColour::LightMagenta);
         screen.print(state.specimenList[static_cast<std::size_t>(i - 1)]);
         if (i < state.specimenCount) {
             screen.nextPrintZone();

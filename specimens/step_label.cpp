@@ -6,15 +6,18 @@
 #include "specimens/file_outcome.h"
 
 namespace specimens {
+
+using platform::DosColour;
+
 namespace {
 
 // "question [Y/N] ? ( По умолчанию - Y )" at column 5; true for Y.
 bool confirm(platform::Platform& platform, std::string_view question) {
     platform::TextScreen& screen = platform.screen;
     screen.advanceToColumn(5);
-    screen.setColour(6);
+    screen.setColour(DosColour::Brown);
     screen.print(question);
-    shell::printTwoColour(screen, " [Y/N] ", "? ", 10, 6);
+    shell::printTwoColour(screen, " [Y/N] ", "? ", DosColour::LightGreen, DosColour::Brown);
     std::string answer = "Y";
     return shell::chooseKey(platform, "YN", answer) == "Y";
 }

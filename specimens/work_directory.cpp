@@ -6,6 +6,8 @@
 
 namespace specimens {
 
+using platform::DosColour;
+
 void ensureWorkDirectory(platform::Platform& platform, shell::ProgramState& state) {
     if (state.workDrive.empty()) {
         state.workDrive = "C";
@@ -17,12 +19,13 @@ void ensureWorkDirectory(platform::Platform& platform, shell::ProgramState& stat
 void changeWorkDirectory(platform::Platform& platform, shell::ProgramState& state) {
     platform::TextScreen& screen = platform.screen;
     screen.newLine();
-    screen.setColour(9);
+    screen.setColour(DosColour::LightBlue);
     screen.advanceToColumn(20);
     screen.print("С М Е Н А    Д И Р Е К Т О Р И Я"_cp866);
     screen.newLine();
-    shell::printTwoColour(screen, "    Введите диск ["_cp866, "A/B/C/D/E", 6, 10);
-    screen.setColour(6);
+    shell::printTwoColour(screen, "    Введите диск ["_cp866, "A/B/C/D/E", DosColour::Brown,
+                          DosColour::LightGreen);
+    screen.setColour(DosColour::Brown);
     screen.print("] ");
     std::string drive = state.workDrive.empty() ? "C" : state.workDrive.substr(0, 1);
     shell::chooseKey(platform, "ABCDE", drive);
@@ -31,8 +34,9 @@ void changeWorkDirectory(platform::Platform& platform, shell::ProgramState& stat
         state.workPath = "\\";
     }
     screen.advanceToColumn(5);
-    shell::printTwoColour(screen, "Введите путь на диске ( "_cp866, "По умолчанию - "_cp866, 6, 13);
-    shell::printTwoColour(screen, state.workPath, " ) ", 14, 6);
+    shell::printTwoColour(screen, "Введите путь на диске ( "_cp866, "По умолчанию - "_cp866,
+                          DosColour::Brown, DosColour::LightMagenta);
+    shell::printTwoColour(screen, state.workPath, " ) ", DosColour::Yellow, DosColour::Brown);
     state.workPath = workPathFrom(shell::readField<std::string>(platform, false), state.workPath);
 }
 

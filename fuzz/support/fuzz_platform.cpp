@@ -3,10 +3,13 @@
 #include <variant>
 
 namespace fuzzing {
+
+using platform::DosColour;
+
 namespace {
 
 // The colour the program starts in.
-constexpr int DEFAULT_COLOUR = 7;
+constexpr DosColour DEFAULT_COLOUR = DosColour::LightGray;
 
 platform::instrument::Instrument simulatedInstrument() {
     return std::get<platform::instrument::Instrument>(

@@ -9,6 +9,7 @@
 
 namespace {
 
+using platform::DosColour;
 using platform::FONT_8X16;
 using platform::GraphicsScreen;
 using platform::PixelPoint;
@@ -33,13 +34,13 @@ class GraphicsTextTest : public ::testing::Test {
     GraphicsTextTest() { screen.enterGraphicsMode(); }
 
     // The 8 x 16 pixels of a cell: '#' for the colour, '.' for black, '?' for anything else.
-    std::vector<std::string> cellPixels(int row, int column, int colour) const {
+    std::vector<std::string> cellPixels(int row, int column, DosColour colour) const {
         std::vector<std::string> rows;
         for (int y = 0; y < GraphicsScreen::CELL_HEIGHT; ++y) {
             std::string line;
             for (int x = 0; x < GraphicsScreen::CELL_WIDTH; ++x) {
                 auto pixel = screen.pixel({(column - 1) * 8 + x, (row - 1) * 16 + y});
-                line += pixel == colour ? '#' : pixel == 0 ? '.' : '?';
+                line += pixel == platform::colourNumber(colour) ? '#' : pixel == 0 ? '.' : '?';
             }
             rows.push_back(line);
         }
@@ -69,25 +70,25 @@ TEST_F(GraphicsTextTest, TheFontShowsCyrillicLettersAndBoxDrawingAsTheVgaDoes) {
 
 TEST_F(GraphicsTextTest, PrintedCharactersAreDrawnInTheirCellsWithTheFont) {
     screen.text().locate(2, 3);
-    screen.text().setColour(14);
+    screen.text().setColour(DosColour::Yellow);
     screen.text().print("Ж"_cp866);
     screen.text().locate(30, 80);
-    screen.text().setColour(11);
+    screen.text().setColour(DosColour::LightCyan);
     screen.text().print("╬"_cp866);
-    EXPECT_EQ(cellPixels(2, 3, 14), picture(FONT_8X16[0x86]));
-    EXPECT_EQ(cellPixels(30, 80, 11), picture(FONT_8X16[0xCE]));
+    EXPECT_EQ(cellPixels(2, 3, DosColour::Yellow), picture(FONT_8X16[0x86]));
+    EXPECT_EQ(cellPixels(30, 80, DosColour::LightCyan), picture(FONT_8X16[0xCE]));
     EXPECT_EQ(screen.text().cellAt(2, 3), (platform::Cell{0x86, 14}));
 }
 
 TEST_F(GraphicsTextTest, ACellIsDrawnOnBlackOverWhateverWasThere) {
-    screen.drawLine({0, 5}, {639, 5}, 12);  // through the cells of row 1
+    screen.drawLine({0, 5}, {639, 5}, DosColour::LightRed);  // through the cells of row 1
     screen.text().print("-");
-    EXPECT_EQ(cellPixels(1, 1, 15), picture(FONT_8X16['-']));
+    EXPECT_EQ(cellPixels(1, 1, DosColour::White), picture(FONT_8X16['-']));
     EXPECT_EQ(screen.pixel({8, 5}), 12);  // the next cell keeps the line
 }
 
 TEST_F(GraphicsTextTest, TextFollowsTheConsoleRulesOnThirtyRowsAndScrollsThePicture) {
-    screen.setPoint({100, 100}, 13);
+    screen.setPoint({100, 100}, DosColour::LightMagenta);
     screen.text().locate(29, 75);
     screen.text().print("abcdefgh");  // does not fit: starts row 30
     EXPECT_EQ(screen.text().cellAt(30, 1).character, 'a');
@@ -95,8 +96,8 @@ TEST_F(GraphicsTextTest, TextFollowsTheConsoleRulesOnThirtyRowsAndScrollsThePict
     EXPECT_EQ(screen.text().cellAt(29, 1).character, 'a');
     EXPECT_EQ(screen.pixel({100, 84}), 13);
     EXPECT_EQ(screen.pixel({100, 100}), 0);
-    EXPECT_EQ(cellPixels(29, 1, 15), picture(FONT_8X16['a']));
-    EXPECT_EQ(cellPixels(30, 1, 15), picture(FONT_8X16[' ']));
+    EXPECT_EQ(cellPixels(29, 1, DosColour::White), picture(FONT_8X16['a']));
+    EXPECT_EQ(cellPixels(30, 1, DosColour::White), picture(FONT_8X16[' ']));
 }
 
 TEST_F(GraphicsTextTest, ClearingTheViewportBlanksTheCellsWhoseMiddleItCovers) {
@@ -125,7 +126,7 @@ TEST_F(GraphicsTextTest, ClearingTheViewportBlanksTheCellsWhoseMiddleItCovers) {
         screen.clearViewport();
         EXPECT_EQ(screen.text().cellAt(c.row, c.column).character, c.blanked ? ' ' : 'N')
             << "row " << c.row << ", column " << c.column;
-        EXPECT_EQ(cellPixels(c.row, c.column, 15)[4] == "........", c.blanked)
+        EXPECT_EQ(cellPixels(c.row, c.column, DosColour::White)[4] == "........", c.blanked)
             << "row " << c.row << ", column " << c.column;
         EXPECT_EQ(screen.text().cursorRow(), 1);
         EXPECT_EQ(screen.text().cursorColumn(), 1);
@@ -135,7 +136,7 @@ TEST_F(GraphicsTextTest, ClearingTheViewportBlanksTheCellsWhoseMiddleItCovers) {
 TEST_F(GraphicsTextTest, ClearingTheScreenBlanksEveryCellAndThePicture) {
     screen.text().locate(15, 40);
     screen.text().print("text");
-    screen.drawCircle({320, 240}, 100, 9);
+    screen.drawCircle({320, 240}, 100, DosColour::LightBlue);
     screen.clearScreen();
     EXPECT_EQ(screen.text().cellAt(15, 40).character, ' ');
     for (std::uint8_t pixel : screen.pixels()) {

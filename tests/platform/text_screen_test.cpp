@@ -6,6 +6,7 @@
 
 namespace {
 
+using platform::DosColour;
 using platform::TextScreen;
 
 std::string rowText(const TextScreen& screen, int row) {
@@ -53,7 +54,7 @@ TEST(TextScreen, ScrollsAtTheBottomKeepingTheColumn) {
 
 TEST(TextScreen, AdvanceToColumnFillsOrGoesToTheNextLine) {
     TextScreen screen;
-    screen.setColour(6);
+    screen.setColour(DosColour::Brown);
     screen.print("ab");
     screen.advanceToColumn(5);
     screen.print("c");

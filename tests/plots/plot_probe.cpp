@@ -55,7 +55,7 @@ std::vector<platform::PixelPoint> linePixels(const platform::GraphicsScreen& lik
                                              platform::WindowPoint from, platform::WindowPoint to,
                                              std::uint16_t pattern) {
     Scratch scratch(like);
-    scratch.graphics.drawLine(from, to, 15, pattern);
+    scratch.graphics.drawLine(from, to, platform::DosColour::White, pattern);
     return scratch.marked();
 }
 
@@ -142,7 +142,7 @@ specimens::MeasurementLine directionLine(std::string_view label, float declinati
 std::vector<platform::PixelPoint> ringPixels(const platform::GraphicsScreen& like,
                                              platform::WindowPoint centre, float radius) {
     Scratch scratch(like);
-    scratch.graphics.drawCircle(centre, radius, 15);
+    scratch.graphics.drawCircle(centre, radius, platform::DosColour::White);
     return scratch.marked();
 }
 

@@ -13,6 +13,7 @@
 
 namespace {
 
+using platform::DosColour;
 using shell::formatWithTemplate;
 using shell::TemplateValue;
 
@@ -216,7 +217,7 @@ TEST(OutputTemplate, SurvivesArbitraryTemplates) {
 
 TEST(OutputTemplate, PrintLabelValueColoursLabelAndValue) {
     platform::TextScreen screen;
-    shell::printLabelValue(screen, "a=", "###.#  ", 39.0f, 9, 15);
+    shell::printLabelValue(screen, "a=", "###.#  ", 39.0f, DosColour::LightBlue, DosColour::White);
     std::string row;
     std::string colours;
     for (int column = 1; column <= 10; ++column) {
@@ -226,7 +227,7 @@ TEST(OutputTemplate, PrintLabelValueColoursLabelAndValue) {
     EXPECT_EQ(row, "a= 39.0   ");
     EXPECT_EQ(colours, "99FFFFFFF7");
     EXPECT_EQ(screen.cursorColumn(), 10);
-    EXPECT_EQ(screen.colour(), platform::DosColour::White);
+    EXPECT_EQ(screen.colour(), DosColour::White);
 }
 
 }  // namespace

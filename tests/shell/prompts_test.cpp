@@ -9,6 +9,7 @@
 
 namespace {
 
+using platform::DosColour;
 using testing_support::HeadlessSession;
 
 TEST(ChooseKey, RefusedKeyBecomesTheShownDefaultUntilAnAllowedOne) {
@@ -20,7 +21,7 @@ TEST(ChooseKey, RefusedKeyBecomesTheShownDefaultUntilAnAllowedOne) {
     EXPECT_EQ(session.row(1), "( По умолчанию - X )");
     EXPECT_EQ(session.colours(1), "66ddddddddddddddde66");
     EXPECT_EQ(session.screen.cursorRow(), 2);
-    EXPECT_EQ(session.screen.colour(), platform::DosColour::Brown);
+    EXPECT_EQ(session.screen.colour(), DosColour::Brown);
 }
 
 TEST(ChooseKey, EnterKeepsTheDefaultAndLowerCaseIsUpperCased) {

@@ -13,6 +13,7 @@
 
 namespace {
 
+using platform::DosColour;
 using platform::GraphicsScreen;
 using platform::TextScreen;
 using platform::headless::DumpWriter;
@@ -37,10 +38,10 @@ class GraphicsDumpTest : public ::testing::Test {
 TEST_F(GraphicsDumpTest, InGraphicsModeTheTextHasThirtyRowsAndThePictureIsBesideIt) {
     graphics.enterGraphicsMode();
     graphics.text().locate(28, 1);
-    graphics.text().setColour(10);
+    graphics.text().setColour(DosColour::LightGreen);
     graphics.text().print("Гео."_cp866);
-    graphics.drawLine({0, 0}, {639, 479}, 13);
-    graphics.drawCircle({320, 240}, 50, 4);
+    graphics.drawLine({0, 0}, {639, 479}, DosColour::LightMagenta);
+    graphics.drawCircle({320, 240}, 50, DosColour::Red);
     std::string error;
     ASSERT_TRUE(dumps.write(textMode, error, &graphics)) << error;
 

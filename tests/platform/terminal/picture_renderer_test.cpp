@@ -12,6 +12,7 @@
 
 namespace {
 
+using platform::DosColour;
 using platform::GraphicsScreen;
 using platform::TextScreen;
 using platform::WindowPoint;
@@ -23,9 +24,9 @@ using terminal_test::dosColourNear;
 using terminal_test::quadrantsShown;
 using terminal_test::VtermTerminal;
 
-constexpr int RED = 4;
-constexpr int LIGHT_GREEN = 10;
-constexpr int WHITE = 15;
+constexpr DosColour RED = DosColour::Red;
+constexpr DosColour LIGHT_GREEN = DosColour::LightGreen;
+constexpr DosColour WHITE = DosColour::White;
 
 // A graphics screen with a filled red box (80..320 x 120..240), a white line across at y 360,
 // a green line down at x 480 and a word printed at the top left; pixels as co-ordinates.
@@ -66,20 +67,31 @@ TEST_F(TerminalPicture, SymbolsShowThePictureInBothColourModes) {
         terminal.feed(frame(renderer));
         std::vector<int> shown = quadrantsShown(terminal, 1, 1, 25, 80);
         struct Point {
-            int x, y, colour;
+            int x, y;
+            DosColour colour;
         };
         const Point points[] = {
-            {200, 180, RED}, {84, 124, RED},         {316, 236, RED},         {60, 180, 0},
-            {200, 260, 0},   {20, 360, WHITE},       {600, 360, WHITE},       {20, 340, 0},
-            {20, 380, 0},    {480, 20, LIGHT_GREEN}, {480, 460, LIGHT_GREEN}, {472, 20, 0},
-            {488, 20, 0},
+            {200, 180, RED},
+            {84, 124, RED},
+            {316, 236, RED},
+            {60, 180, DosColour::Black},
+            {200, 260, DosColour::Black},
+            {20, 360, WHITE},
+            {600, 360, WHITE},
+            {20, 340, DosColour::Black},
+            {20, 380, DosColour::Black},
+            {480, 20, LIGHT_GREEN},
+            {480, 460, LIGHT_GREEN},
+            {472, 20, DosColour::Black},
+            {488, 20, DosColour::Black},
         };
         for (const Point& point : points) {
-            EXPECT_EQ(shownAt(shown, point.x, point.y), point.colour)
+            EXPECT_EQ(shownAt(shown, point.x, point.y), platform::colourNumber(point.colour))
                 << "at " << point.x << ", " << point.y;
         }
         EXPECT_EQ(terminal.rowText(1).substr(0, 11), "Zijderveld ") << "the text as characters";
-        EXPECT_TRUE(terminal_test::showsColour(terminal.foregroundAt(1, 1), mode, WHITE));
+        EXPECT_TRUE(terminal_test::showsColour(terminal.foregroundAt(1, 1), mode,
+                                               platform::colourNumber(WHITE)));
         EXPECT_FALSE(terminal.cursorVisible());
     }
 }
@@ -90,13 +102,14 @@ TEST_F(TerminalPicture, SymbolsRedrawOnlyWhatChanged) {
     terminal.feed(frame(renderer));
     EXPECT_EQ(frame(renderer), "") << "the picture did not change";
 
-    graphics.setPoint({600, 100}, 14);  // one pixel: one cell
+    graphics.setPoint({600, 100}, DosColour::Yellow);  // one pixel: one cell
     std::string changed = frame(renderer);
     EXPECT_GT(changed.size(), 0u);
     EXPECT_LT(changed.size(), 48u);
     terminal.feed(changed);
     EXPECT_EQ(shownAt(quadrantsShown(terminal, 1, 1, 25, 80), 600, 100), 14);
-    EXPECT_EQ(shownAt(quadrantsShown(terminal, 1, 1, 25, 80), 200, 180), RED);
+    EXPECT_EQ(shownAt(quadrantsShown(terminal, 1, 1, 25, 80), 200, 180),
+              platform::colourNumber(RED));
 
     renderer.invalidate();
     VtermTerminal fresh;  // as after a resize that lost what was shown
@@ -110,9 +123,9 @@ TEST_F(TerminalPicture, SymbolsCentredInALargerTerminal) {
     terminal.feed(frame(renderer, {80, 50}));
     std::vector<int> shown = quadrantsShown(terminal, 11, 1, 30, 80);
     auto at = [&](int x, int y) { return shown[static_cast<std::size_t>((y / 8) * 160 + x / 4)]; };
-    EXPECT_EQ(at(200, 180), RED);
-    EXPECT_EQ(at(20, 360), WHITE);
-    EXPECT_EQ(at(480, 300), LIGHT_GREEN);
+    EXPECT_EQ(at(200, 180), platform::colourNumber(RED));
+    EXPECT_EQ(at(20, 360), platform::colourNumber(WHITE));
+    EXPECT_EQ(at(480, 300), platform::colourNumber(LIGHT_GREEN));
     EXPECT_TRUE(terminal.rowText(10).empty());
     EXPECT_TRUE(terminal.rowText(41).empty());
 }
@@ -149,7 +162,7 @@ TEST_F(TerminalPicture, KittyWhereForcedReplacesItsImage) {
     EXPECT_LT(out.find(deleteAll), image);
     EXPECT_EQ(frame(renderer, {80, 25, 800, 500}), "") << "the picture did not change";
 
-    graphics.setPoint({10, 10}, 14);
+    graphics.setPoint({10, 10}, DosColour::Yellow);
     out = frame(renderer, {80, 25, 800, 500});
     EXPECT_LT(out.find(deleteAll), out.find("\x1b_Ga=T")) << "the last image taken away first";
 

@@ -12,6 +12,7 @@
 
 namespace {
 
+using platform::DosColour;
 using platform::GraphicsScreen;
 using platform::terminal::pictureLayout;
 using platform::terminal::PictureMode;
@@ -77,7 +78,7 @@ TEST_F(TerminalSymbolText, FewRowsShowWhatFits) {
 }
 
 TEST_F(TerminalSymbolText, GlyphsLeaveThePicture) {
-    graphics.drawLine({0, 200}, {639, 200}, 14);
+    graphics.drawLine({0, 200}, {639, 200}, DosColour::Yellow);
     std::vector<std::uint8_t> pixels = withoutText(graphics.pixels(), graphics.text());
     auto at = [&](int x, int y) {
         return pixels[static_cast<std::size_t>(y * GraphicsScreen::WIDTH + x)];

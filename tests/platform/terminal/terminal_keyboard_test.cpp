@@ -17,6 +17,7 @@
 
 namespace {
 
+using platform::DosColour;
 using platform::Key;
 using platform::ScanCode;
 using platform::terminal::ColourMode;
@@ -74,7 +75,7 @@ TEST_F(TerminalOnPty, WaitLeavesTheKeyAndPollTakesOnlyWhatIsThere) {
 }
 
 TEST_F(TerminalOnPty, SmallTerminalIsAskedToGrowAndTheScreenComesBack) {
-    screen.setColour(14);
+    screen.setColour(DosColour::Yellow);
     screen.print("Zijderveld");
     presenter.present();
     pty.output();

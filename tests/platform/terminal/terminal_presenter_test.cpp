@@ -17,6 +17,7 @@
 
 namespace {
 
+using platform::DosColour;
 using platform::terminal::ColourMode;
 using platform::terminal::PictureMode;
 using platform::terminal::TerminalPresenter;
@@ -25,7 +26,7 @@ using terminal_test::PseudoTerminal;
 using terminal_test::quadrantsShown;
 using terminal_test::VtermTerminal;
 
-constexpr int RED = 4;
+constexpr platform::DosColour RED = platform::DosColour::Red;
 
 // The presenter on a session that holds a pseudo-terminal, the program's two screens, and a
 // picture to show: a red box filled (160..480 x 120..360).
@@ -75,13 +76,13 @@ TEST_F(TerminalPresenterOnPty, PictureInGraphicsModeAndTheWholeTextScreenBack) {
 
     drawBox();
     terminal.feed(present(presenter));
-    EXPECT_EQ(shownAt(terminal, 300, 200), RED);
+    EXPECT_EQ(shownAt(terminal, 300, 200), platform::colourNumber(RED));
     EXPECT_EQ(shownAt(terminal, 100, 200), 0);
     EXPECT_EQ(terminal.words().find("Measure"), std::string::npos) << "the text screen cleared";
     EXPECT_EQ(present(presenter), "") << "the picture did not change";
 
     graphics.enterTextMode();
-    screen.setColour(14);
+    screen.setColour(DosColour::Yellow);
     screen.locate(12, 30);
     screen.print("Specimen: ");
     terminal.feed(present(presenter));
@@ -121,7 +122,7 @@ TEST_F(TerminalPresenterOnPty, PictureComesBackAfterTheEnlargeRequest) {
     std::raise(SIGWINCH);
     VtermTerminal terminal;  // showing the request until now
     terminal.feed(present(presenter));
-    EXPECT_EQ(shownAt(terminal, 300, 200), RED);
+    EXPECT_EQ(shownAt(terminal, 300, 200), platform::colourNumber(RED));
     EXPECT_EQ(shownAt(terminal, 600, 400), 0);
 }
 

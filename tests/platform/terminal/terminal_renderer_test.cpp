@@ -11,6 +11,7 @@
 
 namespace {
 
+using platform::DosColour;
 using platform::TextScreen;
 using platform::terminal::ColourMode;
 using platform::terminal::TerminalRenderer;
@@ -52,7 +53,7 @@ TEST(TerminalRenderer, DosColoursInBothModes) {
         SCOPED_TRACE(modeName(mode));
         TextScreen screen;
         for (int colour = 0; colour < 16; ++colour) {
-            screen.setColour(colour);
+            screen.setColour(static_cast<platform::DosColour>(colour));
             screen.print("X");
         }
         TerminalRenderer renderer(mode);
@@ -76,19 +77,19 @@ TEST(TerminalRenderer, FollowsTheScreenFrameByFrame) {
     const Step steps[] = {
         {"a menu",
          [](TextScreen& s) {
-             s.setColour(14);
+             s.setColour(DosColour::Yellow);
              s.locate(3, 30);
              s.print("МЕНЮ"_cp866);
-             s.setColour(7);
+             s.setColour(DosColour::LightGray);
              s.locate(5, 1);
              s.print("1 Measure  2 Plot");
          }},
         {"the last column",
          [](TextScreen& s) {
              s.locate(7, 79);
-             s.setColour(12);
+             s.setColour(DosColour::LightRed);
              s.print("ab");
-             s.setColour(10);
+             s.setColour(DosColour::LightGreen);
              s.print("c");
          }},
         {"the bottom right corner, then scrolling",
@@ -101,9 +102,9 @@ TEST(TerminalRenderer, FollowsTheScreenFrameByFrame) {
         {"cells beside each other in two colours",
          [](TextScreen& s) {
              s.locate(12, 10);
-             s.setColour(9);
+             s.setColour(DosColour::LightBlue);
              s.print("█▄"_cp866);
-             s.setColour(13);
+             s.setColour(DosColour::LightMagenta);
              s.print("▌▐"_cp866);
          }},
         {"the cursor hidden",
@@ -119,7 +120,7 @@ TEST(TerminalRenderer, FollowsTheScreenFrameByFrame) {
          }},
         {"cleared",
          [](TextScreen& s) {
-             s.setColour(3);
+             s.setColour(DosColour::Cyan);
              s.clear();
              s.print("Specimen: ");
          }},
@@ -141,7 +142,7 @@ TEST(TerminalRenderer, TypingOneCharacterWritesLittle) {
     for (ColourMode mode : {ColourMode::TrueColour, ColourMode::Sixteen}) {
         SCOPED_TRACE(modeName(mode));
         TextScreen screen;
-        screen.setColour(14);
+        screen.setColour(DosColour::Yellow);
         screen.locate(12, 20);
         screen.print("Specimen: ");
         TerminalRenderer renderer(mode);
@@ -149,7 +150,7 @@ TEST(TerminalRenderer, TypingOneCharacterWritesLittle) {
         terminal.feed(frame(renderer, screen));
         EXPECT_EQ(frame(renderer, screen), "") << "an unchanged screen";
 
-        screen.setColour(15);  // the answer in another colour than the prompt
+        screen.setColour(DosColour::White);  // the answer in another colour than the prompt
         screen.putCharacter('7');
         std::string typed = frame(renderer, screen);
         EXPECT_LT(typed.size(), 32u);
@@ -184,7 +185,7 @@ TEST(TerminalRenderer, HidesAndShowsTheCursor) {
 
 TEST(TerminalRenderer, DrawsEverythingAgainAfterInvalidate) {
     TextScreen screen;
-    screen.setColour(11);
+    screen.setColour(DosColour::LightCyan);
     screen.locate(4, 4);
     screen.print("kept");
     TerminalRenderer renderer(ColourMode::TrueColour);

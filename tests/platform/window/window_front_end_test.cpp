@@ -12,6 +12,7 @@
 
 namespace {
 
+using platform::DosColour;
 using platform::window::DisplayNeed;
 using platform::window::PictureRect;
 using platform::window::WindowFrontEnd;
@@ -75,9 +76,9 @@ TEST_F(WindowPictureTest, TheTitleScreenShowsInTheFontAndTheVgaColours) {
 }
 
 TEST_F(WindowPictureTest, TheCursorIsTheUnderlineInItsCellsColourWhileVisible) {
-    text.setColour(14);
+    text.setColour(DosColour::Yellow);
     text.print("Ж"_cp866);
-    text.setColour(12);
+    text.setColour(DosColour::LightRed);
     text.locate(1, 1);
     for (bool visible : {true, false}) {
         text.setCursorVisible(visible);
@@ -90,9 +91,9 @@ TEST_F(WindowPictureTest, TheCursorIsTheUnderlineInItsCellsColourWhileVisible) {
 
 TEST_F(WindowPictureTest, GraphicsModeShowsTheGraphicsScreensPixels) {
     graphics.enterGraphicsMode();
-    graphics.drawLine({0, 0}, {639, 479}, 12);
-    graphics.drawCircle({320, 240}, 100, 10);
-    graphics.floodFill({320, 200}, 1, 10);
+    graphics.drawLine({0, 0}, {639, 479}, DosColour::LightRed);
+    graphics.drawCircle({320, 240}, 100, DosColour::LightGreen);
+    graphics.floodFill({320, 200}, DosColour::Blue, DosColour::LightGreen);
     graphics.text().locate(2, 3);
     graphics.text().print("Зийдервельд"_cp866);
     EXPECT_EQ(
@@ -116,7 +117,7 @@ TEST_F(WindowPictureTest, AResizedWindowShowsThePictureWholeTimesLargerBetweenBl
         {1400, 1000, {60, 20, 1280, 960}},
     };
     graphics.enterGraphicsMode();
-    graphics.drawLine({0, 0}, {639, 479}, 15, platform::DASHED_LINE);
+    graphics.drawLine({0, 0}, {639, 479}, DosColour::White, platform::DASHED_LINE);
     graphics.text().print("Cтереограмма"_cp866);
     auto expected = expectedGraphicsPicture(graphics.pixels());
     for (const Case& c : cases) {
@@ -131,7 +132,7 @@ TEST_F(WindowPictureTest, AResizedWindowShowsThePictureWholeTimesLargerBetweenBl
 TEST_F(WindowPictureTest, AWindowSmallerThanThePictureShowsAllOfItIn43) {
     // A picture of one colour: which pixels a reduction drops is the renderer's business.
     graphics.enterGraphicsMode();
-    graphics.floodFill({0, 0}, 11, 11);
+    graphics.floodFill({0, 0}, DosColour::LightCyan, DosColour::LightCyan);
     resize(400, 400);
     EXPECT_EQ(firstDifference(front->screenshot(), expectedGraphicsPicture(graphics.pixels()),
                               {0, 50, 400, 300}),

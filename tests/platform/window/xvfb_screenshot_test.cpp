@@ -23,6 +23,7 @@
 
 namespace {
 
+using platform::DosColour;
 using platform::window::Screenshot;
 using platform::window::WindowFrontEnd;
 using testing_support::firstDifference;
@@ -139,11 +140,11 @@ TEST_F(XvfbScreenshotTest, TheWindowShowsAPlotAsTheHeadlessPictureDump) {
     platform::GraphicsScreen graphics{text};
     graphics.enterGraphicsMode();
     graphics.setWindow({-1.0f, -1.0f, 1.0f, 1.0f});
-    graphics.drawLine({-1.0f, 0.0f}, {1.0f, 0.0f}, 7);
-    graphics.drawLine({0.0f, -1.0f}, {0.0f, 1.0f}, 7, platform::DASHED_LINE);
-    graphics.drawCircle({0.0f, 0.0f}, 0.8f, 14);
-    graphics.drawCircle({0.4f, 0.3f}, 0.05f, 12);
-    graphics.floodFill({0.4f, 0.3f}, 12, 12);
+    graphics.drawLine({-1.0f, 0.0f}, {1.0f, 0.0f}, DosColour::LightGray);
+    graphics.drawLine({0.0f, -1.0f}, {0.0f, 1.0f}, DosColour::LightGray, platform::DASHED_LINE);
+    graphics.drawCircle({0.0f, 0.0f}, 0.8f, DosColour::Yellow);
+    graphics.drawCircle({0.4f, 0.3f}, 0.05f, DosColour::LightRed);
+    graphics.floodFill({0.4f, 0.3f}, DosColour::LightRed, DosColour::LightRed);
     graphics.text().locate(1, 2);
     graphics.text().print("Диаграмма Зийдервельда"_cp866);
     platform::headless::DumpWriter dumps(folder.path());
