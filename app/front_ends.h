@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/launch_options.h"
+#include "platform/instrument/port_calls.h"
 
 namespace app {
 
@@ -11,8 +12,9 @@ inline constexpr int EXIT_INTERNAL_FAILURE = 1;
 inline constexpr int EXIT_UNUSABLE_OPTIONS = 2;
 inline constexpr int EXIT_KEYS_RAN_OUT = 3;
 
-int runHeadless(const LaunchOptions& options);
-int runTerminal(const LaunchOptions& options);
-int runWindow(const LaunchOptions& options);
+// A parallel port is reached through `portCalls`.
+int runHeadless(const LaunchOptions& options, platform::instrument::PortCalls& portCalls);
+int runTerminal(const LaunchOptions& options, platform::instrument::PortCalls& portCalls);
+int runWindow(const LaunchOptions& options, platform::instrument::PortCalls& portCalls);
 
 }  // namespace app

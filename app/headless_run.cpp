@@ -44,7 +44,7 @@ std::optional<std::string> readKeyScript(const std::string& path) {
 
 }  // namespace
 
-int runHeadless(const LaunchOptions& options) {
+int runHeadless(const LaunchOptions& options, platform::instrument::PortCalls& portCalls) {
     std::optional<std::string> script = readKeyScript(*options.keysFile);
     if (!script) {
         std::cerr << "jr4lab: cannot read the key script '" << *options.keysFile << "'\n";
@@ -56,7 +56,7 @@ int runHeadless(const LaunchOptions& options) {
         return EXIT_UNUSABLE_OPTIONS;
     }
 
-    auto opened = openServices(options, AudioDevice::Never, {});
+    auto opened = openServices(options, AudioDevice::Never, {}, portCalls);
     if (const auto* error = std::get_if<std::string>(&opened)) {
         std::cerr << "jr4lab: " << *error << '\n';
         return EXIT_UNUSABLE_OPTIONS;

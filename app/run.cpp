@@ -32,7 +32,7 @@ int runCommand(const Command& command, int argc, char** argv) {
 
 }  // namespace
 
-int run(int argc, char** argv) {
+int run(int argc, char** argv, platform::instrument::PortCalls& portCalls) {
     // A write beyond the file-size limit (ulimit -f) then fails like one to a full disk, which
     // every write reports and recovers from, instead of killing the program. Set before
     // anything else, libraries included, can write.
@@ -65,11 +65,11 @@ int run(int argc, char** argv) {
                         "jr4lab: not started from a terminal; give --frontend headless --keys "
                         "FILE");
                 }
-                return runHeadless(options);
+                return runHeadless(options, portCalls);
             case Frontend::Terminal:
-                return runTerminal(options);
+                return runTerminal(options, portCalls);
             case Frontend::Window:
-                return runWindow(options);
+                return runWindow(options, portCalls);
         }
     } catch (const std::exception& failure) {
         std::cerr << "jr4lab: internal failure: " << failure.what() << '\n';

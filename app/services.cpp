@@ -44,7 +44,8 @@ std::unique_ptr<platform::Files> filesFor(const LaunchOptions& options) {
 
 std::variant<Services, std::string> openServices(
     const LaunchOptions& options, AudioDevice audio,
-    platform::audio::SdlAudioSound::StopRequest stopSound) {
+    platform::audio::SdlAudioSound::StopRequest stopSound,
+    platform::instrument::PortCalls& portCalls) {
     for (const auto& [letter, folder] : options.drives) {
         if (auto unusable = unusableDrive(letter, folder)) {
             return *unusable;
@@ -52,7 +53,8 @@ std::variant<Services, std::string> openServices(
     }
     Services services{clockFor(options), filesFor(options), {}, nullptr};
 
-    auto instrument = platform::instrument::openInstrument(options.instrument, options.seed);
+    auto instrument =
+        platform::instrument::openInstrument(options.instrument, options.seed, portCalls);
     if (auto* error = std::get_if<platform::instrument::InstrumentError>(&instrument)) {
         return error->message;
     }

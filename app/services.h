@@ -29,10 +29,12 @@ struct Services {
 enum class AudioDevice { Allowed, Never };
 
 // The services, or a line for the operator (without the "jr4lab: ") when an option names
-// something that cannot be used. `stopSound` is asked while a tune is waited for.
+// something that cannot be used. `stopSound` is asked while a tune is waited for; a parallel
+// port is reached through `portCalls`.
 std::variant<Services, std::string> openServices(
     const LaunchOptions& options, AudioDevice audio,
-    platform::audio::SdlAudioSound::StopRequest stopSound);
+    platform::audio::SdlAudioSound::StopRequest stopSound,
+    platform::instrument::PortCalls& portCalls);
 
 // A front end's platform: its own screens, keyboard and speaker with the shared services.
 platform::Platform platformWith(Services& services, platform::TextScreen& screen,

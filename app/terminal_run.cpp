@@ -9,12 +9,12 @@
 
 namespace app {
 
-int runTerminal(const LaunchOptions& options) {
+int runTerminal(const LaunchOptions& options, platform::instrument::PortCalls& portCalls) {
     std::unique_ptr<platform::terminal::TerminalFrontEnd> terminal;
     // A key pressed while a tune is waited for (the farewell tune) cuts it short.
-    auto opened = openServices(options, AudioDevice::Allowed, [&terminal] {
-        return terminal && terminal->keyboard().pollKey().has_value();
-    });
+    auto opened = openServices(
+        options, AudioDevice::Allowed,
+        [&terminal] { return terminal && terminal->keyboard().pollKey().has_value(); }, portCalls);
     if (const auto* error = std::get_if<std::string>(&opened)) {
         std::cerr << "jr4lab: " << *error << '\n';
         return EXIT_UNUSABLE_OPTIONS;

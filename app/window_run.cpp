@@ -9,11 +9,12 @@
 
 namespace app {
 
-int runWindow(const LaunchOptions& options) {
+int runWindow(const LaunchOptions& options, platform::instrument::PortCalls& portCalls) {
     std::unique_ptr<platform::window::WindowFrontEnd> window;
     // While a tune is waited for the window stays drawn; a key or closing it cuts the tune short.
-    auto opened = openServices(options, AudioDevice::Allowed,
-                               [&window] { return window && window->stopRequested(); });
+    auto opened = openServices(
+        options, AudioDevice::Allowed, [&window] { return window && window->stopRequested(); },
+        portCalls);
     if (const auto* error = std::get_if<std::string>(&opened)) {
         std::cerr << "jr4lab: " << *error << '\n';
         return EXIT_UNUSABLE_OPTIONS;

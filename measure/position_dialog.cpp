@@ -26,6 +26,7 @@ MeasurementResult measurePositions(platform::Platform& platform, const shell::Pr
     PositionTable table;
     MeasurementResult latest;
     DialogStep step;
+    bool faultShown = false;
     for (;;) {
         switch (step.state) {
             case DialogState::Prompt:
@@ -39,12 +40,24 @@ MeasurementResult measurePositions(platform::Platform& platform, const shell::Pr
                 const int p = step.position;
                 const auto k = static_cast<std::size_t>(p - 1);
                 platform.bench.place(name, orientationOf(state.specimen.header), stepLabel, p);
-                storeReading(table, p, readInstrument(platform.ports));
+                InstrumentReading reading = readInstrument(platform.ports);
+                // A pass through a failing port read nothing of the read-out.
+                const std::optional<platform::PortFault> fault = platform.ports.takeFault();
+                if (fault) {
+                    reading = {};
+                }
+                storeReading(table, p, reading);
                 showPositionReading(platform, p, table.X[k], table.Y[k], table.Z[k],
-                                    state.musicOn != 0 ? positionTune(p, N) : "");
+                                    state.musicOn != 0 && !fault ? positionTune(p, N) : "");
                 const std::optional<MeasurementResult> reduced = reducePositions(table, N, state);
                 latest = reduced.value_or(MeasurementResult{});
                 showResultRow(screen, N, stepLabel, reduced, state.standardVolume);
+                if (fault) {
+                    showPortFault(platform, *fault);
+                } else if (faultShown) {
+                    clearPortFault(screen);
+                }
+                faultShown = fault.has_value();
                 step = nextDialogStep(step, reduced ? Reduction::Result : Reduction::NoResult, N);
                 break;
             }

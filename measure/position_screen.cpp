@@ -22,6 +22,11 @@ constexpr DosColour MISSING_COLOUR = DosColour::Yellow;
 constexpr DosColour PROMPT_COLOUR = DosColour::White;
 constexpr DosColour KEY_COLOUR = DosColour::LightMagenta;
 constexpr DosColour READING_COLOUR = DosColour::LightCyan;
+constexpr DosColour FAULT_COLOUR = DosColour::LightGreen;
+
+// Below the result row of the longest table, above the prompts.
+constexpr int FAULT_ROW = FIRST_PROMPT_ROW - 1;
+constexpr int FAULT_COLUMN = 10;
 
 // The last three lines go on these rows, their side entries five rows further down.
 constexpr int FIRST_LINE_ROW = 6;
@@ -200,6 +205,19 @@ void showPositionReading(platform::Platform& platform, int p, float x, float y, 
     printReading(screen, row, 20, x);
     printReading(screen, row, 34, y);
     printReading(screen, row, 48, z);
+}
+
+void showPortFault(platform::Platform& platform, const platform::PortFault& fault) {
+    platform.speaker.beep();
+    std::string text(fault.vanished ? "ПОРТ "_cp866 : "ОШИБКА ПОРТА "_cp866);
+    text += fault.port;
+    text += fault.vanished ? " ОТКЛЮЧЕН: ОТСЧЕТ НЕ ПРОЧИТАН !!!"_cp866
+                           : ": ОТСЧЕТ НЕ ПРОЧИТАН !!!"_cp866;
+    printAt(platform.screen, FAULT_ROW, FAULT_COLUMN, text, FAULT_COLOUR);
+}
+
+void clearPortFault(platform::TextScreen& screen) {
+    blankRow(screen, FAULT_ROW, 1, platform::TextScreen::COLUMNS);
 }
 
 void showResultRow(platform::TextScreen& screen, int N, std::string_view stepLabel,

@@ -35,6 +35,11 @@ void showAcceptance(platform::TextScreen& screen);
 void showPositionReading(platform::Platform& platform, int p, float x, float y, float z,
                          std::string_view tune);
 
+// Beeps and names the port that failed under the table: the pass gave no reading.
+void showPortFault(platform::Platform& platform, const platform::PortFault& fault);
+// The row of that message blank again.
+void clearPortFault(platform::TextScreen& screen);
+
 // The latest result under the table, in the layout of the lines above it; without a result the
 // row is blank.
 void showResultRow(platform::TextScreen& screen, int N, std::string_view stepLabel,

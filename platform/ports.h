@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace platform {
 
@@ -10,6 +12,13 @@ namespace platform {
 // machine has none.
 inline constexpr std::uint16_t BIOS_DATA_SEGMENT = 0x0040;
 inline constexpr std::uint16_t FIRST_PRINTER_PORT_OFFSET = 0x0008;
+
+// A port that failed during a pass: its name, and whether it is gone altogether (unplugged, its
+// driver unloaded) rather than answering with an error.
+struct PortFault {
+    std::string port;
+    bool vanished = false;
+};
 
 class Ports {
   public:
@@ -20,6 +29,9 @@ class Ports {
     virtual void output(std::uint16_t port, std::uint8_t value) = 0;
     // A port with nothing behind it reads 0xFF, as a floating bus does.
     virtual std::uint8_t input(std::uint16_t port) = 0;
+    // The first failure since the last call, if the port failed meanwhile: what was read since
+    // then is not the read-out's. Ports on the machine itself never fail.
+    virtual std::optional<PortFault> takeFault() { return std::nullopt; }
 };
 
 }  // namespace platform

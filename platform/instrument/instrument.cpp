@@ -26,8 +26,8 @@ std::variant<Instrument, InstrumentError> hardware(std::shared_ptr<Ports> ports)
 
 }  // namespace
 
-std::variant<Instrument, InstrumentError> openInstrument(std::string_view kind,
-                                                         std::uint64_t seed) {
+std::variant<Instrument, InstrumentError> openInstrument(std::string_view kind, std::uint64_t seed,
+                                                         PortCalls& calls) {
     if (kind == "sim") {
         auto readout = std::make_shared<SimulatedReadout>(seed);
         return Instrument{portWith(readout), readout};
@@ -37,7 +37,7 @@ std::variant<Instrument, InstrumentError> openInstrument(std::string_view kind,
     }
     if (kind == "ppdev" || kind.starts_with("ppdev:")) {
         std::string device(kind == "ppdev" ? DEFAULT_PORT_DEVICE : kind.substr(6));
-        auto opened = PpdevReadout::open(device);
+        auto opened = PpdevReadout::open(device, calls);
         if (auto* problem = std::get_if<std::string>(&opened)) {
             return InstrumentError{*problem};
         }

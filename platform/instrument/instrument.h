@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "platform/bench.h"
+#include "platform/instrument/port_calls.h"
 #include "platform/ports.h"
 
 namespace platform::instrument {
@@ -26,7 +27,9 @@ struct InstrumentError {
 
 // "sim" (the simulated specimens of that seed), "ppdev" or "ppdev:DEVICE" (a real read-out,
 // /dev/parport0 unless named), "replay:FILE" (readings from a file) or "none" (no printer
-// port). On real hardware the bench is not told anything.
-std::variant<Instrument, InstrumentError> openInstrument(std::string_view kind, std::uint64_t seed);
+// port). On real hardware the bench is not told anything. A parallel port is reached through
+// `calls`, which must outlive the instrument.
+std::variant<Instrument, InstrumentError> openInstrument(std::string_view kind, std::uint64_t seed,
+                                                         PortCalls& calls = systemPortCalls());
 
 }  // namespace platform::instrument

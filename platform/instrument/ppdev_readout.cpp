@@ -5,10 +5,10 @@
 #include <linux/ppdev.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace platform::instrument {
 namespace {
@@ -61,37 +61,49 @@ std::string claimFailure(const std::string& device, int error) {
 }  // namespace
 
 std::variant<std::unique_ptr<PpdevReadout>, std::string> PpdevReadout::open(
-    const std::string& device) {
-    int descriptor = ::open(device.c_str(), O_RDWR | O_CLOEXEC);
+    const std::string& device, PortCalls& calls) {
+    int descriptor = calls.open(device.c_str(), O_RDWR | O_CLOEXEC);
     if (descriptor < 0) {
         return openFailure(device, errno);
     }
     // Exclusive: nothing else may drive the data lines while the read-out is addressed. A
     // claimed port starts with its data lines as outputs.
-    if (::ioctl(descriptor, PPEXCL) != 0 || ::ioctl(descriptor, PPCLAIM) != 0) {
+    if (calls.ioctl(descriptor, PPEXCL, nullptr) != 0 ||
+        calls.ioctl(descriptor, PPCLAIM, nullptr) != 0) {
         int error = errno;
-        ::close(descriptor);
+        calls.close(descriptor);
         return claimFailure(device, error);
     }
-    return std::unique_ptr<PpdevReadout>(new PpdevReadout(descriptor));
+    return std::unique_ptr<PpdevReadout>(new PpdevReadout(device, calls, descriptor));
 }
 
+// Should the process end any other way, closing the descriptor releases the port as well.
 PpdevReadout::~PpdevReadout() {
-    ::ioctl(descriptor_, PPRELEASE);
-    ::close(descriptor_);
+    calls_.ioctl(descriptor_, PPRELEASE, nullptr);
+    calls_.close(descriptor_);
+}
+
+void PpdevReadout::noteFailure(int error) {
+    fault_ = PortFault{device_, error == ENODEV || error == ENXIO};
 }
 
 void PpdevReadout::selectAddress(std::uint8_t dataByte) {
     unsigned char data = dataByte;
-    ::ioctl(descriptor_, PPWDATA, &data);
+    if (!fault_ && calls_.ioctl(descriptor_, PPWDATA, &data) != 0) {
+        noteFailure(errno);
+    }
 }
 
 std::uint8_t PpdevReadout::status() {
     unsigned char lines = 0xFF;
-    if (::ioctl(descriptor_, PPRSTATUS, &lines) != 0) {
-        return 0xFF;
+    if (!fault_ && calls_.ioctl(descriptor_, PPRSTATUS, &lines) != 0) {
+        noteFailure(errno);
     }
-    return lines;
+    return fault_ ? 0xFF : lines;
+}
+
+std::optional<PortFault> PpdevReadout::takeFault() {
+    return std::exchange(fault_, std::nullopt);
 }
 
 }  // namespace platform::instrument

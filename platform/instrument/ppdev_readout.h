@@ -2,9 +2,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
+#include "platform/instrument/port_calls.h"
 #include "platform/instrument/readout.h"
 
 namespace platform::instrument {
@@ -12,8 +14,10 @@ namespace platform::instrument {
 class PpdevReadout : public Readout {
   public:
     // Opens the device and claims its port for this program alone. When that fails, the
-    // message names the device, what stands in the way and what to do about it.
-    static std::variant<std::unique_ptr<PpdevReadout>, std::string> open(const std::string& device);
+    // message names the device, what stands in the way and what to do about it. The calls
+    // must outlive the read-out.
+    static std::variant<std::unique_ptr<PpdevReadout>, std::string> open(
+        const std::string& device, PortCalls& calls = systemPortCalls());
     // Releases the port.
     ~PpdevReadout() override;
     PpdevReadout(const PpdevReadout&) = delete;
@@ -21,12 +25,21 @@ class PpdevReadout : public Readout {
 
     void selectAddress(std::uint8_t dataByte) override;
     // The status register as the port shows it (BUSY, bit 7, already inverted by the port);
-    // 0xFF, the read-out showing nothing, should the port stop answering.
+    // 0xFF, the read-out showing nothing, once the port has failed.
     std::uint8_t status() override;
+    // The first failure of the port since the last call; later calls of the same pass are not
+    // made, so that a port gone for good costs nothing but this report.
+    std::optional<PortFault> takeFault() override;
 
   private:
-    explicit PpdevReadout(int descriptor) : descriptor_(descriptor) {}
+    PpdevReadout(std::string device, PortCalls& calls, int descriptor)
+        : device_(std::move(device)), calls_(calls), descriptor_(descriptor) {}
+    void noteFailure(int error);
+
+    std::string device_;
+    PortCalls& calls_;
     int descriptor_;
+    std::optional<PortFault> fault_;
 };
 
 }  // namespace platform::instrument

@@ -20,6 +20,7 @@ class PrinterPort : public Ports {
     std::uint16_t readMemoryWord(std::uint16_t segment, std::uint16_t offset) override;
     void output(std::uint16_t port, std::uint8_t value) override;
     std::uint8_t input(std::uint16_t port) override;
+    std::optional<PortFault> takeFault() override { return readout_->takeFault(); }
 
   private:
     std::shared_ptr<Readout> readout_;

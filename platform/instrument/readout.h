@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+
+#include "platform/ports.h"
 
 namespace platform::instrument {
 
@@ -20,6 +23,8 @@ class Readout {
     virtual void selectAddress(std::uint8_t dataByte) = 0;
     // The status register now.
     virtual std::uint8_t status() = 0;
+    // As Ports::takeFault: only a read-out behind a driver can fail.
+    virtual std::optional<PortFault> takeFault() { return std::nullopt; }
 };
 
 }  // namespace platform::instrument

@@ -38,6 +38,10 @@ HeadlessSession::HeadlessSession(std::string_view keyScript, ReplayReadings read
     : keyboard(keyboardFor(keyScript, snapKeeper(keepSnaps))),
       instrument(replayInstrument(driveC, readings.text)) {}
 
+HeadlessSession::HeadlessSession(std::string_view keyScript,
+                                 platform::instrument::Instrument readout, bool keepSnaps)
+    : keyboard(keyboardFor(keyScript, snapKeeper(keepSnaps))), instrument(std::move(readout)) {}
+
 std::function<void()> HeadlessSession::snapKeeper(bool keepSnaps) {
     return [this, keepSnaps] {
         if (keepSnaps) {

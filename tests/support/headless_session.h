@@ -34,6 +34,9 @@ class HeadlessSession {
     HeadlessSession(std::string_view keyScript, bool keepSnaps);
     // The read-out replays the readings from a file in the session's folder.
     HeadlessSession(std::string_view keyScript, ReplayReadings readings, bool keepSnaps = false);
+    // The read-out is the one given.
+    HeadlessSession(std::string_view keyScript, platform::instrument::Instrument readout,
+                    bool keepSnaps);
 
     // Runs the action until it returns (true) or the keys run out (false).
     bool run(const std::function<void(platform::Platform&)>& action);
