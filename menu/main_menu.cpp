@@ -106,6 +106,7 @@ void changeDirectory(platform::Platform& platform, shell::ProgramState& state) {
     specimens::refreshSpecimenList(platform, state);
     state.listPosition = 0;
     state.menuKey = "M";
+    specimens::offerToCreateWorkDirectory(platform, state);
 }
 
 void createFiles(platform::Platform& platform, shell::ProgramState& state) {

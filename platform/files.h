@@ -54,6 +54,9 @@ class Files {
     // disk before it returns; on failure the file is as it was.
     virtual FileError append(std::string_view path, std::span<const std::string> lines) = 0;
     virtual FileError remove(std::string_view path) = 0;
+    // Creates a folder ("C:\SITE\1997\") and the missing folders above it, all inside the
+    // drive's folder ("..", as everywhere, never leads out of it).
+    virtual FileError createFolder(std::string_view folder) = 0;
 };
 
 }  // namespace platform

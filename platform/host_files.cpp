@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/cp866.h"
 #include "platform/dos_names.h"
@@ -307,6 +308,46 @@ FileError HostFiles::remove(std::string_view path) {
     }
     flushFolder(host.value.folder);
     return FileError::None;
+}
+
+FileError HostFiles::createFolder(std::string_view folder) {
+    if (folder.size() < 2 || folder[1] != ':') {
+        return FileError::NoDrive;
+    }
+    // Each level in turn, as hostPathFor would walk it, so that ".." stays inside the drive.
+    std::vector<std::string_view> levels;
+    std::string_view rest = folder.substr(2);
+    while (!rest.empty()) {
+        std::size_t end = rest.find_first_of("\\/");
+        std::string_view level = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        if (level == "..") {
+            if (!levels.empty()) {
+                levels.pop_back();
+            }
+            continue;
+        }
+        if (level.empty() || level == ".") {
+            continue;
+        }
+        levels.push_back(level);
+        std::string path(folder.substr(0, 2));
+        for (std::string_view above : levels) {
+            path += '\\';
+            path += above;
+        }
+        auto host = hostPathFor(drives_, path);
+        if (!host.ok()) {
+            return host.error;
+        }
+        if (!host.value.exists) {
+            if (mkdir(host.value.full().c_str(), 0777) != 0) {
+                return writeError(errno);
+            }
+            flushFolder(host.value.folder);
+        }
+    }
+    return folderStatus(folder);
 }
 
 }  // namespace platform

@@ -20,6 +20,7 @@ class HostFiles : public Files {
     FileError replace(std::string_view path, std::span<const std::string> lines) override;
     FileError append(std::string_view path, std::span<const std::string> lines) override;
     FileError remove(std::string_view path) override;
+    FileError createFolder(std::string_view folder) override;
 
   private:
     DriveMap drives_;

@@ -60,6 +60,20 @@ FileOutcome writeFailure(std::string_view path, platform::FileError error) {
     return {false, fileSays(path, " НЕ ЗАПИСАН !!!"_cp866), reasonFor(path, error, true)};
 }
 
+FileOutcome folderUnwritable(std::string_view folder, platform::FileError error) {
+    return {false,
+            std::string("ФАЙЛЫ В "_cp866) + std::string(folder) +
+                std::string(" НЕ МОГУТ БЫТЬ ЗАПИСАНЫ !!!"_cp866),
+            reasonFor(folder, error, true)};
+}
+
+FileOutcome folderNotCreated(std::string_view folder, platform::FileError error) {
+    return {false,
+            std::string("ДИРЕКТОРИЙ "_cp866) + std::string(folder) +
+                std::string(" НЕ СОЗДАН !!!"_cp866),
+            reasonFor(folder, error, true)};
+}
+
 void startOwnLine(platform::TextScreen& screen) {
     if (!screen.atLineStart()) {
         screen.newLine();

@@ -19,6 +19,9 @@ FileOutcome readFailure(std::string_view path, platform::FileError error);
 // A file that was read but cannot be a specimen's; the reason says why.
 FileOutcome notSpecimenFile(std::string_view path, std::string_view reason);
 FileOutcome writeFailure(std::string_view path, platform::FileError error);
+// A folder ("C:\DATA\") that no file can be written into, with the reason a write would give.
+FileOutcome folderUnwritable(std::string_view folder, platform::FileError error);
+FileOutcome folderNotCreated(std::string_view folder, platform::FileError error);
 
 // The message and its reason, each at column 10 in light green on a line of its own.
 void printFileFailure(platform::TextScreen& screen, const FileOutcome& outcome);

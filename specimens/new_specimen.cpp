@@ -210,6 +210,14 @@ void enterOrientation(platform::Platform& platform, shell::ProgramState& state) 
 
 void createSpecimenFiles(platform::Platform& platform, shell::ProgramState& state) {
     platform::TextScreen& screen = platform.screen;
+    // Said before the questions, so that nothing is typed for files that cannot be written.
+    const std::string folder = state.workDrive + state.workPath;
+    if (platform::FileError error = platform.files.folderStatus(folder);
+        error == platform::FileError::NotFound || error == platform::FileError::NoDrive) {
+        showFileFailure(platform, folderUnwritable(folder, error));
+        state.menuKey = "D";
+        return;
+    }
     shell::printTwoColour(screen, "             С О З Д А Н И Е    Ф А Й Л О В"_cp866, "   PMD",
                           DosColour::LightGreen, DosColour::LightMagenta);
     shell::printTwoColour(screen, "   И"_cp866, "   KLY", DosColour::LightGreen,

@@ -3,6 +3,7 @@
 #include "platform/cp866_literal.h"
 #include "shell/line_entry.h"
 #include "shell/prompts.h"
+#include "specimens/file_outcome.h"
 
 namespace specimens {
 
@@ -38,6 +39,31 @@ void changeWorkDirectory(platform::Platform& platform, shell::ProgramState& stat
                           DosColour::Brown, DosColour::LightMagenta);
     shell::printTwoColour(screen, state.workPath, " ) ", DosColour::Yellow, DosColour::Brown);
     state.workPath = workPathFrom(shell::readField<std::string>(platform, false), state.workPath);
+}
+
+void offerToCreateWorkDirectory(platform::Platform& platform, const shell::ProgramState& state) {
+    const std::string folder = state.workDrive + state.workPath;
+    if (platform.files.folderStatus(folder) != platform::FileError::NotFound) {
+        return;
+    }
+    platform::TextScreen& screen = platform.screen;
+    startOwnLine(screen);
+    shell::printTwoColour(screen, "    Создать директорий? ["_cp866, "Y/N", DosColour::Brown,
+                          DosColour::Yellow);
+    screen.setColour(DosColour::Brown);
+    screen.print("] ");
+    std::string answer = "N";
+    if (shell::chooseKey(platform, "NY", answer) != "Y") {
+        return;
+    }
+    if (platform::FileError error = platform.files.createFolder(folder);
+        error != platform::FileError::None) {
+        showFileFailure(platform, folderNotCreated(folder, error));
+        return;
+    }
+    screen.setColour(DosColour::LightGreen);
+    printOwnLine(screen, 10,
+                 std::string("ДИРЕКТОРИЙ "_cp866) + folder + std::string(" СОЗДАН"_cp866));
 }
 
 std::string workPathFrom(std::string_view field, std::string_view current) {

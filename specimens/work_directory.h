@@ -16,6 +16,10 @@ void ensureWorkDirectory(platform::Platform& platform, shell::ProgramState& stat
 // not exist simply lists no files.
 void changeWorkDirectory(platform::Platform& platform, shell::ProgramState& state);
 
+// After the list of a working folder that does not exist: asks whether to create it, and
+// does on Y (the default is N).
+void offerToCreateWorkDirectory(platform::Platform& platform, const shell::ProgramState& state);
+
 // The path as stored from a typed field: "DATA", "\DATA" and "DATA\" all give "\DATA\"; an
 // empty field keeps the path.
 std::string workPathFrom(std::string_view field, std::string_view current);

@@ -76,4 +76,8 @@ platform::FileError MemoryFiles::remove(std::string_view path) {
                                           : platform::FileError::NotFound;
 }
 
+platform::FileError MemoryFiles::createFolder(std::string_view) {
+    return platform::FileError::None;  // every folder is there already
+}
+
 }  // namespace fuzzing

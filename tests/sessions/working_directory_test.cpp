@@ -2,6 +2,8 @@
 // paths it stores, the list it shows, and drives that cannot be read.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "menu/main_menu.h"
 #include "support/headless_session.h"
 
@@ -67,6 +69,7 @@ TEST(WorkingDirectory, TypedPathsBecomeFolderPaths) {
 
 TEST(WorkingDirectory, ASecondVisitProposesWhatWasChosenWithoutTheMessage) {
     HeadlessSession session("d{Enter}DATA{Enter}d");
+    std::filesystem::create_directory(session.driveC.path() / "DATA");
     shell::ProgramState state;
     state.listPosition = 4;
     session.run([&](platform::Platform& p) {
@@ -137,6 +140,50 @@ TEST(WorkingDirectory, TheSpecimenKeysComeBackWithTheirDefaults) {
             << c.keys;
         EXPECT_EQ(state.menuKey, c.proposed) << c.keys;
     }
+}
+
+TEST(WorkingDirectory, APathThatDoesNotExistIsCreatedOnlyWhenAskedFor) {
+    struct Case {
+        const char* keys;
+        const char* created;  // below the drive's folder, "" for nothing
+    };
+    const Case cases[] = {
+        {"SITE\\1997{Enter}y", "SITE/1997"},
+        {"..\\..\\OUT{Enter}y", "OUT"},  // never above the drive's folder
+        {"SITE{Enter}n", ""},
+        {"SITE{Enter}{Enter}", ""},  // N is the default
+    };
+    for (const Case& c : cases) {
+        HeadlessSession session(std::string("d{Enter}") + c.keys);
+        shell::ProgramState state;
+        session.run([&](platform::Platform& p) { menu::runMenuPass(p, state); });
+        EXPECT_EQ(session.rows(2, 4),
+                  "       ФАЙЛОВ ТИПА (.pmd) В УКАЗАННОМ ДИРЕКТОРИИ НЕ ОБНАРУЖЕНО\n"
+                  "              ИЛИ УКАЗАННЫЙ ДИРЕКТОРИЙ ОТСУТСТВУЕТ\n"
+                  "    Создать директорий? [Y/N] ( По умолчанию - N )")
+            << c.keys;
+        const auto drive = session.driveC.path();
+        std::size_t entries = std::distance(std::filesystem::recursive_directory_iterator(drive),
+                                            std::filesystem::recursive_directory_iterator{});
+        if (*c.created == '\0') {
+            EXPECT_EQ(entries, 0u) << c.keys;
+            continue;
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(drive / c.created)) << c.keys;
+        EXPECT_FALSE(std::filesystem::exists(drive.parent_path() / "OUT")) << c.keys;
+        EXPECT_EQ(session.row(5),
+                  "         ДИРЕКТОРИЙ C:\\" + std::string(state.workPath.substr(1)) + " СОЗДАН")
+            << c.keys;
+        EXPECT_EQ(state.menuKey, "M");
+    }
+}
+
+TEST(WorkingDirectory, AnExistingPathIsNotOfferedForCreation) {
+    HeadlessSession session("d{Enter}DATA{Enter}");
+    std::filesystem::create_directory(session.driveC.path() / "data");
+    shell::ProgramState state;
+    EXPECT_TRUE(session.run([&](platform::Platform& p) { menu::runMenuPass(p, state); }));
+    EXPECT_EQ(session.rows(1, 25).find("Создать"), std::string::npos) << session.rows(1, 25);
 }
 
 }  // namespace

@@ -231,6 +231,30 @@ TEST_F(NewSpecimenTest, AFailedWriteIsShownAndTheNumberAskedAgain) {
     EXPECT_TRUE(namesOnDisk().empty());
 }
 
+TEST_F(NewSpecimenTest, AFolderThatCannotHoldFilesIsNamedBeforeAnyQuestion) {
+    struct Case {
+        const char* drive;
+        const char* path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"C:", "\\NOWHERE\\", "ДИРЕКТОРИЙ ОТСУТСТВУЕТ"},
+        {"A:", "\\", "ДИСК A: НЕ ПОДКЛЮЧЕН"},
+    };
+    for (const Case& c : cases) {
+        state.workDrive = c.drive;
+        state.workPath = c.path;
+        EXPECT_TRUE(create(BOTH_FILES)) << c.drive << c.path;
+        const std::string folder = std::string(c.drive) + c.path;
+        EXPECT_TRUE(screenHas("\n         ФАЙЛЫ В " + folder + " НЕ МОГУТ БЫТЬ ЗАПИСАНЫ !!!\n" +
+                              "         " + c.reason + "\n"))
+            << session->rows(1, 25);
+        EXPECT_FALSE(screenHas("создавать")) << folder;
+        EXPECT_EQ(session->sound.beeps, 1) << folder;
+        EXPECT_EQ(state.menuKey, "D") << folder;
+    }
+}
+
 }  // namespace
 
 // The stored azimuths hold the correction; the next specimen, made by Enter through every

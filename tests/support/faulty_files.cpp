@@ -64,4 +64,12 @@ FileError FaultyFiles::remove(std::string_view path) {
     return error != FileError::None ? error : inner_.remove(path);
 }
 
+FileError FaultyFiles::createFolder(std::string_view folder) {
+    if (writeFailure != FileError::None) {
+        return writeFailure;
+    }
+    FileError error = take({FileStep::Open}, false);
+    return error != FileError::None ? error : inner_.createFolder(folder);
+}
+
 }  // namespace testing_support
