@@ -1,6 +1,8 @@
 // The bytes are a PMD file: it is read as the current specimen and written back whole. Once
 // written by the program (a value read as -0.04 is written "-0.0" and read back as 0), the
-// file must read back and be written again byte for byte the same: no value drifts.
+// file must pass the chooser's check of every value, read back and be written again byte for
+// byte the same: no value drifts. (Unless what it wrote happens to be valid UTF-8 beyond ASCII:
+// such a file is taken as UTF-8, pmd_text.h.)
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,21 +10,24 @@
 
 #include "shell/program_state.h"
 #include "specimens/pmd_file.h"
+#include "specimens/pmd_text.h"
 #include "support/fuzz_platform.h"
 
 namespace {
 
 constexpr const char* PATH = "C:\\DATA\\F.pmd";
 
-std::string rewriteAndRead(fuzzing::FuzzPlatform& fuzz, shell::ProgramState& state) {
+std::string rewrite(fuzzing::FuzzPlatform& fuzz, shell::ProgramState& state) {
     if (!specimens::rewritePmdFile(fuzz.platform, state).ok) {
         std::abort();
     }
-    std::string written = *fuzz.files.bytes(PATH);
-    if (!specimens::readPmdFile(fuzz.platform, state, "F").ok) {
+    return *fuzz.files.bytes(PATH);
+}
+
+void readBackChecked(fuzzing::FuzzPlatform& fuzz, shell::ProgramState& state) {
+    if (!specimens::readPmdFile(fuzz.platform, state, "F", specimens::ValueCheck::Refuse).ok) {
         std::abort();
     }
-    return written;
 }
 
 }  // namespace
@@ -37,9 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!specimens::readPmdFile(fuzz.platform, state, "F").ok) {
         return 0;
     }
-    rewriteAndRead(fuzz, state);
-    std::string first = rewriteAndRead(fuzz, state);
-    if (rewriteAndRead(fuzz, state) != first) {
+    if (specimens::isUtf8Text(rewrite(fuzz, state))) {
+        return 0;
+    }
+    readBackChecked(fuzz, state);
+    const std::string first = rewrite(fuzz, state);
+    readBackChecked(fuzz, state);
+    if (rewrite(fuzz, state) != first) {
         std::abort();
     }
     return 0;

@@ -20,6 +20,7 @@ class BlankSkipper {
   public:
     explicit BlankSkipper(std::string_view text) : text_(text) { skip(); }
     char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+    bool atEnd() const { return at_ == text_.size(); }
     void take() {
         ++at_;
         skip();
@@ -46,10 +47,9 @@ bool takeDigits(BlankSkipper& reader, std::string& out) {
     return any;
 }
 
-}  // namespace
-
-double numberValue(std::string_view text) {
-    BlankSkipper reader(text);
+// The number at the start of the text, as from_chars takes it ("" when there is none); the
+// reader is left after it.
+std::string leadingNumber(BlankSkipper& reader) {
     std::string number;
     if (reader.peek() == '+' || reader.peek() == '-') {
         if (reader.peek() == '-') {
@@ -64,7 +64,7 @@ double numberValue(std::string_view text) {
         digits = takeDigits(reader, number) || digits;
     }
     if (!digits) {
-        return 0;
+        return {};
     }
     const char mark = reader.peek();
     if (mark == 'E' || mark == 'e' || mark == 'D' || mark == 'd') {
@@ -78,6 +78,14 @@ double numberValue(std::string_view text) {
             number += exponent;
         }
     }
+    return number;
+}
+
+}  // namespace
+
+double numberValue(std::string_view text) {
+    BlankSkipper reader(text);
+    const std::string number = leadingNumber(reader);
     double value = 0;
     auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     return error == std::errc{} ? value : 0;
@@ -86,6 +94,19 @@ double numberValue(std::string_view text) {
 float singleValue(std::string_view text) {
     double value = numberValue(text);
     return std::fabs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0;
+}
+
+bool holdsOneNumber(std::string_view text) {
+    BlankSkipper reader(text);
+    const std::string number = leadingNumber(reader);
+    const std::size_t last = text.find_last_not_of(" \t");
+    // An exponent mark or sign without digits ("1.63E-") is a number cut short.
+    if (number.empty() || !reader.atEnd() || (!isDigit(text[last]) && text[last] != '.')) {
+        return false;
+    }
+    double value = 0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    return error == std::errc{} && std::fabs(value) <= std::numeric_limits<float>::max();
 }
 
 }  // namespace specimens

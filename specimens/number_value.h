@@ -13,4 +13,8 @@ double numberValue(std::string_view text);
 // The same in single precision; a value beyond its range counts as no number, 0.
 float singleValue(std::string_view text);
 
+// Whether the text, blanks ignored, is one number and nothing else, within single precision:
+// what a field of a file must hold to be taken as its value.
+bool holdsOneNumber(std::string_view text);
+
 }  // namespace specimens

@@ -4,6 +4,7 @@
 
 #include "platform/cp866_literal.h"
 #include "specimens/pmd_layout.h"
+#include "specimens/pmd_text.h"
 #include "specimens/specimen_name.h"
 
 namespace specimens {
@@ -28,18 +29,25 @@ std::string pmdFileName(const shell::ProgramState& state, std::string_view name)
 }
 
 FileOutcome readPmdFile(platform::Platform& platform, shell::ProgramState& state,
-                        std::string_view name) {
+                        std::string_view name, ValueCheck check) {
     const std::string path = pmdFileName(state, name);
     auto read = platform.files.readLines(path);
     if (!read.ok()) {
         return readFailure(path, read.error);
     }
-    const std::vector<std::string>& lines = read.value;
+    std::vector<std::string>& lines = read.value;
     if (lines.size() < HEADER_LINES) {
         return notSpecimenFile(path, "МЕНЬШЕ ТРЕХ СТРОК - ЭТО НЕ ФАЙЛ ОБРАЗЦА"_cp866);
     }
     if (holdsZeroByte(lines)) {
         return notSpecimenFile(path, "ДВОИЧНЫЕ ДАННЫЕ - ЭТО НЕ ФАЙЛ ОБРАЗЦА"_cp866);
+    }
+    std::optional<PmdProblem> problem = toProgramText(lines);
+    if (!problem && check == ValueCheck::Refuse) {
+        problem = firstUnreadableValue(lines);
+    }
+    if (problem) {
+        return notSpecimenFile(path, problem->reason);
     }
     Specimen specimen;
     specimen.header.name = std::string(name);

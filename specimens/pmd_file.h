@@ -14,11 +14,18 @@ namespace specimens {
 // Drive, path, name and ".pmd": C:\DATA\12A.pmd.
 std::string pmdFileName(const shell::ProgramState& state, std::string_view name);
 
-// Replaces the current specimen, named `name`, with the content of its file. A file that
-// cannot be read or cannot be a specimen's (fewer than three lines, a zero byte) leaves the
-// current specimen as it was.
+// What a field that holds no number is taken for.
+enum class ValueCheck {
+    ReadAsZero,  // 0, as the old program took it
+    Refuse,      // the file is refused, naming the line and the field
+};
+
+// Replaces the current specimen, named `name`, with the content of its file (made the
+// program's text first: UTF-8 and tabs, pmd_text.h). A file that cannot be read or cannot be
+// a specimen's (fewer than three lines, a zero byte, a character code page 866 lacks, or a
+// field that is not a number when those are refused) leaves the current specimen as it was.
 FileOutcome readPmdFile(platform::Platform& platform, shell::ProgramState& state,
-                        std::string_view name);
+                        std::string_view name, ValueCheck check = ValueCheck::ReadAsZero);
 
 // Creates the file of a new specimen `name` with lines 1 to 3 from the current header, dated
 // now, and empties the current specimen's lines. A file of that name is never touched.

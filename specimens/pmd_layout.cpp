@@ -1,6 +1,7 @@
 #include "specimens/pmd_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -23,13 +24,11 @@ std::string_view columns(std::string_view line, std::size_t first, std::size_t l
     return line.substr(first - 1, last - first + 1);
 }
 
-float valueAt(std::string_view line, std::size_t first, std::size_t last) {
-    return singleValue(columns(line, first, last));
-}
-
 // A value too wide for its field is written as "%" and all its digits, which moves the rest
-// of the line to the right. In such a line each value is found after its label instead.
-std::string_view textAfterLabel(std::string_view line, std::string_view label, std::size_t& from) {
+// of the line to the right. In such a line each value is found after its label instead: the
+// text from the label, and the "%" after it, up to the next label (or the end of the line).
+std::string_view textAfterLabel(std::string_view line, std::string_view label,
+                                std::string_view nextLabel, std::size_t& from) {
     std::size_t at = line.find(label, from);
     if (at == std::string_view::npos) {
         return {};
@@ -40,23 +39,57 @@ std::string_view textAfterLabel(std::string_view line, std::string_view label, s
     if (start != std::string_view::npos && rest[start] == OVERFLOW_MARK) {
         rest.remove_prefix(start + 1);
     }
-    return rest;
+    return rest.substr(0, nextLabel.empty() ? rest.size() : rest.find(nextLabel));
 }
 
-float valueAfterLabel(std::string_view line, std::string_view label, std::size_t& from) {
-    return singleValue(textAfterLabel(line, label, from));
-}
-
+constexpr std::size_t HEADER_VALUES = 5;
+constexpr std::array<std::string_view, HEADER_VALUES> HEADER_LABELS = {
+    "a=", "b=", "s=", "d=", "v="};
 // The volume is written in cm³ followed by "E-6m3"; one too wide for its field may have an
-// exponent of its own ("% 8.0D+06E-6m3"), so the cm³ are read apart from the unit.
-float volumeAfterLabel(std::string_view line, std::size_t& from) {
-    constexpr std::string_view UNIT = "E-6m3";
-    std::string_view text = textAfterLabel(line, "v=", from);
-    std::size_t unit = text.find(UNIT);
-    if (unit == std::string_view::npos) {
-        return singleValue(text);
+// exponent of its own ("% 8.0D+06E-6m3"), so there the cm³ are read apart from the unit.
+constexpr std::string_view VOLUME_UNIT = "E-6m3";
+
+// The texts of a, b, s, d and v in line 2.
+struct HeaderTexts {
+    std::array<std::string_view, HEADER_VALUES> values;
+    bool volumeInCm3 = false;  // else the text holds the cm³ and the "E-6": cubic metres
+};
+
+HeaderTexts headerTexts(std::string_view line) {
+    constexpr std::size_t AFTER_NAME = 8;
+    HeaderTexts texts;
+    if (line.find(OVERFLOW_MARK, AFTER_NAME) == std::string_view::npos) {
+        texts.values = {columns(line, 13, 18), columns(line, 23, 28), columns(line, 33, 38),
+                        columns(line, 43, 48), columns(line, 53, 59)};
+        return texts;
     }
-    const double cubicMetres = numberValue(text.substr(0, unit)) / 1000000.0;
+    std::size_t from = AFTER_NAME;
+    for (std::size_t i = 0; i < HEADER_VALUES; ++i) {
+        const bool last = i + 1 == HEADER_VALUES;
+        texts.values[i] =
+            textAfterLabel(line, HEADER_LABELS[i], last ? VOLUME_UNIT : HEADER_LABELS[i + 1], from);
+    }
+    texts.volumeInCm3 = line.find(VOLUME_UNIT, from) != std::string_view::npos;
+    return texts;
+}
+
+// A field that holds one number, nothing (a blank field, or one that the end of a short line
+// cut off, reads as 0), or the word the program writes for a value that is not a finite
+// number (read as 0 too).
+bool holdsValue(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos || holdsOneNumber(text)) {
+        return true;
+    }
+    const std::string_view word = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return word == "INF" || word == "-INF" || word == "NAN";
+}
+
+float volumeInCubicMetres(const HeaderTexts& texts) {
+    if (!texts.volumeInCm3) {
+        return singleValue(texts.values[4]);
+    }
+    const double cubicMetres = numberValue(texts.values[4]) / 1000000.0;
     return std::fabs(cubicMetres) <= std::numeric_limits<float>::max()
                ? static_cast<float>(cubicMetres)
                : 0;
@@ -64,15 +97,45 @@ float volumeAfterLabel(std::string_view line, std::size_t& from) {
 
 // The value that starts at or after `at`, "%" and all, up to the blank after it; `at` is left
 // at that blank. For a data line in which a value too wide for its field moved the rest.
-float nextValue(std::string_view line, std::size_t& at) {
+std::string_view nextValueText(std::string_view line, std::size_t& at) {
     at = std::min(line.find_first_not_of(' ', at), line.size());
     if (at < line.size() && line[at] == OVERFLOW_MARK) {
         at = std::min(line.find_first_not_of(' ', at + 1), line.size());
     }
     const std::size_t end = std::min(line.find(' ', at), line.size());
-    const float value = singleValue(line.substr(at, end - at));
+    const std::string_view text = line.substr(at, end - at);
     at = end;
-    return value;
+    return text;
+}
+
+constexpr std::size_t DATA_VALUES = 9;
+constexpr std::array<std::string_view, DATA_VALUES> DATA_VALUE_NAMES = {
+    "Xc", "Yc", "Zc", "MAG", "Dg", "Ig", "Ds", "Is", "a95"};
+
+// The texts of Xc, Yc, Zc, MAG, Dg, Ig, Ds, Is and a95 in a data line, and the comment.
+struct DataLineTexts {
+    std::array<std::string_view, DATA_VALUES> values;
+    std::string_view comment;
+};
+
+DataLineTexts dataLineTexts(std::string_view line) {
+    DataLineTexts texts;
+    if (columns(line, 6, 70).find(OVERFLOW_MARK) != std::string_view::npos) {
+        std::size_t at = 4;
+        for (std::string_view& value : texts.values) {
+            value = nextValueText(line, at);
+        }
+        // One blank after the alpha95, then the comment.
+        texts.comment = at < line.size() ? line.substr(at + 1) : std::string_view{};
+        return texts;
+    }
+    constexpr std::array<std::size_t, DATA_VALUES + 1> FIRST_COLUMNS = {6,  16, 26, 36, 46,
+                                                                        52, 58, 64, 70, 75};
+    for (std::size_t i = 0; i < DATA_VALUES; ++i) {
+        texts.values[i] = columns(line, FIRST_COLUMNS[i], FIRST_COLUMNS[i + 1] - 2);
+    }
+    texts.comment = columns(line, 75, line.size());
+    return texts;
 }
 
 std::string twoDigits(int value) {
@@ -124,47 +187,45 @@ std::vector<std::string> pmdFileLines(const Specimen& specimen, const platform::
 }
 
 void readPmdHeaderLine(std::string_view line, SpecimenHeader& header) {
-    constexpr std::size_t AFTER_NAME = 8;
-    if (line.find(OVERFLOW_MARK, AFTER_NAME) == std::string_view::npos) {
-        header.a = valueAt(line, 13, 18);
-        header.b = valueAt(line, 23, 28);
-        header.s = valueAt(line, 33, 38);
-        header.d = valueAt(line, 43, 48);
-        header.v = valueAt(line, 53, 59);  // the cm³ and the "E-6" after them: cubic metres
-        return;
+    const HeaderTexts texts = headerTexts(line);
+    header.a = singleValue(texts.values[0]);
+    header.b = singleValue(texts.values[1]);
+    header.s = singleValue(texts.values[2]);
+    header.d = singleValue(texts.values[3]);
+    header.v = volumeInCubicMetres(texts);
+}
+
+std::optional<UnreadableValue> unreadableHeaderValue(std::string_view line) {
+    const HeaderTexts texts = headerTexts(line);
+    for (std::size_t i = 0; i < HEADER_VALUES; ++i) {
+        if (!holdsValue(texts.values[i])) {
+            return UnreadableValue{HEADER_LABELS[i].substr(0, 1), std::string(texts.values[i])};
+        }
     }
-    std::size_t from = AFTER_NAME;
-    header.a = valueAfterLabel(line, "a=", from);
-    header.b = valueAfterLabel(line, "b=", from);
-    header.s = valueAfterLabel(line, "s=", from);
-    header.d = valueAfterLabel(line, "d=", from);
-    header.v = volumeAfterLabel(line, from);
+    return std::nullopt;
 }
 
 MeasurementLine readPmdDataLine(std::string_view line) {
+    const DataLineTexts texts = dataLineTexts(line);
     MeasurementLine read;
     read.stepLabel = std::string(columns(line, 1, 4));
-    if (columns(line, 6, 70).find(OVERFLOW_MARK) != std::string_view::npos) {
-        std::size_t at = 4;
-        for (float* value : {&read.Xc, &read.Yc, &read.Zc, &read.MAG, &read.Dg, &read.Ig, &read.Ds,
-                             &read.Is, &read.a95}) {
-            *value = nextValue(line, at);
-        }
-        // One blank after the alpha95, then the comment.
-        read.comment = at < line.size() ? std::string(line.substr(at + 1)) : "";
-        return read;
+    std::size_t i = 0;
+    for (float* value : {&read.Xc, &read.Yc, &read.Zc, &read.MAG, &read.Dg, &read.Ig, &read.Ds,
+                         &read.Is, &read.a95}) {
+        *value = singleValue(texts.values[i++]);
     }
-    read.Xc = valueAt(line, 6, 14);
-    read.Yc = valueAt(line, 16, 24);
-    read.Zc = valueAt(line, 26, 34);
-    read.MAG = valueAt(line, 36, 44);
-    read.Dg = valueAt(line, 46, 50);
-    read.Ig = valueAt(line, 52, 56);
-    read.Ds = valueAt(line, 58, 62);
-    read.Is = valueAt(line, 64, 68);
-    read.a95 = valueAt(line, 70, 73);
-    read.comment = std::string(columns(line, 75, line.size()));
+    read.comment = std::string(texts.comment);
     return read;
+}
+
+std::optional<UnreadableValue> unreadableDataValue(std::string_view line) {
+    const DataLineTexts texts = dataLineTexts(line);
+    for (std::size_t i = 0; i < DATA_VALUES; ++i) {
+        if (!holdsValue(texts.values[i])) {
+            return UnreadableValue{DATA_VALUE_NAMES[i], std::string(texts.values[i])};
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace specimens

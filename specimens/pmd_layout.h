@@ -2,6 +2,7 @@
 // the date, the column titles, and one data line per cleaning step, in fixed columns.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,19 @@ std::string pmdDataLine(const MeasurementLine& line);
 std::vector<std::string> pmdFileLines(const Specimen& specimen, const platform::DateTime& written,
                                       bool withData);
 
-// a, b, s, d and v from line 2; the name and the date in it are not used.
+// a, b, s, d and v from line 2; the name and the date in it are not used. A field that holds
+// no number reads as 0.
 void readPmdHeaderLine(std::string_view line, SpecimenHeader& header);
 MeasurementLine readPmdDataLine(std::string_view line);
+
+// A field of a line that holds text but not one number: its column title ("a", "Xc", "a95")
+// and the text that stands in its place. A blank field is no such field: it reads as 0.
+struct UnreadableValue {
+    std::string_view field;
+    std::string text;
+};
+// The first such field of line 2, or of a data line.
+std::optional<UnreadableValue> unreadableHeaderValue(std::string_view line);
+std::optional<UnreadableValue> unreadableDataValue(std::string_view line);
 
 }  // namespace specimens

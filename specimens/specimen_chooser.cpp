@@ -179,7 +179,7 @@ std::int16_t chooseSpecimen(platform::Platform& platform, shell::ProgramState& s
                 break;
             case Action::Choose: {
                 const std::string chosen = list[static_cast<std::size_t>(result.listPosition - 1)];
-                FileOutcome read = readPmdFile(platform, state, chosen);
+                FileOutcome read = readPmdFile(platform, state, chosen, ValueCheck::Refuse);
                 if (read.ok) {
                     return result.listPosition;
                 }

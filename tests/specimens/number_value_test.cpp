@@ -47,4 +47,20 @@ TEST(NumberValue, SinglePrecisionRefusesWhatItCannotHold) {
     EXPECT_EQ(specimens::singleValue("12.5E-6"), 12.5e-6f);
 }
 
+TEST(NumberValue, AFieldHoldsOneNumberOrItIsNotAValue) {
+    struct Case {
+        const char* text;
+        bool holds;
+    };
+    const Case cases[] = {
+        {" 1.23E-05", true}, {"-2.50D-06", true}, {"  39.0 ", true}, {"12.", true},
+        {".5", true},        {"3E38", true},      {"", false},       {"    ", false},
+        {"1,65E-06", false}, {"1.63E-", false},   {"1E", false},     {"3x", false},
+        {"%100.0", false},   {"1.2.3", false},    {"1E39", false},   {"-", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(specimens::holdsOneNumber(c.text), c.holds) << c.text;
+    }
+}
+
 }  // namespace

@@ -261,4 +261,17 @@ TEST_F(ChooserTest, AFileThatCannotBeReadIsNamedAndEnterGoesOnPastIt) {
     EXPECT_EQ(state.specimen.header.name, "2");
 }
 
+TEST_F(ChooserTest, AFileThatWouldBeMisreadIsRefusedWithItsLineAndReason) {
+    // Columns parted by tabs, as a spreadsheet writes them.
+    extraFiles = {{"11.pmd", std::string(VALID_PMD) +
+                                 "NRM\t1.85E-06\t-2.83E-06\t1.70E-06\t4.70E-01\t328.7\r\n"}};
+    state.specimen.header.name = "10";
+    Run run = choose("11{Enter}", 'Z');
+    EXPECT_FALSE(run.ended);
+    EXPECT_EQ(state.specimen.header.name, "10");
+    EXPECT_TRUE(
+        screenHas("\n         ФАЙЛ C:\\11.pmd НЕ ПРОЧИТАН !!!\n"
+                  "         СТРОКА 4, Xc: НЕ ЧИСЛО \"1.85E-\"\n"));
+}
+
 }  // namespace

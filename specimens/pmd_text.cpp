@@ -1,0 +1,152 @@
+#include "specimens/pmd_text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include "platform/cp866.h"
+#include "platform/cp866_literal.h"
+#include "specimens/pmd_layout.h"
+
+namespace specimens {
+namespace {
+
+constexpr std::size_t HEADER_LINE = 2;
+constexpr std::size_t FIRST_DATA_LINE = 4;
+constexpr std::size_t TAB_STOP = 8;
+// The comment of a data line starts at column 75: tabs before it are layout, after it text.
+constexpr std::size_t COMMENT_INDEX = 74;
+
+std::string lineSays(std::size_t lineNumber, std::string_view what) {
+    return std::string("СТРОКА "_cp866) + std::to_string(lineNumber) + std::string(what);
+}
+
+// The characters of a line of valid UTF-8, or nothing when it is not (an overlong form or a
+// surrogate counts as not UTF-8: such a file is code page 866 text).
+std::optional<std::u32string> utf8Characters(std::string_view line) {
+    std::u32string characters;
+    platform::Utf8Decoder decoder;
+    int bytes = 0;
+    for (char byte : line) {
+        ++bytes;
+        switch (decoder.add(static_cast<unsigned char>(byte))) {
+            case platform::Utf8Decoder::Status::Incomplete:
+                break;
+            case platform::Utf8Decoder::Status::Invalid:
+                return std::nullopt;
+            case platform::Utf8Decoder::Status::Complete: {
+                const char32_t c = decoder.character();
+                const int needed = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+                if (needed != bytes || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+                    return std::nullopt;
+                }
+                characters += c;
+                bytes = 0;
+                break;
+            }
+        }
+    }
+    if (bytes != 0) {
+        return std::nullopt;
+    }
+    return characters;
+}
+
+bool beyondAscii(std::string_view line) {
+    return std::any_of(line.begin(), line.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+std::optional<PmdProblem> fromUtf8(std::vector<std::string>& lines) {
+    std::vector<std::u32string> decoded;
+    decoded.reserve(lines.size());
+    for (const std::string& line : lines) {
+        auto characters = utf8Characters(line);
+        if (!characters) {
+            return std::nullopt;  // not UTF-8: code page 866 as the program writes it
+        }
+        decoded.push_back(std::move(*characters));
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string text;
+        text.reserve(decoded[i].size());
+        for (char32_t c : decoded[i]) {
+            auto byte = platform::unicodeToCp866(c);
+            if (!byte) {
+                char code[16];
+                std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+                return PmdProblem{i + 1, lineSays(i + 1, ": ЗНАКА "_cp866) + code +
+                                             std::string(" НЕТ В КОДОВОЙ ТАБЛИЦЕ 866"_cp866)};
+            }
+            text += static_cast<char>(*byte);
+        }
+        lines[i] = std::move(text);
+    }
+    return std::nullopt;
+}
+
+// Tabs up to column `limit` (an index from 0) go to the next stop; the rest stays as it is.
+std::string expandTabs(std::string_view line, std::size_t limit) {
+    std::string out;
+    out.reserve(line.size());
+    std::size_t i = 0;
+    for (; i < line.size() && out.size() < limit; ++i) {
+        if (line[i] == '\t') {
+            out.append(TAB_STOP - out.size() % TAB_STOP, ' ');
+        } else {
+            out += line[i];
+        }
+    }
+    out.append(line.substr(i));
+    return out;
+}
+
+PmdProblem unreadable(std::size_t lineNumber, const UnreadableValue& value) {
+    std::string reason = lineSays(lineNumber, ", ") + std::string(value.field);
+    const std::size_t first = value.text.find_first_not_of(' ');
+    const std::string text = value.text.substr(first, value.text.find_last_not_of(' ') - first + 1);
+    constexpr std::size_t SHOWN = 12;  // enough to recognise the text, short enough for a row
+    return {lineNumber, reason + std::string(": НЕ ЧИСЛО \""_cp866) + text.substr(0, SHOWN) +
+                            (text.size() > SHOWN ? "...\"" : "\"")};
+}
+
+}  // namespace
+
+bool isUtf8Text(std::string_view text) {
+    return beyondAscii(text) && utf8Characters(text).has_value();
+}
+
+std::optional<PmdProblem> toProgramText(std::vector<std::string>& lines) {
+    if (std::any_of(lines.begin(), lines.end(),
+                    [](const std::string& line) { return beyondAscii(line); })) {
+        if (auto problem = fromUtf8(lines)) {
+            return problem;
+        }
+    }
+    for (std::size_t i = HEADER_LINE - 1; i < lines.size(); ++i) {
+        if (i + 1 == HEADER_LINE + 1) {
+            continue;  // the column titles are never read
+        }
+        if (lines[i].find('\t') != std::string::npos) {
+            lines[i] =
+                expandTabs(lines[i], i + 1 == HEADER_LINE ? std::string::npos : COMMENT_INDEX);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<PmdProblem> firstUnreadableValue(const std::vector<std::string>& lines) {
+    if (lines.size() >= HEADER_LINE) {
+        if (auto value = unreadableHeaderValue(lines[HEADER_LINE - 1])) {
+            return unreadable(HEADER_LINE, *value);
+        }
+    }
+    for (std::size_t i = FIRST_DATA_LINE - 1; i < lines.size(); ++i) {
+        if (auto value = unreadableDataValue(lines[i])) {
+            return unreadable(i + 1, *value);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace specimens
