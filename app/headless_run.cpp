@@ -56,7 +56,8 @@ int runHeadless(const LaunchOptions& options, platform::instrument::PortCalls& p
         return EXIT_UNUSABLE_OPTIONS;
     }
 
-    auto opened = openServices(options, AudioDevice::Never, {}, portCalls);
+    // Never aloud: only a WAV file or silence make sense here.
+    auto opened = openServices(options, nullptr, {}, portCalls);
     if (const auto* error = std::get_if<std::string>(&opened)) {
         std::cerr << "jr4lab: " << *error << '\n';
         return EXIT_UNUSABLE_OPTIONS;

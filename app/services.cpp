@@ -43,8 +43,8 @@ std::unique_ptr<platform::Files> filesFor(const LaunchOptions& options) {
 }  // namespace
 
 std::variant<Services, std::string> openServices(
-    const LaunchOptions& options, AudioDevice audio,
-    platform::audio::SdlAudioSound::StopRequest stopSound,
+    const LaunchOptions& options, const platform::desktop::DesktopModule* desktop,
+    platform::audio::AudioDeviceSound::StopRequest stopSound,
     platform::instrument::PortCalls& portCalls) {
     for (const auto& [letter, folder] : options.drives) {
         if (auto unusable = unusableDrive(letter, folder)) {
@@ -60,10 +60,14 @@ std::variant<Services, std::string> openServices(
     }
     services.instrument = std::get<platform::instrument::Instrument>(std::move(instrument));
 
-    if (audio == AudioDevice::Never && options.sound == "auto") {
-        return services;
+    platform::audio::OpenAudioDevice openAudioDevice;
+    if (desktop != nullptr) {
+        openAudioDevice = [desktop, &stopSound]() -> std::unique_ptr<platform::SoundSink> {
+            std::string noDevice;
+            return desktop->openAudioDevice(std::move(stopSound), noDevice);
+        };
     }
-    auto sound = platform::audio::openSound(options.sound, std::move(stopSound));
+    auto sound = platform::audio::openSound(options.sound, openAudioDevice);
     if (auto* error = std::get_if<platform::audio::SoundOptionError>(&sound)) {
         return error->message;
     }

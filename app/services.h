@@ -7,8 +7,9 @@
 #include <variant>
 
 #include "app/launch_options.h"
-#include "platform/audio/sdl_audio_sound.h"
+#include "platform/audio/audio_device_sound.h"
 #include "platform/clock.h"
+#include "platform/desktop/desktop_module.h"
 #include "platform/files.h"
 #include "platform/instrument/instrument.h"
 #include "platform/platform.h"
@@ -24,16 +25,14 @@ struct Services {
     std::unique_ptr<platform::SoundSink> sound;
 };
 
-// How a front end may sound: through the audio device (when --sound auto finds one), or
-// never aloud (the headless runs, where only a WAV file or silence make sense).
-enum class AudioDevice { Allowed, Never };
-
 // The services, or a line for the operator (without the "jr4lab: ") when an option names
-// something that cannot be used. `stopSound` is asked while a tune is waited for; a parallel
-// port is reached through `portCalls`.
+// something that cannot be used. `--sound auto` sounds on the audio device of `desktop`; without
+// the module (the headless runs, or when it is missing) the front end keeps its own sound.
+// `stopSound` is asked while a tune is waited for; a parallel port is reached through
+// `portCalls`.
 std::variant<Services, std::string> openServices(
-    const LaunchOptions& options, AudioDevice audio,
-    platform::audio::SdlAudioSound::StopRequest stopSound,
+    const LaunchOptions& options, const platform::desktop::DesktopModule* desktop,
+    platform::audio::AudioDeviceSound::StopRequest stopSound,
     platform::instrument::PortCalls& portCalls);
 
 // A front end's platform: its own screens, keyboard and speaker with the shared services.

@@ -4,16 +4,22 @@
 #include "app/front_ends.h"
 #include "app/services.h"
 #include "menu/main_menu.h"
+#include "platform/desktop/desktop_module_loader.h"
 #include "platform/platform.h"
 #include "platform/terminal/terminal_front_end.h"
 
 namespace app {
 
 int runTerminal(const LaunchOptions& options, platform::instrument::PortCalls& portCalls) {
+    // Only --sound auto looks for the audio device; without the module (or SDL) the terminal
+    // sounds its bell, as it does without an audio device.
+    std::string noModule;
+    const platform::desktop::DesktopModule* desktop =
+        options.sound == "auto" ? platform::desktop::loadDesktopModule(noModule) : nullptr;
     std::unique_ptr<platform::terminal::TerminalFrontEnd> terminal;
     // A key pressed while a tune is waited for (the farewell tune) cuts it short.
     auto opened = openServices(
-        options, AudioDevice::Allowed,
+        options, desktop,
         [&terminal] { return terminal && terminal->keyboard().pollKey().has_value(); }, portCalls);
     if (const auto* error = std::get_if<std::string>(&opened)) {
         std::cerr << "jr4lab: " << *error << '\n';

@@ -12,16 +12,16 @@ constexpr std::string_view WAV_PREFIX = "wav:";
 
 }  // namespace
 
-OpenedSound openSound(std::string_view option, SdlAudioSound::StopRequest stopRequested) {
-    std::string error;
+OpenedSound openSound(std::string_view option, const OpenAudioDevice& openAudioDevice) {
     if (option == "auto") {
         // Without a device the program simply runs silent, as it would on a PC without sound.
-        return std::unique_ptr<SoundSink>(SdlAudioSound::open(std::move(stopRequested), error));
+        return openAudioDevice ? openAudioDevice() : nullptr;
     }
     if (option == "none") {
         return std::unique_ptr<SoundSink>(std::make_unique<SilentSound>());
     }
     if (option.starts_with(WAV_PREFIX) && option.size() > WAV_PREFIX.size()) {
+        std::string error;
         auto sound = WavFileSound::create(std::string(option.substr(WAV_PREFIX.size())), error);
         if (!sound) {
             return SoundOptionError{error};

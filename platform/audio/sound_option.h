@@ -1,12 +1,12 @@
 // The sound a front end gets from the --sound launch option.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "platform/audio/sdl_audio_sound.h"
 #include "platform/sound_sink.h"
 
 namespace platform::audio {
@@ -20,9 +20,11 @@ struct SoundOptionError {
 // headless silence.
 using OpenedSound = std::variant<std::unique_ptr<SoundSink>, SoundOptionError>;
 
+// The machine's audio device, or nullptr when there is none to use.
+using OpenAudioDevice = std::function<std::unique_ptr<SoundSink>()>;
+
 // "none": silence, the beep too. "wav:FILE": everything played into the WAV file FILE.
-// "auto": the audio device, or nullptr when none can be opened. stopRequested is asked while
-// the audio device waits for a tune to end (see SdlAudioSound).
-OpenedSound openSound(std::string_view option, SdlAudioSound::StopRequest stopRequested);
+// "auto": what openAudioDevice gives, or nullptr when it is empty or finds no device.
+OpenedSound openSound(std::string_view option, const OpenAudioDevice& openAudioDevice);
 
 }  // namespace platform::audio

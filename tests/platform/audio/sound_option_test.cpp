@@ -6,10 +6,11 @@
 #include <string>
 #include <variant>
 
-#include "platform/audio/sdl_audio_sound.h"
 #include "platform/audio/wav_file_sound.h"
+#include "platform/recorded_sound.h"
 #include "platform/silent_sound.h"
 #include "scoped_audio_driver.h"
+#include "support/desktop_module.h"
 #include "support/temporary_folder.h"
 #include "wav_reader.h"
 
@@ -27,14 +28,26 @@ std::unique_ptr<SoundSink> sinkOf(platform::audio::OpenedSound opened) {
     return std::get<std::unique_ptr<SoundSink>>(std::move(opened));
 }
 
+// The desktop module's audio device, as the launch opens it for --sound auto.
+std::unique_ptr<SoundSink> moduleAudioDevice() {
+    std::string noDevice;
+    return testing_support::desktopModule().openAudioDevice({}, noDevice);
+}
+
 TEST(SoundOption, AutoTakesTheAudioDeviceWhenThereIsOne) {
     testing_support::ScopedAudioDriver driver("dummy");
-    auto sink = sinkOf(openSound("auto", {}));
-    EXPECT_NE(dynamic_cast<platform::audio::SdlAudioSound*>(sink.get()), nullptr);
+    EXPECT_NE(sinkOf(openSound("auto", moduleAudioDevice)), nullptr);
+
+    auto device = std::make_unique<platform::RecordedSound>();
+    SoundSink* expected = device.get();
+    auto sink = sinkOf(openSound("auto", [&device] { return std::move(device); }));
+    EXPECT_EQ(sink.get(), expected);
 }
 
 TEST(SoundOption, AutoWithoutADeviceLeavesTheFrontEndItsOwnSound) {
     testing_support::ScopedAudioDriver driver("no-such-driver");
+    EXPECT_EQ(sinkOf(openSound("auto", moduleAudioDevice)), nullptr);
+    // Without the desktop module nothing is asked for a device.
     EXPECT_EQ(sinkOf(openSound("auto", {})), nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/cp866_literal.h"
 #include "platform/vga_palette.h"
 #include "shell/title_screen.h"
+#include "support/desktop_module.h"
 #include "support/headless_session.h"
 #include "window_test_fixture.h"
 
@@ -17,6 +18,7 @@ using platform::window::DisplayNeed;
 using platform::window::PictureRect;
 using platform::window::WindowFrontEnd;
 using testing_support::cellsOf;
+using testing_support::desktopModule;
 using testing_support::expectedGraphicsPicture;
 using testing_support::expectedTextPicture;
 using testing_support::firstDifference;
@@ -38,15 +40,19 @@ TEST(WindowFrontEndOpen, RefusesSdlsStandInDriversUnlessATestAsksForThem) {
     for (const char* driver : {"dummy", "offscreen"}) {
         ScopedEnvironment variable{"SDL_VIDEODRIVER", driver};
         std::string error;
-        EXPECT_EQ(WindowFrontEnd::open(text, graphics, "jr4lab", error), nullptr) << driver;
+        EXPECT_EQ(
+            desktopModule().openWindow(text, graphics, "jr4lab", error, DisplayNeed::RealDisplay),
+            nullptr)
+            << driver;
         EXPECT_NE(error.find("no display"), std::string::npos) << error;
     }
     // The offscreen driver's window would draw through the machine's OpenGL, which the fixture
     // does not need; the dummy driver's is drawn by SDL itself.
     ScopedEnvironment variable{"SDL_VIDEODRIVER", "dummy"};
     std::string error;
-    EXPECT_NE(WindowFrontEnd::open(text, graphics, "jr4lab", error, DisplayNeed::AnyVideoDriver),
-              nullptr)
+    EXPECT_NE(
+        desktopModule().openWindow(text, graphics, "jr4lab", error, DisplayNeed::AnyVideoDriver),
+        nullptr)
         << error;
 }
 
@@ -54,8 +60,8 @@ TEST_F(WindowPictureTest, TheTitleScreenShowsInTheFontAndTheVgaColours) {
     testing_support::HeadlessSession session("");
     ASSERT_TRUE(session.run(shell::showTitleScreen));
     std::string error;
-    auto window = WindowFrontEnd::open(session.screen, graphics, "jr4lab", error,
-                                       DisplayNeed::AnyVideoDriver);
+    auto window = desktopModule().openWindow(session.screen, graphics, "jr4lab", error,
+                                             DisplayNeed::AnyVideoDriver);
     ASSERT_NE(window, nullptr) << error;
 
     platform::window::Screenshot shot = window->screenshot();

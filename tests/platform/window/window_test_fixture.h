@@ -10,6 +10,7 @@
 #include "platform/graphics_screen.h"
 #include "platform/text_screen.h"
 #include "platform/window/window_front_end.h"
+#include "support/desktop_module.h"
 #include "support/scoped_environment.h"
 
 namespace testing_support {
@@ -18,8 +19,8 @@ class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::string error;
-        front = platform::window::WindowFrontEnd::open(
-            text, graphics, "jr4lab test", error, platform::window::DisplayNeed::AnyVideoDriver);
+        front = desktopModule().openWindow(text, graphics, "jr4lab test", error,
+                                           platform::window::DisplayNeed::AnyVideoDriver);
         ASSERT_NE(front, nullptr) << error;
     }
 

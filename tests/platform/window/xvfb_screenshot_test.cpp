@@ -15,6 +15,7 @@
 #include "platform/headless/screen_dump.h"
 #include "platform/window/picture_fit.h"
 #include "platform/window/window_front_end.h"
+#include "support/desktop_module.h"
 #include "support/headless_session.h"
 #include "support/png_reader.h"
 #include "support/scoped_environment.h"
@@ -53,7 +54,8 @@ class XvfbScreenshotTest : public ::testing::Test {
     std::unique_ptr<WindowFrontEnd> openWindow(const platform::TextScreen& text,
                                                const platform::GraphicsScreen& graphics) {
         std::string error;
-        auto window = WindowFrontEnd::open(text, graphics, "jr4lab", error);
+        auto window = testing_support::desktopModule().openWindow(
+            text, graphics, "jr4lab", error, platform::window::DisplayNeed::RealDisplay);
         EXPECT_NE(window, nullptr) << error;
         return window;
     }

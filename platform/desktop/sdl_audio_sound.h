@@ -4,21 +4,16 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/sound_sink.h"
+#include "platform/audio/audio_device_sound.h"
 
-namespace platform::audio {
+namespace platform::desktop {
 
-class SdlAudioSound : public SoundSink {
+class SdlAudioSound : public audio::AudioDeviceSound {
   public:
-    // Asked over and over while the sink waits for the sound to end; true cuts the sound
-    // short (the queue is emptied and the wait ends). An empty one never asks.
-    using StopRequest = std::function<bool()>;
-
     // The default audio device; nullptr, with the reason, when there is none.
     static std::unique_ptr<SdlAudioSound> open(StopRequest stopRequested, std::string& error);
     SdlAudioSound(const SdlAudioSound&) = delete;
@@ -31,8 +26,7 @@ class SdlAudioSound : public SoundSink {
     // Waits until everything queued has sounded, or a stop is requested.
     std::optional<std::string> finish() override;
 
-    // The queued sound not yet handed to the device, in milliseconds.
-    double pendingMs() const;
+    double pendingMs() const override;
 
   private:
     SdlAudioSound(std::uint32_t device, int bufferMs, StopRequest stopRequested)
@@ -45,4 +39,4 @@ class SdlAudioSound : public SoundSink {
     StopRequest stopRequested_;
 };
 
-}  // namespace platform::audio
+}  // namespace platform::desktop

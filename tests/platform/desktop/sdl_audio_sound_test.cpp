@@ -1,19 +1,20 @@
-#include "platform/audio/sdl_audio_sound.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "platform/audio/audio_device_sound.h"
+#include "platform/audio/scoped_audio_driver.h"
 #include "platform/music.h"
 #include "platform/tone_synthesis.h"
-#include "scoped_audio_driver.h"
+#include "support/desktop_module.h"
 
 namespace {
 
 using platform::Note;
 using platform::Tune;
-using platform::audio::SdlAudioSound;
+using platform::audio::AudioDeviceSound;
+using testing_support::desktopModule;
 
 Tune tuneOfMs(double ms, bool background) {
     return Tune{{Note{440, ms, 0}}, background};
@@ -22,9 +23,9 @@ Tune tuneOfMs(double ms, bool background) {
 // SDL's dummy driver takes the sound at the pace a device would, and sounds nothing.
 class SdlAudioSoundTest : public ::testing::Test {
   protected:
-    std::unique_ptr<SdlAudioSound> open() {
+    std::unique_ptr<AudioDeviceSound> open() {
         std::string error;
-        auto sound = SdlAudioSound::open(
+        auto sound = desktopModule().openAudioDevice(
             [this] {
                 ++stopAsks;
                 return stop;
@@ -79,7 +80,7 @@ TEST_F(SdlAudioSoundTest, FinishLetsTheQueuedSoundEnd) {
 TEST(SdlAudioSound, NoDeviceIsReportedWithTheReason) {
     testing_support::ScopedAudioDriver driver("no-such-driver");
     std::string error;
-    EXPECT_EQ(SdlAudioSound::open({}, error), nullptr);
+    EXPECT_EQ(desktopModule().openAudioDevice({}, error), nullptr);
     EXPECT_FALSE(error.empty());
 }
 

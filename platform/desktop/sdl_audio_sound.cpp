@@ -1,4 +1,4 @@
-#include "platform/audio/sdl_audio_sound.h"
+#include "platform/desktop/sdl_audio_sound.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -10,7 +10,7 @@
 
 #include "platform/tone_synthesis.h"
 
-namespace platform::audio {
+namespace platform::desktop {
 namespace {
 
 static_assert(std::is_same_v<SDL_AudioDeviceID, std::uint32_t>);
@@ -115,4 +115,4 @@ void SdlAudioSound::waitUntilSounded() {
     }
 }
 
-}  // namespace platform::audio
+}  // namespace platform::desktop
