@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/editor_question.h"
 #include "editor/new_number.h"
-#include "editor/yes_no_question.h"
 #include "measure/direction_math.h"
 #include "platform/cp866_literal.h"
 #include "shell/output_template.h"
 #include "shell/prompts.h"
+#include "shell/screen_rows.h"
 #include "specimens/file_outcome.h"
 
 namespace editor {
@@ -66,7 +67,7 @@ void enterNewNumber(platform::Platform& platform, shell::ProgramState& state,
 
 void enterRemark(platform::Platform& platform, specimens::SpecimenHeader& header,
                  EditFlags& flags) {
-    specimens::printOwnLine(platform.screen, 5, "Введите ремарку (место отбора, год) :"_cp866);
+    shell::printOwnLine(platform.screen, 5, "Введите ремарку (место отбора, год) :"_cp866);
     std::string answer = header.remark;
     shell::enterText(platform, "", answer, 4);
     if (answer != header.remark) {
@@ -133,7 +134,7 @@ void runCommands(platform::Platform& platform, shell::ProgramState& state,
 }  // namespace
 
 void showHeader(platform::TextScreen& screen, const specimens::SpecimenHeader& header) {
-    specimens::startOwnLine(screen);
+    shell::startOwnLine(screen);
     screen.print(std::string(58, '-'));
     screen.newLine();
     shell::printTwoColour(screen, "Образец - "_cp866, header.name, DosColour::Brown,
@@ -158,7 +159,8 @@ void showHeader(platform::TextScreen& screen, const specimens::SpecimenHeader& h
 
 void editHeader(platform::Platform& platform, shell::ProgramState& state, std::string_view readName,
                 EditFlags& flags) {
-    if (!askYesOrNo(platform, "Изменить какой-нибудь параметр ["_cp866, "N")) {
+    if (!shell::askYesNo(platform, "Изменить какой-нибудь параметр ["_cp866, EDITOR_QUESTION,
+                         shell::YesNoDefault::No)) {
         return;
     }
     runCommands(platform, state, readName, flags);

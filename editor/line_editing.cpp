@@ -8,6 +8,7 @@
 #include "shell/number_text.h"
 #include "shell/output_template.h"
 #include "shell/prompts.h"
+#include "shell/yes_no_question.h"
 #include "specimens/step_label.h"
 
 namespace editor {
@@ -97,6 +98,9 @@ char chooseCommand(platform::Platform& platform) {
     return shell::chooseKey(platform, "PXYZACER", key).front();
 }
 
+constexpr shell::YesNoLayout DELETION_QUESTION = {
+    .keys = "Y/N", .closing = "]", .tail = " ?", .tailColour = DosColour::Yellow};
+
 bool confirmDeletion(platform::Platform& platform, int number, std::string_view stepLabel) {
     platform::TextScreen& screen = platform.screen;
     shell::printTwoColour(screen, "    Убрать строку"_cp866,
@@ -104,10 +108,9 @@ bool confirmDeletion(platform::Platform& platform, int number, std::string_view 
                           DosColour::Yellow);
     shell::printTwoColour(screen, ", параметр: "_cp866, stepLabel, DosColour::Brown,
                           DosColour::Yellow);
-    shell::printTwoColour(screen, " [", "Y/N", DosColour::Brown, DosColour::LightGreen);
-    shell::printTwoColour(screen, "]", " ?", DosColour::Brown, DosColour::Yellow);
-    std::string answer = "Y";
-    return shell::chooseKey(platform, "YN", answer) == "Y";
+    // The number and the label stand out in their own colour, so the words come first and
+    // only the bracket goes with the keys.
+    return shell::askYesNo(platform, " [", DELETION_QUESTION, shell::YesNoDefault::Yes);
 }
 
 void enterComponent(platform::Platform& platform, float& component, std::string_view question,

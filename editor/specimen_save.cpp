@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "editor/yes_no_question.h"
+#include "editor/editor_question.h"
 #include "platform/cp866_literal.h"
 #include "platform/dos_names.h"
 #include "specimens/file_outcome.h"
@@ -51,7 +51,8 @@ specimens::FileOutcome writeEditedSpecimen(platform::Platform& platform, shell::
 
 void saveEditedSpecimen(platform::Platform& platform, shell::ProgramState& state,
                         std::string_view readName) {
-    while (askYesOrNo(platform, "     Записать ["_cp866, "Y")) {
+    while (shell::askYesNo(platform, "     Записать ["_cp866, EDITOR_QUESTION,
+                           shell::YesNoDefault::Yes)) {
         specimens::FileOutcome outcome = writeEditedSpecimen(platform, state, readName);
         if (outcome.ok) {
             return;

@@ -7,6 +7,7 @@
 #include "platform/cp866_literal.h"
 #include "shell/number_text.h"
 #include "shell/prompts.h"
+#include "shell/yes_no_question.h"
 #include "specimens/file_outcome.h"
 #include "specimens/pmd_file.h"
 #include "specimens/step_label.h"
@@ -34,14 +35,10 @@ void announceSpecimen(platform::TextScreen& screen, const shell::ProgramState& s
 }
 
 bool agreesToWrite(platform::Platform& platform) {
-    platform::TextScreen& screen = platform.screen;
-    screen.advanceToColumn(5);
-    shell::printTwoColour(screen, "Записать это измерение"_cp866, " [Y/N] ", DosColour::Brown,
-                          DosColour::Yellow);
-    screen.setColour(DosColour::Brown);
-    screen.print("? ");
-    std::string answer = "Y";
-    return shell::chooseKey(platform, "YN", answer) == "Y";
+    static constexpr shell::YesNoLayout WRITE_QUESTION = {
+        .column = 5, .keys = " [Y/N] ", .keysColour = DosColour::Yellow, .closing = "? "};
+    return shell::askYesNo(platform, "Записать это измерение"_cp866, WRITE_QUESTION,
+                           shell::YesNoDefault::Yes);
 }
 
 // After a failed write the question comes again, so that the operator can free the disk or

@@ -3,6 +3,7 @@
 #include "measure/vector_reduction.h"
 #include "platform/cp866_literal.h"
 #include "shell/output_template.h"
+#include "shell/screen_rows.h"
 
 namespace measure {
 
@@ -16,25 +17,18 @@ constexpr DosColour VALUE_COLOUR = DosColour::White;
 void printLabelValueWithinRow(platform::TextScreen& screen, std::string_view label,
                               std::string_view pattern, shell::TemplateValue value) {
     screen.setColour(LABEL_COLOUR);
-    printWithinRow(screen, label);
+    shell::printWithinRow(screen, label);
     screen.setColour(VALUE_COLOUR);
-    printWithinRow(screen, shell::formatWithTemplate(pattern, {value}));
+    shell::printWithinRow(screen, shell::formatWithTemplate(pattern, {value}));
 }
 
 void printField(platform::TextScreen& screen, std::string_view pattern, float value,
                 DosColour colour) {
     screen.setColour(colour);
-    printWithinRow(screen, shell::formatWithTemplate(pattern, {value}));
+    shell::printWithinRow(screen, shell::formatWithTemplate(pattern, {value}));
 }
 
 }  // namespace
-
-void printWithinRow(platform::TextScreen& screen, std::string_view text) {
-    const int room = platform::TextScreen::COLUMNS + 1 - screen.rawColumn();
-    if (room > 0 && !text.empty()) {
-        screen.print(text.substr(0, static_cast<std::size_t>(room)));
-    }
-}
 
 void printHeaderValues(platform::TextScreen& screen, const specimens::SpecimenHeader& header) {
     float beddingAzimuth = header.s - 270.0f;
@@ -48,7 +42,7 @@ void printHeaderValues(platform::TextScreen& screen, const specimens::SpecimenHe
     printLabelValueWithinRow(screen, "   Объем="_cp866, "##.#",
                              static_cast<double>(header.v) * 1000000.0);
     screen.setColour(DosColour::Yellow);
-    printWithinRow(screen, " cм.куб."_cp866);
+    shell::printWithinRow(screen, " cм.куб."_cp866);
     screen.newLine();
 }
 
@@ -62,7 +56,7 @@ void printDialogLine(platform::TextScreen& screen, int row, const specimens::Mea
     screen.locate(row, 3);
     screen.setColour(DosColour::LightMagenta);
     if (line.stepLabel.size() > 1) {
-        printWithinRow(screen, std::string_view(line.stepLabel).substr(1, 3));
+        shell::printWithinRow(screen, std::string_view(line.stepLabel).substr(1, 3));
     }
     screen.locate(row, 6);
     printField(screen, " ##.#", line.a95, DosColour::Yellow);

@@ -9,10 +9,6 @@
 
 namespace measure {
 
-// Prints what fits in the rest of the cursor's row and drops the rest, so that a value wider
-// than its field never spills over the rows below.
-void printWithinRow(platform::TextScreen& screen, std::string_view text);
-
 // "АзМ=", "<М=", "АзТ=", "<Т=" and "Объем=" with their values and the unit, from the cursor,
 // then the end of the line.
 void printHeaderValues(platform::TextScreen& screen, const specimens::SpecimenHeader& header);

@@ -9,6 +9,7 @@
 #include "shell/number_text.h"
 #include "shell/output_template.h"
 #include "shell/prompts.h"
+#include "shell/screen_rows.h"
 
 namespace measure {
 
@@ -46,7 +47,7 @@ void printAt(platform::TextScreen& screen, int row, int column, std::string_view
              DosColour colour) {
     screen.locate(row, column);
     screen.setColour(colour);
-    printWithinRow(screen, text);
+    shell::printWithinRow(screen, text);
 }
 
 void drawHeading(platform::TextScreen& screen, const shell::ProgramState& state,

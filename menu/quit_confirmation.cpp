@@ -3,9 +3,14 @@
 #include <string>
 
 #include "platform/cp866_literal.h"
-#include "shell/prompts.h"
+#include "shell/yes_no_question.h"
 
 namespace menu {
+namespace {
+
+constexpr shell::YesNoLayout QUIT_QUESTION = {.column = 5, .keys = " [Y/N] ", .closing = "? "};
+
+}  // namespace
 
 using platform::DosColour;
 
@@ -14,12 +19,8 @@ bool confirmQuit(platform::Platform& platform, shell::ProgramState& state) {
     screen.newLine();
     screen.print(std::string(47, '-'));
     screen.newLine();
-    screen.advanceToColumn(5);
-    screen.setColour(DosColour::Brown);
-    screen.print("Выйти из программы"_cp866);
-    shell::printTwoColour(screen, " [Y/N] ", "? ", DosColour::LightGreen, DosColour::Brown);
-    std::string answer = "Y";
-    if (shell::chooseKey(platform, "YN", answer) == "Y") {
+    if (shell::askYesNo(platform, "Выйти из программы"_cp866, QUIT_QUESTION,
+                        shell::YesNoDefault::Yes)) {
         platform.speaker.play(FAREWELL_TUNE);
         return true;
     }

@@ -6,6 +6,7 @@
 #include "shell/line_entry.h"
 #include "shell/output_template.h"
 #include "shell/prompts.h"
+#include "shell/screen_rows.h"
 
 namespace plots {
 
@@ -34,16 +35,6 @@ std::string shownLabel(const std::string& label, bool first) {
     return first ? label : label.substr(1);
 }
 
-// Prints the item where the console rules put it, unless that would scroll the last row.
-bool printWithinRows(platform::TextScreen& text, std::string_view item) {
-    const int room = platform::TextScreen::COLUMNS + 1 - text.rawColumn();
-    if (text.cursorRow() == text.rows() && static_cast<int>(item.size()) > room) {
-        return false;
-    }
-    text.print(item);
-    return true;
-}
-
 }  // namespace
 
 void printStatusLine(platform::TextScreen& text, const shell::ProgramState& state,
@@ -66,7 +57,7 @@ void printStepLine(platform::TextScreen& text, const shell::ProgramState& state)
     text.setColour(DosColour::White);
     bool first = true;
     for (const specimens::MeasurementLine& line : state.specimen.lines) {
-        if (!printWithinRows(text, shownLabel(line.stepLabel, first) + " ")) {
+        if (!shell::printWithinRows(text, shownLabel(line.stepLabel, first) + " ")) {
             return;
         }
         first = false;

@@ -6,6 +6,7 @@
 #include "platform/cp866_literal.h"
 #include "shell/line_entry.h"
 #include "shell/prompts.h"
+#include "shell/yes_no_question.h"
 
 namespace shell {
 
@@ -126,7 +127,7 @@ void editConfiguration(platform::Platform& platform, std::int16_t& positionCount
     screen.print("К О Н Ф И Г У Р А Ц И Я"_cp866);
     screen.newLine();
     screen.setColour(DosColour::Brown);
-    askYesNo(platform, "Включить музыку? "_cp866, musicOn);
+    askYesNoFlag(platform, "Включить музыку? "_cp866, musicOn);
     screen.newLine();
     screen.print("Количество положений при  измерении (4 или 6) - "_cp866);
     positionCount = readField<std::int16_t>(platform, false);

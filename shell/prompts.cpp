@@ -74,16 +74,6 @@ std::string chooseKey(platform::Platform& platform, std::string_view allowed,
     return defaultKey;
 }
 
-std::int16_t askYesNo(platform::Platform& platform, std::string_view question, std::int16_t& flag) {
-    platform::TextScreen& screen = platform.screen;
-    screen.newLine();
-    printTwoColour(screen, question, "[Y/N]", QUESTION_COLOUR, DosColour::LightGreen);
-    std::string answer = flag != 0 ? "Y" : "N";
-    chooseKey(platform, "YN", answer);
-    flag = answer == "Y" ? -1 : 0;
-    return flag;
-}
-
 void enterText(platform::Platform& platform, std::string_view question, std::string& value,
                int indent) {
     platform::TextScreen& screen = platform.screen;

@@ -1,4 +1,4 @@
-// The questions of the program: a key choice, yes/no, a text, a number (plain and bounded), a
+// The questions of the program: a key choice, a text, a number (plain and bounded), a
 // whole number. Each shows its default as "По умолчанию", and Enter alone keeps it.
 #pragma once
 
@@ -18,9 +18,6 @@ void printTwoColour(platform::TextScreen& screen, std::string_view text1, std::s
 // chosen key is left in `defaultKey` and returned.
 std::string chooseKey(platform::Platform& platform, std::string_view allowed,
                       std::string& defaultKey);
-
-// -1 for yes, 0 for no, also stored in the flag.
-std::int16_t askYesNo(platform::Platform& platform, std::string_view question, std::int16_t& flag);
 
 void enterText(platform::Platform& platform, std::string_view question, std::string& value,
                int indent);

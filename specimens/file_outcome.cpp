@@ -1,6 +1,7 @@
 #include "specimens/file_outcome.h"
 
 #include "platform/cp866_literal.h"
+#include "shell/screen_rows.h"
 
 namespace specimens {
 
@@ -74,24 +75,11 @@ FileOutcome folderNotCreated(std::string_view folder, platform::FileError error)
             reasonFor(folder, error, true)};
 }
 
-void startOwnLine(platform::TextScreen& screen) {
-    if (!screen.atLineStart()) {
-        screen.newLine();
-    }
-}
-
-void printOwnLine(platform::TextScreen& screen, int column, std::string_view text) {
-    startOwnLine(screen);
-    screen.advanceToColumn(column);
-    screen.print(text);
-    screen.newLine();
-}
-
 void printFileFailure(platform::TextScreen& screen, const FileOutcome& outcome) {
     screen.setColour(MESSAGE_COLOUR);
-    printOwnLine(screen, MESSAGE_COLUMN, outcome.message);
+    shell::printOwnLine(screen, MESSAGE_COLUMN, outcome.message);
     if (!outcome.reason.empty()) {
-        printOwnLine(screen, MESSAGE_COLUMN, outcome.reason);
+        shell::printOwnLine(screen, MESSAGE_COLUMN, outcome.reason);
     }
 }
 

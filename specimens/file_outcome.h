@@ -28,9 +28,4 @@ void printFileFailure(platform::TextScreen& screen, const FileOutcome& outcome);
 // The same after the beep, for a file that could not be written.
 void showFileFailure(platform::Platform& platform, const FileOutcome& outcome);
 
-// Ends the current line unless the cursor is at the start of one.
-void startOwnLine(platform::TextScreen& screen);
-// The text at the column on a line of its own.
-void printOwnLine(platform::TextScreen& screen, int column, std::string_view text);
-
 }  // namespace specimens

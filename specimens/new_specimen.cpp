@@ -4,6 +4,7 @@
 
 #include "platform/cp866_literal.h"
 #include "shell/prompts.h"
+#include "shell/yes_no_question.h"
 #include "specimens/file_outcome.h"
 #include "specimens/kly_file.h"
 #include "specimens/pmd_file.h"
@@ -77,14 +78,9 @@ bool writeSpecimenFiles(platform::Platform& platform, shell::ProgramState& state
     return outcome.ok;
 }
 
-// "question[Y/N] ? " and the key N or Y, with the default in `answer`.
-void askNoOrYes(platform::Platform& platform, std::string_view question, std::string& answer) {
-    platform::TextScreen& screen = platform.screen;
-    shell::printTwoColour(screen, question, "Y/N", DosColour::Brown, DosColour::Yellow);
-    screen.setColour(DosColour::Brown);
-    screen.print("] ? ");
-    shell::chooseKey(platform, "NY", answer);
-}
+// "question[Y/N] ? ": the questions after a specimen is entered.
+constexpr shell::YesNoLayout CREATION_QUESTION = {
+    .keys = "Y/N", .keysColour = DosColour::Yellow, .closing = "] ? "};
 
 enum class DuplicatesEnd { NewSpecimen, Left };
 
@@ -95,9 +91,8 @@ DuplicatesEnd makeDuplicates(platform::Platform& platform, shell::ProgramState& 
         platform.screen.clear();
         buildSpecimenList(platform, state, shell::LIST_EXTENSION);
         showSpecimenList(platform, state, shell::LIST_EXTENSION);
-        std::string wanted = "N";
-        askNoOrYes(platform, "     Создать дубль ["_cp866, wanted);
-        if (wanted != "Y") {
+        if (!shell::askYesNo(platform, "     Создать дубль ["_cp866, CREATION_QUESTION,
+                             shell::YesNoDefault::No)) {
             return DuplicatesEnd::NewSpecimen;
         }
         for (;;) {
@@ -200,9 +195,8 @@ void enterOrientation(platform::Platform& platform, shell::ProgramState& state) 
         }
 
         screen.newLine();
-        std::string right = "Y";
-        askNoOrYes(platform, "    Все правильно ["_cp866, right);
-        if (right == "Y") {
+        if (shell::askYesNo(platform, "    Все правильно ["_cp866, CREATION_QUESTION,
+                            shell::YesNoDefault::Yes)) {
             return;
         }
     }
@@ -225,10 +219,10 @@ void createSpecimenFiles(platform::Platform& platform, shell::ProgramState& stat
     screen.newLine();
     screen.newLine();
     screen.setColour(DosColour::Brown);
-    shell::askYesNo(platform, "При вводе элементов залегания создавать файл PMD? "_cp866,
-                    state.createPmd);
-    shell::askYesNo(platform, "При вводе элементов залегания создавать файл KLY? "_cp866,
-                    state.createKly);
+    shell::askYesNoFlag(platform, "При вводе элементов залегания создавать файл PMD? "_cp866,
+                        state.createPmd);
+    shell::askYesNoFlag(platform, "При вводе элементов залегания создавать файл KLY? "_cp866,
+                        state.createKly);
 
     std::string& name = state.specimen.header.name;
     for (;;) {

@@ -6,6 +6,7 @@
 #include "platform/cp866_literal.h"
 #include "shell/output_template.h"
 #include "shell/prompts.h"
+#include "shell/screen_rows.h"
 #include "specimens/file_outcome.h"
 #include "specimens/number_value.h"
 #include "specimens/pmd_file.h"
@@ -50,7 +51,7 @@ void printCommand(platform::TextScreen& screen, std::string_view letter, std::st
 void printPrompt(platform::TextScreen& screen, char menuKey) {
     Heading heading = headingFor(menuKey);
     screen.setColour(DosColour::White);
-    printOwnLine(screen, heading.column, heading.text);
+    shell::printOwnLine(screen, heading.column, heading.text);
     screen.advanceToColumn(5);
     screen.setColour(DosColour::Brown);
     screen.print("[ ");

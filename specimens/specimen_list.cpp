@@ -6,6 +6,7 @@
 #include "platform/cp866_literal.h"
 #include "shell/output_template.h"
 #include "shell/prompts.h"
+#include "shell/screen_rows.h"
 #include "specimens/file_outcome.h"
 #include "specimens/specimen_name.h"
 
@@ -36,7 +37,7 @@ void showUnreadableDirectory(platform::Platform& platform, const shell::ProgramS
         default:
             return;
     }
-    printOwnLine(platform.screen, 15, why);
+    shell::printOwnLine(platform.screen, 15, why);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "platform/cp866_literal.h"
 #include "platform/dos_names.h"
 #include "shell/prompts.h"
+#include "shell/screen_rows.h"
+#include "shell/yes_no_question.h"
 #include "specimens/file_outcome.h"
 
 namespace specimens {
@@ -13,13 +15,9 @@ namespace {
 
 // "question [Y/N] ? ( По умолчанию - Y )" at column 5; true for Y.
 bool confirm(platform::Platform& platform, std::string_view question) {
-    platform::TextScreen& screen = platform.screen;
-    screen.advanceToColumn(5);
-    screen.setColour(DosColour::Brown);
-    screen.print(question);
-    shell::printTwoColour(screen, " [Y/N] ", "? ", DosColour::LightGreen, DosColour::Brown);
-    std::string answer = "Y";
-    return shell::chooseKey(platform, "YN", answer) == "Y";
+    static constexpr shell::YesNoLayout STEP_QUESTION = {
+        .column = 5, .keys = " [Y/N] ", .closing = "? "};
+    return shell::askYesNo(platform, question, STEP_QUESTION, shell::YesNoDefault::Yes);
 }
 
 }  // namespace
@@ -31,7 +29,8 @@ void enterStepLabel(platform::Platform& platform, std::string& label) {
         label = platform::upperAscii(label);
         if (label.size() < 2 || label.size() > 4) {
             // The message says 5; 4 characters are what the label's field in the file holds.
-            printOwnLine(screen, 5, "Число знаков не должно быть меньше 2 и больще 5 "_cp866);
+            shell::printOwnLine(screen, 5,
+                                "Число знаков не должно быть меньше 2 и больще 5 "_cp866);
             continue;
         }
         if (label.front() == 'T' || label.front() == 'M') {
@@ -43,7 +42,7 @@ void enterStepLabel(platform::Platform& platform, std::string& label) {
             }
             continue;
         }
-        printOwnLine(
+        shell::printOwnLine(
             screen, 5,
             "Необходимо указать вид чистки (Температура,Магнитное поле) пример:T650,M100 "_cp866);
         if (!confirm(platform, "Вы хотите изменить параметр"_cp866)) {

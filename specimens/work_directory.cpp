@@ -3,6 +3,8 @@
 #include "platform/cp866_literal.h"
 #include "shell/line_entry.h"
 #include "shell/prompts.h"
+#include "shell/screen_rows.h"
+#include "shell/yes_no_question.h"
 #include "specimens/file_outcome.h"
 
 namespace specimens {
@@ -46,14 +48,12 @@ void offerToCreateWorkDirectory(platform::Platform& platform, const shell::Progr
     if (platform.files.folderStatus(folder) != platform::FileError::NotFound) {
         return;
     }
+    static constexpr shell::YesNoLayout CREATE_QUESTION = {
+        .keys = "Y/N", .keysColour = DosColour::Yellow, .closing = "] "};
     platform::TextScreen& screen = platform.screen;
-    startOwnLine(screen);
-    shell::printTwoColour(screen, "    Создать директорий? ["_cp866, "Y/N", DosColour::Brown,
-                          DosColour::Yellow);
-    screen.setColour(DosColour::Brown);
-    screen.print("] ");
-    std::string answer = "N";
-    if (shell::chooseKey(platform, "NY", answer) != "Y") {
+    shell::startOwnLine(screen);
+    if (!shell::askYesNo(platform, "    Создать директорий? ["_cp866, CREATE_QUESTION,
+                         shell::YesNoDefault::No)) {
         return;
     }
     if (platform::FileError error = platform.files.createFolder(folder);
@@ -62,8 +62,8 @@ void offerToCreateWorkDirectory(platform::Platform& platform, const shell::Progr
         return;
     }
     screen.setColour(DosColour::LightGreen);
-    printOwnLine(screen, 10,
-                 std::string("ДИРЕКТОРИЙ "_cp866) + folder + std::string(" СОЗДАН"_cp866));
+    shell::printOwnLine(screen, 10,
+                        std::string("ДИРЕКТОРИЙ "_cp866) + folder + std::string(" СОЗДАН"_cp866));
 }
 
 std::string workPathFrom(std::string_view field, std::string_view current) {

@@ -5,6 +5,7 @@
 #include "platform/cp866_literal.h"
 #include "shell/line_entry.h"
 #include "shell/prompts.h"
+#include "shell/yes_no_question.h"
 #include "support/headless_session.h"
 
 namespace {
@@ -38,8 +39,8 @@ TEST(AskYesNo, StoresMinusOneForYesAndZeroForNo) {
     HeadlessSession session("{Enter}n");
     std::int16_t flag = 1;
     ASSERT_TRUE(session.run([&](platform::Platform& p) {
-        EXPECT_EQ(shell::askYesNo(p, "Включить музыку? "_cp866, flag), -1);
-        EXPECT_EQ(shell::askYesNo(p, "Включить музыку? "_cp866, flag), 0);
+        EXPECT_EQ(shell::askYesNoFlag(p, "Включить музыку? "_cp866, flag), -1);
+        EXPECT_EQ(shell::askYesNoFlag(p, "Включить музыку? "_cp866, flag), 0);
     }));
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(session.row(2), "Включить музыку? [Y/N]( По умолчанию - Y )");
