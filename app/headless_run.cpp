@@ -6,6 +6,7 @@
 
 #include "app/front_ends.h"
 #include "app/services.h"
+#include "app/start_state.h"
 #include "menu/main_menu.h"
 #include "platform/files.h"
 #include "platform/headless/key_script.h"
@@ -85,7 +86,7 @@ int runHeadless(const LaunchOptions& options, platform::instrument::PortCalls& p
 
     int status = EXIT_QUIT;
     try {
-        menu::runMainMenu(platform);
+        menu::runMainMenuFrom(platform, startStateFor(options));
     } catch (const platform::headless::KeyScriptEnded&) {
         status = EXIT_KEYS_RAN_OUT;
     }

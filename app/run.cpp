@@ -11,6 +11,7 @@
 #include "app/commands.h"
 #include "app/front_ends.h"
 #include "app/launch_options.h"
+#include "app/settings_file.h"
 
 namespace app {
 namespace {
@@ -42,17 +43,34 @@ int run(int argc, char** argv, platform::instrument::PortCalls& portCalls) {
             return runCommand(*command, argc, argv);
         }
     }
+    // The arguments alone first, so that --help and --version answer whatever the file holds.
     LaunchResult parsed = parseLaunchOptions(argc, argv);
     if (const auto* error = std::get_if<LaunchError>(&parsed)) {
         return unusable(error->message);
     }
-    const auto& options = std::get<LaunchOptions>(parsed);
-    if (options.help) {
+    if (std::get<LaunchOptions>(parsed).help) {
         std::cout << usageText();
         return EXIT_QUIT;
     }
-    if (options.version) {
+    if (std::get<LaunchOptions>(parsed).version) {
         std::cout << "jr4lab " JR4LAB_VERSION "\n";
+        return EXIT_QUIT;
+    }
+    const std::optional<std::string> settingsPath = settingsFilePath();
+    auto file = readSettingsFile(settingsPath);
+    if (const auto* error = std::get_if<LaunchError>(&file)) {
+        return unusable(error->message);
+    }
+    const auto& settings = std::get<std::optional<SettingsText>>(file);
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    auto launched = parseLaunch(arguments, settings);
+    if (const auto* error = std::get_if<LaunchError>(&launched)) {
+        return unusable(error->message);
+    }
+    const Launch& launch = std::get<Launch>(launched);
+    const LaunchOptions& options = launch.options;
+    if (options.printConfig) {
+        std::cout << configText(launch, settingsPath, settings.has_value());
         return EXIT_QUIT;
     }
     Frontend frontend = options.frontend.value_or(

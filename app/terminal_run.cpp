@@ -3,12 +3,28 @@
 
 #include "app/front_ends.h"
 #include "app/services.h"
+#include "app/start_state.h"
 #include "menu/main_menu.h"
 #include "platform/desktop/desktop_module_loader.h"
 #include "platform/platform.h"
 #include "platform/terminal/terminal_front_end.h"
 
 namespace app {
+namespace {
+
+// How --graphics (or the settings file) chose to show the plots; nothing: as the terminal can.
+std::optional<platform::terminal::PictureMode> pictureModeFor(
+    const std::optional<std::string>& graphics) {
+    using platform::terminal::PictureMode;
+    if (!graphics) {
+        return std::nullopt;
+    }
+    return *graphics == "kitty"   ? PictureMode::Kitty
+           : *graphics == "sixel" ? PictureMode::Sixel
+                                  : PictureMode::Symbols;
+}
+
+}  // namespace
 
 int runTerminal(const LaunchOptions& options, platform::instrument::PortCalls& portCalls) {
     // Only --sound auto looks for the audio device; without the module (or SDL) the terminal
@@ -30,7 +46,8 @@ int runTerminal(const LaunchOptions& options, platform::instrument::PortCalls& p
     platform::TextScreen screen;
     platform::GraphicsScreen graphics(screen);
     std::string error;
-    terminal = platform::terminal::TerminalFrontEnd::open(screen, graphics, error);
+    terminal = platform::terminal::TerminalFrontEnd::open(screen, graphics,
+                                                          pictureModeFor(options.graphics), error);
     if (!terminal) {
         std::cerr << "jr4lab: " << error << '\n';
         return EXIT_UNUSABLE_OPTIONS;
@@ -39,7 +56,7 @@ int runTerminal(const LaunchOptions& options, platform::instrument::PortCalls& p
     platform::Speaker speaker(sound);
     platform::Platform platform =
         platformWith(services, screen, graphics, terminal->keyboard(), speaker);
-    menu::runMainMenu(platform);
+    menu::runMainMenuFrom(platform, startStateFor(options));
     terminal->present();
     auto failure = sound.finish();
     terminal.reset();  // the terminal is given back before anything more is said

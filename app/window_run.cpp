@@ -3,6 +3,7 @@
 
 #include "app/front_ends.h"
 #include "app/services.h"
+#include "app/start_state.h"
 #include "menu/main_menu.h"
 #include "platform/desktop/desktop_module_loader.h"
 #include "platform/platform.h"
@@ -41,7 +42,7 @@ int runWindow(const LaunchOptions& options, platform::instrument::PortCalls& por
     platform::Platform platform =
         platformWith(services, screen, graphics, window->keyboard(), speaker);
     try {
-        menu::runMainMenu(platform);
+        menu::runMainMenuFrom(platform, startStateFor(options));
     } catch (const platform::window::WindowClosed&) {
         // Closed by the operator: the program ended at the key it waited for, and every file
         // it wrote was closed before that wait.

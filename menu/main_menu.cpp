@@ -152,7 +152,10 @@ bool runMenuPass(platform::Platform& platform, shell::ProgramState& state) {
 }
 
 void runMainMenu(platform::Platform& platform) {
-    shell::ProgramState state;
+    runMainMenuFrom(platform, shell::ProgramState{});
+}
+
+void runMainMenuFrom(platform::Platform& platform, shell::ProgramState state) {
     shell::showTitleScreen(platform);
     while (runMenuPass(platform, state)) {
     }

@@ -29,6 +29,7 @@ struct TerminalFrontEnd::Parts {
 
 std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::open(const TextScreen& screen,
                                                          const GraphicsScreen& graphics,
+                                                         std::optional<PictureMode> pictures,
                                                          std::string& error) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         error =
@@ -44,7 +45,7 @@ std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::open(const TextScreen& scree
     }
     ColourMode colours = colourModeFor(std::getenv("COLORTERM"), std::getenv("TERM"));
     auto front = std::unique_ptr<TerminalFrontEnd>(new TerminalFrontEnd(std::make_unique<Parts>(
-        std::move(session), screen, graphics, colours, detectPictureMode())));
+        std::move(session), screen, graphics, colours, pictures.value_or(detectPictureMode()))));
     front->present();
     return front;
 }

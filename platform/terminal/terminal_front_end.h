@@ -5,11 +5,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/graphics_screen.h"
 #include "platform/keyboard.h"
 #include "platform/sound_sink.h"
+#include "platform/terminal/picture_mode.h"
 #include "platform/text_screen.h"
 
 namespace platform::terminal {
@@ -17,10 +19,12 @@ namespace platform::terminal {
 class TerminalFrontEnd {
   public:
     // Takes the terminal of standard input and output for the screens, which must outlive the
-    // front end; it shows the one of the graphics screen's mode. Nothing, with a message for
-    // the operator in `error`, when there is no terminal.
+    // front end; it shows the one of the graphics screen's mode, the plots as `pictures` says
+    // or, without it, as the terminal can show them. Nothing, with a message for the operator
+    // in `error`, when there is no terminal.
     static std::unique_ptr<TerminalFrontEnd> open(const TextScreen& screen,
                                                   const GraphicsScreen& graphics,
+                                                  std::optional<PictureMode> pictures,
                                                   std::string& error);
     ~TerminalFrontEnd();
     TerminalFrontEnd(const TerminalFrontEnd&) = delete;

@@ -1,0 +1,126 @@
+// The settings file under the launch options: its lines, what the options override, where
+// each value came from, and the lines that stop the start.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/launch_options.h"
+#include "app/settings_file.h"
+#include "app/start_state.h"
+#include "support/scoped_environment.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+using app::Launch;
+using app::LaunchError;
+using app::SettingsText;
+
+std::variant<Launch, LaunchError> launchWith(std::string text,
+                                             std::vector<std::string_view> args = {}) {
+    return app::parseLaunch(args, SettingsText{"jr4lab.conf", std::move(text)});
+}
+
+TEST(SettingsFile, LinesGiveTheSettingsAndOptionsOverrideThem) {
+    auto result = launchWith(
+        "# the lab PC\n"
+        "\n"
+        "drive = C=/srv/lab\r\n"
+        "  drive=A=/media/usb  \n"
+        "instrument = ppdev:/dev/parport1\n"
+        "work-dir = C:\\SITE\\1997\n"
+        "specimen-kind = cores\n"
+        "positions = 6\n"
+        "music = off\n"
+        "graphics = sixel\n"
+        "seed = 7\n",
+        {"--drive", "C=/tmp/c", "--seed=8"});
+    ASSERT_TRUE(std::holds_alternative<Launch>(result)) << std::get<LaunchError>(result).message;
+    const Launch& launch = std::get<Launch>(result);
+    app::LaunchOptions expected;
+    expected.drives = {{'A', "/media/usb"}, {'C', "/tmp/c"}};
+    expected.instrument = "ppdev:/dev/parport1";
+    expected.workDir = "C:\\SITE\\1997";
+    expected.specimenKind = "cores";
+    expected.positions = 6;
+    expected.music = "off";
+    expected.graphics = "sixel";
+    expected.seed = 8;
+    EXPECT_EQ(launch.options, expected);
+    EXPECT_EQ(launch.origins, (app::SettingOrigins{{"drive A", "jr4lab.conf:4"},
+                                                   {"drive C", "--drive"},
+                                                   {"instrument", "jr4lab.conf:5"},
+                                                   {"work-dir", "jr4lab.conf:6"},
+                                                   {"specimen-kind", "jr4lab.conf:7"},
+                                                   {"positions", "jr4lab.conf:8"},
+                                                   {"music", "jr4lab.conf:9"},
+                                                   {"graphics", "jr4lab.conf:10"},
+                                                   {"seed", "--seed"}}));
+}
+
+TEST(SettingsFile, ALineThatCannotBeUsedIsNamedWithItsNumber) {
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"colour = 14", "unknown setting 'colour'"},
+        {"keys = k.txt", "unknown setting 'keys'"},  // an option of one run only
+        {"frontend = window", "unknown setting 'frontend'"},
+        {"music", "a setting is a line KEY = VALUE, not 'music'"},
+        {"music =", "the setting 'music' needs a value"},
+        {"music = loud", "unknown music 'loud' (on or off)"},
+        {"positions = 5", "--positions wants 4 or 6, not '5'"},
+        {"specimen-kind = spheres", "unknown specimen kind 'spheres' (cubes or cores)"},
+        {"graphics = ascii", "unknown graphics 'ascii' (kitty, sixel or symbols)"},
+        {"work-dir = \\SITE",
+         "--work-dir wants a drive A to E and a path, such as C:\\SITE\\1997, "
+         "not '\\SITE'"},
+        {"work-dir = F:\\SITE",
+         "--work-dir wants a drive A to E and a path, such as "
+         "C:\\SITE\\1997, not 'F:\\SITE'"},
+        {"seed = -1", "--seed wants an unsigned whole number, not '-1'"},
+    };
+    for (const Case& c : cases) {
+        auto result = launchWith(std::string("# first\nmusic = on\n") + c.line + "\n");
+        ASSERT_TRUE(std::holds_alternative<LaunchError>(result)) << c.line;
+        EXPECT_EQ(std::get<LaunchError>(result).message,
+                  std::string("jr4lab: jr4lab.conf:3: ") + c.reason);
+    }
+}
+
+TEST(SettingsFile, StartValuesBecomeTheProgramStateAtStart) {
+    app::LaunchOptions options;
+    shell::ProgramState state = app::startStateFor(options);
+    EXPECT_EQ(state.workDrive, "");
+    EXPECT_EQ(state.standardVolume, 0);
+    EXPECT_EQ(state.positionCount, 4);
+    EXPECT_EQ(state.musicOn, -1);
+
+    options.workDir = "c:site\\1997";
+    options.specimenKind = "cores";
+    options.positions = 6;
+    options.music = "off";
+    state = app::startStateFor(options);
+    EXPECT_EQ(state.workDrive, "C:");
+    EXPECT_EQ(state.workPath, "\\site\\1997\\");
+    EXPECT_FLOAT_EQ(state.standardVolume, 11.2e-6f);
+    EXPECT_EQ(state.positionCount, 6);
+    EXPECT_EQ(state.musicOn, 0);
+}
+
+TEST(SettingsFile, ItsPlaceFollowsTheConfigurationFolder) {
+    {
+        testing_support::ScopedEnvironment xdg("XDG_CONFIG_HOME", "/etc/lab");
+        EXPECT_EQ(app::settingsFilePath(), "/etc/lab/jr4lab/jr4lab.conf");
+    }
+    testing_support::ScopedEnvironment xdg("XDG_CONFIG_HOME", std::nullopt);
+    testing_support::ScopedEnvironment home("HOME", "/home/lab");
+    EXPECT_EQ(app::settingsFilePath(), "/home/lab/.config/jr4lab/jr4lab.conf");
+}
+
+}  // namespace
