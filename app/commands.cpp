@@ -2,11 +2,15 @@
 
 #include <array>
 
+#include "app/probe_command.h"
+
 namespace app {
 namespace {
 
 // One row per command; its function lives in the command's own file of this folder.
-constexpr std::array<Command, 0> COMMANDS = {{}};
+constexpr std::array COMMANDS = {
+    Command{"probe", probeCommand},
+};
 
 }  // namespace
 

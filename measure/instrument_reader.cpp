@@ -21,14 +21,11 @@ enum Address : std::uint8_t {
 constexpr int FIRST_NEGATIVE = 1;   // bit 0 of the sign code
 constexpr int SECOND_NEGATIVE = 2;  // bit 1 of the sign code
 
-// The code of a status byte. The read-out drives status bits 3 to 7 (error, select, paper-end,
-// acknowledge, busy) active-low; busy is inverted once by the port itself and so arrives
-// inverted again. Complementing the byte and dropping bits 0 to 2 gives the 5-bit code.
-int codeOf(std::uint8_t status) {
+}  // namespace
+
+int readoutCode(std::uint8_t status) {
     return (255 - status) / 8;
 }
-
-}  // namespace
 
 float rangeFactor(int code) {
     constexpr std::array<float, 7> FACTORS = {0,       1.0e-6f,  1.0e-7f, 1.0e-8f,
@@ -49,7 +46,7 @@ InstrumentReading readInstrument(platform::Ports& ports) {
     auto status = static_cast<std::uint16_t>(data + 1);
     for (std::uint8_t address = RANGE; address <= SIGNS; ++address) {
         ports.output(data, address);
-        int code = codeOf(ports.input(status));
+        int code = readoutCode(ports.input(status));
         auto weight = static_cast<float>(code);
         switch (address) {
             case RANGE:
@@ -86,6 +83,14 @@ InstrumentReading readInstrument(platform::Ports& ports) {
     reading.first *= factor;
     reading.second *= factor;
     return reading;
+}
+
+CheckedReading readInstrumentChecked(platform::Ports& ports) {
+    CheckedReading checked{readInstrument(ports), ports.takeFault()};
+    if (checked.fault) {
+        checked.reading = {};
+    }
+    return checked;
 }
 
 }  // namespace measure

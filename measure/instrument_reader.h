@@ -2,6 +2,9 @@
 // three-digit values it shows.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/ports.h"
 
 namespace measure {
@@ -16,9 +19,22 @@ struct InstrumentReading {
 // and 7 to 31 select nothing and give 0.
 float rangeFactor(int code);
 
+// The 5-bit code of a status byte. The read-out drives status bits 3 to 7 (error, select,
+// paper-end, acknowledge, busy) active-low; busy is inverted once by the port itself and so
+// arrives inverted again. Complementing the byte and dropping bits 0 to 2 gives the code.
+int readoutCode(std::uint8_t status);
+
 // Writes the addresses 0 to 7 to the data register and reads each code back from the status
 // register at once, eight writes and eight reads; validates nothing. A machine without a
 // printer port (base 0) gives two zeros without touching any port.
 InstrumentReading readInstrument(platform::Ports& ports);
+
+// A pass of readInstrument and the fault of a port that failed during it; such a pass read
+// nothing of the read-out and gives two zeros.
+struct CheckedReading {
+    InstrumentReading reading;
+    std::optional<platform::PortFault> fault;
+};
+CheckedReading readInstrumentChecked(platform::Ports& ports);
 
 }  // namespace measure

@@ -40,12 +40,7 @@ MeasurementResult measurePositions(platform::Platform& platform, const shell::Pr
                 const int p = step.position;
                 const auto k = static_cast<std::size_t>(p - 1);
                 platform.bench.place(name, orientationOf(state.specimen.header), stepLabel, p);
-                InstrumentReading reading = readInstrument(platform.ports);
-                // A pass through a failing port read nothing of the read-out.
-                const std::optional<platform::PortFault> fault = platform.ports.takeFault();
-                if (fault) {
-                    reading = {};
-                }
+                const auto [reading, fault] = readInstrumentChecked(platform.ports);
                 storeReading(table, p, reading);
                 showPositionReading(platform, p, table.X[k], table.Y[k], table.Z[k],
                                     state.musicOn != 0 && !fault ? positionTune(p, N) : "");

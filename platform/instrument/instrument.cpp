@@ -21,7 +21,7 @@ std::shared_ptr<Ports> portWith(std::shared_ptr<Readout> readout) {
 }
 
 std::variant<Instrument, InstrumentError> hardware(std::shared_ptr<Ports> ports) {
-    return Instrument{std::move(ports), std::make_shared<UnseenBench>()};
+    return Instrument{std::move(ports), std::make_shared<UnseenBench>(), std::nullopt};
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ std::variant<Instrument, InstrumentError> openInstrument(std::string_view kind, 
                                                          PortCalls& calls) {
     if (kind == "sim") {
         auto readout = std::make_shared<SimulatedReadout>(seed);
-        return Instrument{portWith(readout), readout};
+        return Instrument{portWith(readout), readout, std::nullopt};
     }
     if (kind == "none") {
         return hardware(std::make_shared<NoPrinterPort>());
@@ -41,8 +41,10 @@ std::variant<Instrument, InstrumentError> openInstrument(std::string_view kind, 
         if (auto* problem = std::get_if<std::string>(&opened)) {
             return InstrumentError{*problem};
         }
-        return hardware(portWith(std::shared_ptr<PpdevReadout>(
-            std::move(std::get<std::unique_ptr<PpdevReadout>>(opened)))));
+        std::shared_ptr<PpdevReadout> readout =
+            std::move(std::get<std::unique_ptr<PpdevReadout>>(opened));
+        PortReport report = readout->report();
+        return Instrument{portWith(readout), std::make_shared<UnseenBench>(), std::move(report)};
     }
     if (kind.starts_with("replay:")) {
         auto loaded = loadReplayFile(std::string(kind.substr(7)));

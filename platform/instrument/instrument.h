@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "platform/bench.h"
 #include "platform/instrument/port_calls.h"
+#include "platform/instrument/ppdev_readout.h"
 #include "platform/ports.h"
 
 namespace platform::instrument {
@@ -18,6 +20,7 @@ namespace platform::instrument {
 struct Instrument {
     std::shared_ptr<Ports> ports;
     std::shared_ptr<Bench> bench;
+    std::optional<PortReport> port;  // a parallel port's, for the probe
 };
 
 // A line for the operator, to be printed after "jr4lab: ".

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/parport.h>
 #include <linux/ppdev.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -58,6 +59,41 @@ std::string claimFailure(const std::string& device, int error) {
            "and start again";
 }
 
+std::string modeNames(unsigned int modes) {
+    constexpr std::pair<unsigned int, const char*> NAMES[] = {
+        {PARPORT_MODE_PCSPP, "SPP"},
+        {PARPORT_MODE_TRISTATE, "PS/2"},
+        {PARPORT_MODE_EPP, "EPP"},
+        {PARPORT_MODE_ECP, "ECP"},
+        {PARPORT_MODE_COMPAT, "compatibility"},
+        {PARPORT_MODE_DMA, "DMA"},
+    };
+    std::string names;
+    for (const auto& [bit, name] : NAMES) {
+        if ((modes & bit) != 0) {
+            names += (names.empty() ? "" : ", ") + std::string(name);
+        }
+    }
+    return names.empty() ? "none" : names;
+}
+
+std::string ieee1284Name(int mode) {
+    switch (mode) {
+        case IEEE1284_MODE_COMPAT:
+            return "compatibility";
+        case IEEE1284_MODE_NIBBLE:
+            return "nibble";
+        case IEEE1284_MODE_BYTE:
+            return "byte";
+        case IEEE1284_MODE_EPP:
+            return "EPP";
+        case IEEE1284_MODE_ECP:
+            return "ECP";
+        default:
+            return "number " + std::to_string(mode);
+    }
+}
+
 }  // namespace
 
 std::variant<std::unique_ptr<PpdevReadout>, std::string> PpdevReadout::open(
@@ -100,6 +136,19 @@ std::uint8_t PpdevReadout::status() {
         noteFailure(errno);
     }
     return fault_ ? 0xFF : lines;
+}
+
+PortReport PpdevReadout::report() {
+    PortReport report{device_, {}, {}};
+    unsigned int modes = 0;
+    int mode = 0;
+    report.modes = calls_.ioctl(descriptor_, PPGETMODES, &modes) == 0
+                       ? modeNames(modes)
+                       : "unknown (" + reason(errno) + ")";
+    report.mode = calls_.ioctl(descriptor_, PPGETMODE, &mode) == 0
+                      ? ieee1284Name(mode)
+                      : "unknown (" + reason(errno) + ")";
+    return report;
 }
 
 std::optional<PortFault> PpdevReadout::takeFault() {

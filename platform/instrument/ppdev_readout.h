@@ -11,6 +11,13 @@
 
 namespace platform::instrument {
 
+// What the driver tells of its port.
+struct PortReport {
+    std::string device;
+    std::string modes;  // the modes the port's hardware offers, "SPP, PS/2, EPP, ECP, ..."
+    std::string mode;   // the IEEE 1284 mode it is in
+};
+
 class PpdevReadout : public Readout {
   public:
     // Opens the device and claims its port for this program alone. When that fails, the
@@ -30,6 +37,7 @@ class PpdevReadout : public Readout {
     // The first failure of the port since the last call; later calls of the same pass are not
     // made, so that a port gone for good costs nothing but this report.
     std::optional<PortFault> takeFault() override;
+    PortReport report();
 
   private:
     PpdevReadout(std::string device, PortCalls& calls, int descriptor)

@@ -1,0 +1,178 @@
+#include "app/probe_command.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "measure/readout_probe.h"
+#include "platform/instrument/instrument.h"
+
+namespace app {
+namespace {
+
+constexpr int MAX_COUNT = 100000;
+
+struct ProbeOptions {
+    std::string instrument = "ppdev";
+    int count = 1;
+};
+
+// The value of "--name VALUE" or "--name=VALUE" at `at`, which moves past it.
+std::optional<std::string_view> valueOf(std::string_view name, CommandArguments arguments,
+                                        std::size_t& at) {
+    std::string_view argument = arguments[at];
+    if (argument == name) {
+        if (at + 1 >= arguments.size()) {
+            return std::nullopt;
+        }
+        return arguments[++at];
+    }
+    if (argument.starts_with(name) && argument.size() > name.size() &&
+        argument[name.size()] == '=') {
+        return argument.substr(name.size() + 1);
+    }
+    return std::nullopt;
+}
+
+std::variant<ProbeOptions, std::string> parseProbe(CommandArguments arguments) {
+    ProbeOptions options;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        std::string_view argument = arguments[at];
+        if (argument.starts_with("--instrument")) {
+            auto value = valueOf("--instrument", arguments, at);
+            if (!value || value->empty()) {
+                return "--instrument needs a kind (sim, none, ppdev, ppdev:DEVICE, replay:FILE)";
+            }
+            options.instrument = *value;
+        } else if (argument.starts_with("--count")) {
+            auto value = valueOf("--count", arguments, at);
+            int count = 0;
+            if (!value ||
+                std::from_chars(value->data(), value->data() + value->size(), count).ptr !=
+                    value->data() + value->size() ||
+                count < 1 || count > MAX_COUNT) {
+                return "--count needs a number of passes from 1 to " + std::to_string(MAX_COUNT);
+            }
+            options.count = count;
+        } else {
+            return "unknown argument '" + std::string(argument) + "'";
+        }
+    }
+    return options;
+}
+
+std::string scientific(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2E", value);
+    return text;
+}
+
+std::string hexByte(std::uint8_t byte) {
+    char text[4];
+    std::snprintf(text, sizeof text, "%02X", byte);
+    return text;
+}
+
+// A value as the panel shows it: sign, units, point, tenths, hundredths; a code beyond a digit
+// in brackets.
+std::string panelValue(const std::array<std::uint8_t, 8>& status, int units, bool negative) {
+    std::string text(negative ? "-" : "+");
+    for (int address = units; address > units - 3; --address) {
+        const int code = measure::readoutCode(status[static_cast<std::size_t>(address)]);
+        text += code <= 9 ? std::to_string(code) : "[" + std::to_string(code) + "]";
+        if (address == units) {
+            text += '.';
+        }
+    }
+    return text;
+}
+
+void printPass(std::ostream& out, int number, const measure::ProbedPass& pass) {
+    out << "pass " << number << ":";
+    if (const auto& fault = pass.checked.fault) {
+        out << " no reading: the port " << fault->port
+            << (fault->vanished ? " is gone (unplugged, or its driver unloaded)\n"
+                                : " answered with an error\n");
+        return;
+    }
+    out << " status";
+    for (std::uint8_t byte : pass.status) {
+        out << ' ' << hexByte(byte);
+    }
+    const int range = measure::readoutCode(pass.status[0]);
+    const int signs = measure::readoutCode(pass.status[7]);
+    out << "\n        range " << range << " (" << scientific(measure::rangeFactor(range))
+        << ")  first " << panelValue(pass.status, 3, (signs & 1) != 0) << "  second "
+        << panelValue(pass.status, 6, (signs & 2) != 0) << "\n        values "
+        << scientific(pass.checked.reading.first) << ' ' << scientific(pass.checked.reading.second)
+        << '\n';
+}
+
+std::string portLine(const ProbeOptions& options,
+                     const platform::instrument::Instrument& instrument) {
+    if (const auto& port = instrument.port) {
+        return "port " + port->device + ": free, claimed for this probe alone\nmodes " +
+               port->modes + "; now in " + port->mode + " mode";
+    }
+    if (options.instrument == "none") {
+        return "port: none, the machine has no printer port";
+    }
+    if (options.instrument == "sim") {
+        return "port: the simulated read-out, nothing in its holder";
+    }
+    return "port: readings replayed from " + options.instrument.substr(7);
+}
+
+}  // namespace
+
+int runProbe(CommandArguments arguments, platform::instrument::PortCalls& calls, std::ostream& out,
+             std::ostream& err) {
+    auto parsed = parseProbe(arguments);
+    if (const auto* problem = std::get_if<std::string>(&parsed)) {
+        err << "jr4lab probe: " << *problem
+            << "; usage: jr4lab probe [--instrument KIND] [--count N]\n";
+        return COMMAND_UNUSABLE_ARGUMENTS;
+    }
+    const auto& options = std::get<ProbeOptions>(parsed);
+    out << "instrument " << options.instrument << '\n';
+    auto opened = platform::instrument::openInstrument(options.instrument, 0, calls);
+    if (const auto* problem = std::get_if<platform::instrument::InstrumentError>(&opened)) {
+        out << "not usable: " << problem->message << '\n'
+            << "verdict: " << measure::verdictText(measure::ProbeVerdict::NoPort) << '\n';
+        return COMMAND_UNUSABLE_INPUT;
+    }
+    const auto& instrument = std::get<platform::instrument::Instrument>(opened);
+    out << portLine(options, instrument) << '\n';
+
+    std::vector<measure::ProbedPass> passes;
+    std::chrono::steady_clock::duration passTime{};
+    if (measure::hasPrinterPort(*instrument.ports)) {
+        for (int number = 1; number <= options.count; ++number) {
+            const auto start = std::chrono::steady_clock::now();
+            passes.push_back(measure::probePass(*instrument.ports));
+            passTime += std::chrono::steady_clock::now() - start;
+            printPass(out, number, passes.back());
+        }
+    }
+    if (!passes.empty()) {
+        const double microseconds = std::chrono::duration<double, std::micro>(passTime).count() /
+                                    static_cast<double>(passes.size());
+        char text[64];
+        std::snprintf(text, sizeof text, "%.1f", microseconds);
+        out << "time per pass: " << text << " us, the mean of " << passes.size() << '\n';
+    }
+    const measure::ProbeVerdict verdict = measure::probeVerdict(passes);
+    out << "verdict: " << measure::verdictText(verdict) << '\n';
+    return verdict == measure::ProbeVerdict::ReadoutAnswers ? COMMAND_DONE : COMMAND_UNUSABLE_INPUT;
+}
+
+int probeCommand(CommandArguments arguments) {
+    return runProbe(arguments, platform::instrument::systemPortCalls(), std::cout, std::cerr);
+}
+
+}  // namespace app

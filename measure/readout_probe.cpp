@@ -1,0 +1,79 @@
+#include "measure/readout_probe.h"
+
+#include <algorithm>
+
+namespace measure {
+namespace {
+
+// The machine's ports as the reader sees them, noting each status byte by the address last
+// written.
+class RecordingPorts final : public platform::Ports {
+  public:
+    RecordingPorts(platform::Ports& ports, std::array<std::uint8_t, 8>& status)
+        : ports_(ports), status_(status) {}
+    std::uint16_t readMemoryWord(std::uint16_t segment, std::uint16_t offset) override {
+        return ports_.readMemoryWord(segment, offset);
+    }
+    std::optional<platform::PortFault> takeFault() override { return ports_.takeFault(); }
+    void output(std::uint16_t port, std::uint8_t value) override {
+        address_ = value & 0x07;
+        ports_.output(port, value);
+    }
+    std::uint8_t input(std::uint16_t port) override {
+        const std::uint8_t value = ports_.input(port);
+        status_[address_] = value;
+        return value;
+    }
+
+  private:
+    platform::Ports& ports_;
+    std::array<std::uint8_t, 8>& status_;
+    std::size_t address_ = 0;
+};
+
+bool allBlank(const ProbedPass& pass) {
+    return std::all_of(pass.status.begin(), pass.status.end(),
+                       [](std::uint8_t byte) { return byte == 0xFF; });
+}
+
+}  // namespace
+
+bool hasPrinterPort(platform::Ports& ports) {
+    return ports.readMemoryWord(platform::BIOS_DATA_SEGMENT, platform::FIRST_PRINTER_PORT_OFFSET) !=
+           0;
+}
+
+ProbedPass probePass(platform::Ports& ports) {
+    ProbedPass pass;
+    RecordingPorts recording(ports, pass.status);
+    pass.checked = readInstrumentChecked(recording);
+    return pass;
+}
+
+ProbeVerdict probeVerdict(std::span<const ProbedPass> passes) {
+    ProbeVerdict verdict = ProbeVerdict::NoPort;
+    for (const ProbedPass& pass : passes) {
+        if (pass.checked.fault) {
+            continue;
+        }
+        if (!allBlank(pass)) {
+            return ProbeVerdict::ReadoutAnswers;
+        }
+        verdict = ProbeVerdict::PortWithoutReadout;
+    }
+    return verdict;
+}
+
+std::string_view verdictText(ProbeVerdict verdict) {
+    switch (verdict) {
+        case ProbeVerdict::NoPort:
+            return "no port";
+        case ProbeVerdict::PortWithoutReadout:
+            return "port answers but no read-out (every status byte 0xFF)";
+        case ProbeVerdict::ReadoutAnswers:
+            break;
+    }
+    return "read-out answers";
+}
+
+}  // namespace measure
