@@ -18,21 +18,6 @@ using platform::DosColour;
 
 namespace {
 
-// The bedding azimuth that the operator sees for the strike s of the file.
-float beddingAzimuthOf(float s) {
-    float azimuth = s - 270.0f;
-    return azimuth < 0 ? azimuth + 360.0f : azimuth;
-}
-
-float strikeOf(float beddingAzimuth) {
-    float s = beddingAzimuth + 270.0f;
-    return s >= 360.0f ? s - 360.0f : s;
-}
-
-double volumeCm3(float volumeM3) {
-    return static_cast<double>(volumeM3) * 1000000.0;
-}
-
 void printCommands(platform::TextScreen& screen) {
     shell::printTwoColour(screen, "N", "-номер, "_cp866, DosColour::Yellow, DosColour::LightGreen);
     shell::printTwoColour(screen, "M", "-ремарка, "_cp866, DosColour::Yellow,
@@ -79,8 +64,8 @@ void enterRemark(platform::Platform& platform, specimens::SpecimenHeader& header
 void runCommands(platform::Platform& platform, shell::ProgramState& state,
                  std::string_view readName, EditFlags& flags) {
     specimens::SpecimenHeader& header = state.specimen.header;
-    float specimenAngle = -header.b;
-    float beddingAzimuth = beddingAzimuthOf(header.s);
+    float specimenAngle = specimens::shownSpecimenAngle(header.b);
+    float beddingAzimuth = specimens::shownBeddingAzimuth(header.s);
     platform.screen.newLine();
     for (;;) {
         printCommands(platform.screen);
@@ -100,7 +85,7 @@ void runCommands(platform::Platform& platform, shell::ProgramState& state,
                 shell::enterBoundedNumber(platform, specimenAngle, "<M [°]"_cp866, -180, 180,
                                           changed);
                 if (changed != 0) {
-                    header.b = -specimenAngle;
+                    header.b = specimens::storedSpecimenAngle(specimenAngle);
                 }
                 break;
             case 'S':
@@ -108,17 +93,17 @@ void runCommands(platform::Platform& platform, shell::ProgramState& state,
                 shell::enterBoundedNumber(platform, beddingAzimuth, "AzT [°]"_cp866, 0, 360,
                                           changed);
                 if (changed != 0) {
-                    header.s = strikeOf(beddingAzimuth);
+                    header.s = specimens::strikeAsEdited(beddingAzimuth);
                 }
                 break;
             case 'D':
                 shell::enterBoundedNumber(platform, header.d, "<T [°]"_cp866, -180, 180, changed);
                 break;
             case 'V': {
-                auto volume = static_cast<float>(volumeCm3(header.v));
+                auto volume = static_cast<float>(specimens::volumeCm3(header.v));
                 shell::enterBoundedNumber(platform, volume, "volume [10-6 m3]", 1, 100, changed);
                 if (changed != 0) {
-                    header.v = volume * 0.000001f;
+                    header.v = specimens::volumeOfTypedCm3(volume);
                 }
                 break;
             }
@@ -144,14 +129,14 @@ void showHeader(platform::TextScreen& screen, const specimens::SpecimenHeader& h
     screen.newLine();
     shell::printLabelValue(screen, "AzM=", "###.#", header.a, DosColour::LightGreen,
                            DosColour::LightMagenta);
-    shell::printLabelValue(screen, "  <M=", "###.#", -header.b, DosColour::LightGreen,
-                           DosColour::LightMagenta);
-    shell::printLabelValue(screen, "  AzT=", "###.#", beddingAzimuthOf(header.s),
+    shell::printLabelValue(screen, "  <M=", "###.#", specimens::shownSpecimenAngle(header.b),
+                           DosColour::LightGreen, DosColour::LightMagenta);
+    shell::printLabelValue(screen, "  AzT=", "###.#", specimens::shownBeddingAzimuth(header.s),
                            DosColour::LightGreen, DosColour::LightMagenta);
     shell::printLabelValue(screen, "  <T=", "###.#", header.d, DosColour::LightGreen,
                            DosColour::LightMagenta);
-    shell::printLabelValue(screen, "  v=", "##.#", volumeCm3(header.v), DosColour::LightGreen,
-                           DosColour::LightMagenta);
+    shell::printLabelValue(screen, "  v=", "##.#", specimens::volumeCm3(header.v),
+                           DosColour::LightGreen, DosColour::LightMagenta);
     screen.setColour(DosColour::Yellow);
     screen.print(" cм.куб."_cp866);
     screen.newLine();

@@ -1,7 +1,7 @@
 #include "editor/new_number.h"
 
 #include "platform/dos_names.h"
-#include "specimens/new_specimen.h"
+#include "specimens/specimen_number.h"
 
 namespace editor {
 

@@ -9,9 +9,9 @@
 
 namespace editor {
 
-// Whether the specimen read from the file of `readName` may be renamed `number`: 1 to 8
-// characters, a plain file name, and not the number of another specimen of the working
-// directory. A refused number is answered on the screen with the reason.
+// Whether the specimen read from the file of `readName` may be renamed `number`: back to its
+// own number, or one that a new specimen could take (specimens::checkSpecimenNumber). A
+// refused number is answered on the screen with the reason.
 bool acceptNewNumber(platform::TextScreen& screen, const shell::ProgramState& state,
                      std::string_view number, std::string_view readName);
 

@@ -4,6 +4,7 @@
 #include "platform/cp866_literal.h"
 #include "shell/output_template.h"
 #include "shell/screen_rows.h"
+#include "specimens/step_label.h"
 
 namespace measure {
 
@@ -31,16 +32,13 @@ void printField(platform::TextScreen& screen, std::string_view pattern, float va
 }  // namespace
 
 void printHeaderValues(platform::TextScreen& screen, const specimens::SpecimenHeader& header) {
-    float beddingAzimuth = header.s - 270.0f;
-    if (beddingAzimuth < 0) {
-        beddingAzimuth += 360.0f;
-    }
     printLabelValueWithinRow(screen, "     АзМ="_cp866, "###.#", header.a);
-    printLabelValueWithinRow(screen, "   <М="_cp866, "###.#", -header.b);
-    printLabelValueWithinRow(screen, "   АзТ="_cp866, "###.#", beddingAzimuth);
+    printLabelValueWithinRow(screen, "   <М="_cp866, "###.#",
+                             specimens::shownSpecimenAngle(header.b));
+    printLabelValueWithinRow(screen, "   АзТ="_cp866, "###.#",
+                             specimens::shownBeddingAzimuth(header.s));
     printLabelValueWithinRow(screen, "   <Т="_cp866, "###.#", header.d);
-    printLabelValueWithinRow(screen, "   Объем="_cp866, "##.#",
-                             static_cast<double>(header.v) * 1000000.0);
+    printLabelValueWithinRow(screen, "   Объем="_cp866, "##.#", specimens::volumeCm3(header.v));
     screen.setColour(DosColour::Yellow);
     shell::printWithinRow(screen, " cм.куб."_cp866);
     screen.newLine();
@@ -55,9 +53,7 @@ void printDialogLine(platform::TextScreen& screen, int row, const specimens::Mea
                      float standardVolume) {
     screen.locate(row, 3);
     screen.setColour(DosColour::LightMagenta);
-    if (line.stepLabel.size() > 1) {
-        shell::printWithinRow(screen, std::string_view(line.stepLabel).substr(1, 3));
-    }
+    shell::printWithinRow(screen, specimens::stepWithoutKind(line.stepLabel));
     screen.locate(row, 6);
     printField(screen, " ##.#", line.a95, DosColour::Yellow);
     printField(screen, " ##.##^^^^ ", line.MAG, DosColour::LightMagenta);

@@ -10,6 +10,7 @@
 #include "shell/output_template.h"
 #include "shell/prompts.h"
 #include "shell/screen_rows.h"
+#include "specimens/step_label.h"
 
 namespace measure {
 
@@ -37,10 +38,8 @@ constexpr int SIDE_LABEL_COLUMN = 64;
 constexpr int SIDE_COMMENT_COLUMN = 69;
 
 std::string_view kindLetter(const specimens::Specimen& specimen) {
-    if (specimen.lines.empty() || specimen.lines.back().stepLabel.empty()) {
-        return {};
-    }
-    return std::string_view(specimen.lines.back().stepLabel).substr(0, 1);
+    return specimen.lines.empty() ? std::string_view()
+                                  : specimens::stepKind(specimen.lines.back().stepLabel);
 }
 
 void printAt(platform::TextScreen& screen, int row, int column, std::string_view text,
@@ -95,10 +94,8 @@ void drawLastLines(platform::TextScreen& screen, const shell::ProgramState& stat
         const specimens::MeasurementLine& line =
             specimen.lines[static_cast<std::size_t>(lineNumber - 1)];
         printDialogLine(screen, row, line, state.standardVolume);
-        const std::string_view label = line.stepLabel;
         printAt(screen, row + SIDE_ENTRY_OFFSET, SIDE_LABEL_COLUMN,
-                label.size() > 1 ? label.substr(1, 3) : std::string_view(),
-                DosColour::LightMagenta);
+                specimens::stepWithoutKind(line.stepLabel), DosColour::LightMagenta);
         printAt(screen, row + SIDE_ENTRY_OFFSET, SIDE_COMMENT_COLUMN,
                 line.comment.empty() ? std::string_view("-----") : line.comment,
                 DosColour::LightMagenta);

@@ -1,10 +1,9 @@
 #include "plots/decay_curve.h"
 
 #include <algorithm>
-#include <string>
 
 #include "shell/output_template.h"
-#include "specimens/number_value.h"
+#include "specimens/step_label.h"
 
 namespace plots {
 
@@ -25,23 +24,15 @@ constexpr DosColour POINT_COLOUR = DosColour::Yellow;
 constexpr DosColour CURVE_COLOUR = DosColour::LightCyan;
 constexpr DosColour TICK_COLOUR = DosColour::LightBlue;
 constexpr DosColour REFERENCE_COLOUR = DosColour::Red;
-constexpr std::size_t LABEL_FIELD = 4;
 
 }  // namespace
-
-float cleaningParameter(std::string_view stepLabel) {
-    std::string field(stepLabel);
-    if (field.size() < LABEL_FIELD) {
-        field.resize(LABEL_FIELD, ' ');
-    }
-    return specimens::singleValue(std::string_view(field).substr(field.size() - 3));
-}
 
 DecayScale findDecayScale(const specimens::Specimen& specimen) {
     DecayScale scale;
     for (const specimens::MeasurementLine& line : specimen.lines) {
         scale.maxMagnetization = std::max(scale.maxMagnetization, line.MAG);
-        scale.maxParameter = std::max(scale.maxParameter, cleaningParameter(line.stepLabel));
+        scale.maxParameter =
+            std::max(scale.maxParameter, specimens::cleaningParameter(line.stepLabel));
     }
     return scale;
 }
@@ -54,8 +45,9 @@ void drawDecayCurve(platform::GraphicsScreen& graphics, const specimens::Specime
     points.reserve(specimen.lines.size());
     for (const specimens::MeasurementLine& line : specimen.lines) {
         const float relative = scale.maxMagnetization > 0 ? line.MAG / scale.maxMagnetization : 0;
-        points.push_back({cleaningParameter(line.stepLabel) / scale.maxParameter * AXIS_LENGTH,
-                          AXIS_Y + relative * CURVE_HEIGHT});
+        points.push_back(
+            {specimens::cleaningParameter(line.stepLabel) / scale.maxParameter * AXIS_LENGTH,
+             AXIS_Y + relative * CURVE_HEIGHT});
         graphics.drawCircle(points.back(), POINT_RADIUS, POINT_COLOUR);
     }
     for (std::size_t k = 1; k < points.size(); ++k) {

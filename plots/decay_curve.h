@@ -3,7 +3,6 @@
 // lines.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "platform/graphics_screen.h"
@@ -11,10 +10,6 @@
 #include "specimens/specimen.h"
 
 namespace plots {
-
-// The number in the last three characters of the label as it stands in its 4-column field
-// of the file, 0 when they begin with no number: T650 gives 650, M5 gives 5, NRM gives 0.
-float cleaningParameter(std::string_view stepLabel);
 
 struct DecayScale {
     float maxMagnetization = 0;  // the largest MAG, at least 0

@@ -7,6 +7,7 @@
 #include "shell/output_template.h"
 #include "shell/prompts.h"
 #include "shell/screen_rows.h"
+#include "specimens/step_label.h"
 
 namespace plots {
 
@@ -32,7 +33,7 @@ std::string shownLabel(const std::string& label, bool first) {
     if (label.find_first_not_of(' ') == std::string::npos) {
         return "?";
     }
-    return first ? label : label.substr(1);
+    return first ? label : std::string(specimens::stepWithoutKind(label));
 }
 
 }  // namespace

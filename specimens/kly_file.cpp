@@ -10,9 +10,8 @@ std::string klyFileName(const shell::ProgramState& state, std::string_view name)
 }
 
 std::vector<std::string> klyFileLines(const SpecimenHeader& header, std::string_view name) {
-    const double volumeCm3 = static_cast<double>(header.v) * 1000000.0;
-    std::string first = shell::formatWithTemplate(R"(\        \  \       \##.##)",
-                                                  {name, std::string_view("Volume="), volumeCm3});
+    std::string first = shell::formatWithTemplate(
+        R"(\        \  \       \##.##)", {name, std::string_view("Volume="), volumeCm3(header.v)});
     first += "   ";
     first += header.remark;
     return {first, " N   Parametr(grad.C)  Sasc(ed.CI)  Range  Comment.",

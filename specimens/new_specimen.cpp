@@ -1,7 +1,5 @@
 #include "specimens/new_specimen.h"
 
-#include <algorithm>
-
 #include "platform/cp866_literal.h"
 #include "shell/prompts.h"
 #include "shell/yes_no_question.h"
@@ -9,43 +7,13 @@
 #include "specimens/kly_file.h"
 #include "specimens/pmd_file.h"
 #include "specimens/specimen_list.h"
-#include "specimens/specimen_name.h"
+#include "specimens/specimen_number.h"
 
 namespace specimens {
 
 using platform::DosColour;
 
 namespace {
-
-constexpr std::size_t LONGEST_NAME = 8;
-
-void refuseTooLong(platform::TextScreen& screen) {
-    screen.advanceToColumn(5);
-    screen.print("Число знаков в имени файла не может быть больше 8"_cp866);
-    screen.newLine();
-}
-
-void refuseNotFileName(platform::TextScreen& screen) {
-    screen.setColour(DosColour::LightGreen);
-    screen.newLine();
-    screen.advanceToColumn(10);
-    screen.print("НЕДОПУСТИМЫЙ НОМЕР ОБРАЗЦА !!!"_cp866);
-    screen.newLine();
-    screen.advanceToColumn(5);
-    screen.print("В номере нельзя пробел, точку и знаки \\ / : * ? \" < > | + = ; , [ ]"_cp866);
-    screen.newLine();
-    screen.advanceToColumn(5);
-    screen.print("и нельзя имена устройств CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9"_cp866);
-    screen.newLine();
-}
-
-void refuseTaken(platform::TextScreen& screen) {
-    screen.setColour(DosColour::LightGreen);
-    screen.newLine();
-    screen.advanceToColumn(10);
-    screen.print("ТАКОЙ НОМЕР УЖЕ СУЩЕСТВУЕТ !!!"_cp866);
-    screen.newLine();
-}
 
 // Asks until a number is typed; an empty one is asked again.
 void enterSpecimenNumber(platform::Platform& platform, std::string_view question,
@@ -117,49 +85,14 @@ DuplicatesEnd makeDuplicates(platform::Platform& platform, shell::ProgramState& 
 
 }  // namespace
 
-NumberCheck checkSpecimenNumber(const shell::ProgramState& state, std::string_view name) {
-    if (name.size() > LONGEST_NAME) {
-        return NumberCheck::TooLong;
-    }
-    // Refused before any file is looked at, so that a number never becomes another path.
-    if (!isPlainFileName(name)) {
-        return NumberCheck::NotFileName;
-    }
-    return isNameTaken(state, name) ? NumberCheck::Taken : NumberCheck::Fresh;
-}
-
-bool showNumberRefusal(platform::TextScreen& screen, NumberCheck check) {
-    switch (check) {
-        case NumberCheck::TooLong:
-            refuseTooLong(screen);
-            return true;
-        case NumberCheck::NotFileName:
-            refuseNotFileName(screen);
-            return true;
-        case NumberCheck::Taken:
-            refuseTaken(screen);
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool isNameTaken(const shell::ProgramState& state, std::string_view name) {
-    auto end = state.specimenList.begin() + std::max<std::int16_t>(state.specimenCount, 0);
-    return std::find(state.specimenList.begin(), end, name) != end;
-}
-
 void enterOrientation(platform::Platform& platform, shell::ProgramState& state) {
     specimens::SpecimenHeader& header = state.specimen.header;
     // The stored azimuths hold the correction, which has a question of its own: they are
     // proposed as typed, so that Enter through the questions stores the same header again.
     const double storedCorrection = state.declinationCorrection;
     auto specimenAzimuth = static_cast<float>(header.a - storedCorrection);
-    float specimenAngle = -header.b;
-    auto beddingAzimuth = static_cast<float>(header.s - 270.0 - storedCorrection);
-    if (beddingAzimuth < 0) {
-        beddingAzimuth += 360.0f;
-    }
+    float specimenAngle = shownSpecimenAngle(header.b);
+    float beddingAzimuth = shownBeddingAzimuth(header.s, storedCorrection);
     std::int16_t changed = 0;  // the creation screen stores the values whether changed or not
     for (;;) {
         platform::TextScreen& screen = platform.screen;
@@ -181,18 +114,15 @@ void enterOrientation(platform::Platform& platform, shell::ProgramState& state) 
                                   changed);
         shell::enterBoundedNumber(platform, state.declinationCorrection,
                                   "Магнитная поправка   [°] "_cp866, -180, 180, changed);
-        auto volumeCm3 = static_cast<float>(static_cast<double>(header.v) * 1000000.0);
-        shell::enterBoundedNumber(platform, volumeCm3, "Объем          [см.куб.] "_cp866, 1, 100,
+        auto volume = static_cast<float>(volumeCm3(header.v));
+        shell::enterBoundedNumber(platform, volume, "Объем          [см.куб.] "_cp866, 1, 100,
                                   changed);
 
         const float correction = state.declinationCorrection;
-        header.v = volumeCm3 * 0.000001f;
+        header.v = volumeOfTypedCm3(volume);
         header.a = specimenAzimuth + correction;
-        header.b = -specimenAngle;
-        header.s = beddingAzimuth + 270.0f + correction;
-        if (header.s > 360.0f) {
-            header.s -= 360.0f;
-        }
+        header.b = storedSpecimenAngle(specimenAngle);
+        header.s = strikeAsCreated(beddingAzimuth, correction);
 
         screen.newLine();
         if (shell::askYesNo(platform, "    Все правильно ["_cp866, CREATION_QUESTION,

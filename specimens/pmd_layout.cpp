@@ -89,7 +89,7 @@ float volumeInCubicMetres(const HeaderTexts& texts) {
     if (!texts.volumeInCm3) {
         return singleValue(texts.values[4]);
     }
-    const double cubicMetres = numberValue(texts.values[4]) / 1000000.0;
+    const double cubicMetres = numberValue(texts.values[4]) / CM3_PER_M3;
     return std::fabs(cubicMetres) <= std::numeric_limits<float>::max()
                ? static_cast<float>(cubicMetres)
                : 0;
@@ -154,9 +154,9 @@ std::string dateAndTime(const platform::DateTime& when) {
 }  // namespace
 
 std::string pmdHeaderLine(const SpecimenHeader& header, const platform::DateTime& written) {
-    const double volumeCm3 = static_cast<double>(header.v) * 1000000.0;
-    return shell::formatWithTemplate(HEADER_TEMPLATE, {std::string_view(header.name), header.a,
-                                                       header.b, header.s, header.d, volumeCm3}) +
+    return shell::formatWithTemplate(HEADER_TEMPLATE,
+                                     {std::string_view(header.name), header.a, header.b, header.s,
+                                      header.d, volumeCm3(header.v)}) +
            "  " + dateAndTime(written);
 }
 

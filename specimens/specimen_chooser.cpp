@@ -21,8 +21,6 @@ namespace {
 
 using Action = ChooserAnswer::Action;
 
-constexpr std::size_t LONGEST_NAME = 8;
-
 struct Heading {
     int column;
     std::string_view text;
@@ -110,7 +108,7 @@ ChooserAnswer interpretChooserAnswer(std::string_view answer, std::int16_t listP
     if (answer == "D") {
         return {Action::ChangeDirectory, 0, {}};
     }
-    if (answer.size() > LONGEST_NAME) {
+    if (answer.size() > LONGEST_SPECIMEN_NUMBER) {
         return {Action::AskAgain, listPosition,
                 "ЧИСЛО ЗНАКОВ В ИМЕНИ ФАЙЛА НЕ МОЖЕТ БЫТЬ БОЛЬШЕ 8"_cp866};
     }

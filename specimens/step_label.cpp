@@ -6,6 +6,7 @@
 #include "shell/screen_rows.h"
 #include "shell/yes_no_question.h"
 #include "specimens/file_outcome.h"
+#include "specimens/number_value.h"
 
 namespace specimens {
 
@@ -22,18 +23,34 @@ bool confirm(platform::Platform& platform, std::string_view question) {
 
 }  // namespace
 
+std::string_view stepKind(std::string_view label) {
+    return label.substr(0, 1);
+}
+
+std::string_view stepWithoutKind(std::string_view label) {
+    return label.size() > 1 ? label.substr(1, STEP_LABEL_WIDTH - 1) : std::string_view();
+}
+
+float cleaningParameter(std::string_view label) {
+    std::string field(label);
+    if (field.size() < STEP_LABEL_WIDTH) {
+        field.resize(STEP_LABEL_WIDTH, ' ');
+    }
+    return singleValue(std::string_view(field).substr(field.size() - 3));
+}
+
 void enterStepLabel(platform::Platform& platform, std::string& label) {
     platform::TextScreen& screen = platform.screen;
     for (;;) {
         shell::enterText(platform, "Параметр чистки "_cp866, label, 4);
         label = platform::upperAscii(label);
-        if (label.size() < 2 || label.size() > 4) {
+        if (label.size() < 2 || label.size() > STEP_LABEL_WIDTH) {
             // The message says 5; 4 characters are what the label's field in the file holds.
             shell::printOwnLine(screen, 5,
                                 "Число знаков не должно быть меньше 2 и больще 5 "_cp866);
             continue;
         }
-        if (label.front() == 'T' || label.front() == 'M') {
+        if (stepKind(label) == "T" || stepKind(label) == "M") {
             return;
         }
         if (label == "NRM" || label == "ARN") {

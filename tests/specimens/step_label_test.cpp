@@ -69,3 +69,31 @@ TEST(StepLabel, TheQuestionsOfTheDialogue) {
 }
 
 }  // namespace
+
+// The parts of a label as the screens and the decay curve take them, including labels read
+// back from a file with the blanks of their 4-column field.
+TEST(StepLabel, TakenApart) {
+    struct Case {
+        const char* label;
+        const char* kind;
+        const char* withoutKind;
+        float parameter;
+    };
+    const Case cases[] = {
+        {"T650", "T", "650", 650},
+        {"M5", "M", "5", 5},
+        {"M5  ", "M", "5  ", 5},
+        {"NRM", "N", "RM", 0},
+        {"NRM ", "N", "RM ", 0},
+        {"T", "T", "", 0},
+        {"", "", "", 0},
+        {"T12", "T", "12", 12},
+        {" T50", " ", "T50", 0},
+        {"T6500", "T", "650", 500},  // too long for the field: only its last three count
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(specimens::stepKind(c.label), c.kind) << c.label;
+        EXPECT_EQ(specimens::stepWithoutKind(c.label), c.withoutKind) << c.label;
+        EXPECT_EQ(specimens::cleaningParameter(c.label), c.parameter) << c.label;
+    }
+}
