@@ -7,6 +7,7 @@
 #include "platform/cp866_literal.h"
 #include "platform/dos_names.h"
 #include "specimens/file_outcome.h"
+#include "specimens/interpretation_file.h"
 #include "specimens/pmd_file.h"
 
 namespace editor {
@@ -22,6 +23,26 @@ std::string joined(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
+// The kept fits of the old number follow the specimen to its new one.
+specimens::FileOutcome carryInterpretations(platform::Platform& platform,
+                                            const shell::ProgramState& state,
+                                            std::string_view readName) {
+    const std::string folder = state.workDrive + state.workPath;
+    const specimens::KeepOutcome carried = specimens::renameInterpretations(
+        platform.files, folder, readName, state.specimen.header.name);
+    if (carried.ok()) {
+        return {};
+    }
+    const std::string path = specimens::interpretationFilePath(folder);
+    if (carried.badLine > 0) {
+        return specimens::notSpecimenFile(
+            path, joined({"ОШИБКА В СТРОКЕ "_cp866, std::to_string(carried.badLine),
+                          ", ИНТЕРПРЕТАЦИИ НЕ ПЕРЕНЕСЕНЫ"_cp866}));
+    }
+    return carried.reading ? specimens::readFailure(path, carried.error)
+                           : specimens::writeFailure(path, carried.error);
+}
+
 // The whole specimen under its number, and the file of its old number removed. On failure the
 // files are as they were before, as far as the disk allows, and the outcome says so.
 specimens::FileOutcome writeEditedSpecimen(platform::Platform& platform, shell::ProgramState& state,
@@ -35,7 +56,7 @@ specimens::FileOutcome writeEditedSpecimen(platform::Platform& platform, shell::
     const FileError removed = platform.files.remove(oldPath);
     // An old file that has gone meanwhile leaves the specimen with its one new file.
     if (removed == FileError::None || removed == FileError::NotFound) {
-        return {};
+        return carryInterpretations(platform, state, readName);
     }
     // The old file stays, so the new one is taken back: the specimen keeps its one file.
     const std::string newPath = specimens::pmdFileName(state, name);

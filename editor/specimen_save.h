@@ -1,5 +1,6 @@
 // The last phase of the editor: the question whether to write the changed specimen, and the
-// writing under its number, the file of its old number removed after a renaming.
+// writing under its number, the file of its old number removed after a renaming and its
+// kept fits carried over to the new number.
 #pragma once
 
 #include <string_view>

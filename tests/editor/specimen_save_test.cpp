@@ -151,4 +151,48 @@ TEST(SpecimenSave, TheEditsStayInMemoryWhenTheSaveFails) {
     EXPECT_EQ(editor.namesOnDisk(), std::vector<std::string>{"12A.pmd"});
 }
 
+// Passes every call on, except the first replacement of the interpretation file, which fails.
+class RefusedInterpretationWrite : public testing_support::FaultyFiles {
+  public:
+    explicit RefusedInterpretationWrite(platform::Files& inner)
+        : FaultyFiles(inner), inner_(inner) {}
+    FileError replace(std::string_view path, std::span<const std::string> lines) override {
+        if (path.ends_with("interpretations.csv") && refusals_-- > 0) {
+            return FileError::WriteFailed;
+        }
+        return inner_.replace(path, lines);
+    }
+
+  private:
+    platform::Files& inner_;
+    int refusals_ = 1;
+};
+
+TEST(SpecimenSave, KeptFitsFollowARenamedSpecimenEvenAfterAFailedWrite) {
+    const std::string header =
+        "specimen,component,kind,coordinates,first_step,last_step,excluded_steps,dec,inc,mad,"
+        "dang,n,time\r\n";
+    const std::string other = "7C,ChRM,plane,bedding,T100,T300,,1,2,3,,3,2026-12-20T10:00\r\n";
+    EditorSession editor;
+    editor.files.emplace_back(
+        "interpretations.csv",
+        header + "12A,ChRM,line,bedding,NRM,T200,,4,5,6,7,3,2026-12-20T10:00\r\n" + other);
+    std::unique_ptr<RefusedInterpretationWrite> files;
+    editor.fileService = [&](testing_support::HeadlessSession& s) -> platform::Files& {
+        files = std::make_unique<RefusedInterpretationWrite>(s.files);
+        return *files;
+    };
+    // The first Y writes 12B but not its fits; the second carries them over.
+    EXPECT_TRUE(editor.edit("yn12B{Enter}" + LEAVE + "yy"));
+    const std::string asked = "     Записать [Y/N] ? ( По умолчанию - Y )\n";
+    EXPECT_NE(editor.screen().find(asked +
+                                   "         ФАЙЛ C:\\interpretations.csv НЕ ЗАПИСАН !!!\n"
+                                   "         ДИСК ЗАЩИЩЕН ОТ ЗАПИСИ ИЛИ ПЕРЕПОЛНЕН\n" +
+                                   asked),
+              std::string::npos);
+    EXPECT_EQ(editor.namesOnDisk(), (std::vector<std::string>{"12B.pmd", "interpretations.csv"}));
+    EXPECT_EQ(editor.file("interpretations.csv"),
+              header + other + "12B,ChRM,line,bedding,NRM,T200,,4,5,6,7,3,2026-12-20T10:00\r\n");
+}
+
 }  // namespace

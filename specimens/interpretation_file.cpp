@@ -1,0 +1,336 @@
+#include "specimens/interpretation_file.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/cp866.h"
+#include "platform/dos_names.h"
+
+namespace specimens {
+namespace {
+
+enum Column {
+    SPECIMEN,
+    COMPONENT,
+    KIND,
+    COORDINATES,
+    FIRST,
+    LAST,
+    EXCLUDED,
+    DEC,
+    INC,
+    MAD,
+    DANG,
+    N,
+    TIME,
+    COLUMN_COUNT
+};
+
+constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
+
+std::vector<std::string> splitCsv(std::string_view row, bool& wellFormed) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    wellFormed = true;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const char c = row[i];
+        if (quoted) {
+            if (c != '"') {
+                fields.back() += c;
+            } else if (i + 1 < row.size() && row[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (c == ',') {
+            fields.emplace_back();
+        } else if (c == '"' && fields.back().empty()) {
+            quoted = true;
+        } else {
+            fields.back() += c;
+        }
+    }
+    wellFormed = !quoted;
+    return fields;
+}
+
+std::string csvField(std::string_view text) {
+    if (text.find_first_of(",\"") == std::string_view::npos &&
+        (text.empty() || (text.front() != ' ' && text.back() != ' '))) {
+        return std::string(text);
+    }
+    std::string field = "\"";
+    for (char c : text) {
+        field += c;
+        if (c == '"') {
+            field += '"';
+        }
+    }
+    return field + '"';
+}
+
+// The shortest text that reads back as the same double.
+std::string numberText(double value) {
+    std::array<char, 32> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    return std::string(buffer.data(), end);
+}
+
+std::optional<double> numberFrom(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> integerFrom(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string timeText(const platform::DateTime& t) {
+    std::array<char, 32> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02dT%02d:%02d", t.year, t.month, t.day,
+                  t.hour, t.minute);
+    return buffer.data();
+}
+
+std::optional<platform::DateTime> timeFrom(std::string_view text) {
+    platform::DateTime t;
+    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+        text[13] != ':') {
+        return std::nullopt;
+    }
+    const auto part = [&](std::size_t at, std::size_t size, int& into) {
+        const auto value = integerFrom(text.substr(at, size));
+        into = value.value_or(-1);
+        return value.has_value();
+    };
+    if (!part(0, 4, t.year) || !part(5, 2, t.month) || !part(8, 2, t.day) || !part(11, 2, t.hour) ||
+        !part(14, 2, t.minute)) {
+        return std::nullopt;
+    }
+    return t;
+}
+
+std::string joinedSteps(const std::vector<std::string>& steps) {
+    std::string text;
+    for (const std::string& step : steps) {
+        text += (text.empty() ? "" : " ") + platform::cp866ToUtf8(step);
+    }
+    return text;
+}
+
+std::optional<std::vector<std::string>> stepsFrom(std::string_view text) {
+    std::vector<std::string> steps;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at) {
+            auto step = platform::utf8ToCp866(text.substr(at, end - at));
+            if (!step) {
+                return std::nullopt;
+            }
+            steps.push_back(*step);
+        }
+        at = end + 1;
+    }
+    return steps;
+}
+
+std::string rowOf(const Interpretation& r) {
+    const std::array<std::string, COLUMN_COUNT> fields = {
+        platform::cp866ToUtf8(r.specimen),
+        platform::cp866ToUtf8(r.component),
+        std::string(fitKindName(r.kind)),
+        std::string(coordinateSystemName(r.coordinates)),
+        platform::cp866ToUtf8(r.firstStep),
+        platform::cp866ToUtf8(r.lastStep),
+        joinedSteps(r.excludedSteps),
+        numberText(r.dec),
+        numberText(r.inc),
+        numberText(r.mad),
+        r.dang ? numberText(*r.dang) : "",
+        std::to_string(r.n),
+        timeText(r.time),
+    };
+    std::string row;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        row += (i ? "," : "") + csvField(fields[i]);
+    }
+    return row;
+}
+
+// Where each column of the file's header row stands; nothing when one is missing.
+std::optional<std::array<std::size_t, COLUMN_COUNT>> columnPlaces(std::string_view header) {
+    bool wellFormed = true;
+    const auto present = splitCsv(header, wellFormed);
+    bool known = true;
+    const auto wanted = splitCsv(INTERPRETATION_COLUMNS, known);
+    std::array<std::size_t, COLUMN_COUNT> places{};
+    for (std::size_t c = 0; c < COLUMN_COUNT; ++c) {
+        const auto found = std::find(present.begin(), present.end(), wanted[c]);
+        if (found == present.end()) {
+            return std::nullopt;
+        }
+        places[c] = static_cast<std::size_t>(found - present.begin());
+    }
+    return wellFormed ? std::optional(places) : std::nullopt;
+}
+
+std::optional<Interpretation> recordFrom(std::string_view row,
+                                         const std::array<std::size_t, COLUMN_COUNT>& places) {
+    bool wellFormed = true;
+    const auto fields = splitCsv(row, wellFormed);
+    if (!wellFormed) {
+        return std::nullopt;
+    }
+    const auto field = [&](Column c) -> std::string_view {
+        return places[c] < fields.size() ? std::string_view(fields[places[c]]) : "";
+    };
+    Interpretation r;
+    const auto specimen = platform::utf8ToCp866(field(SPECIMEN));
+    const auto component = platform::utf8ToCp866(field(COMPONENT));
+    const auto kind = fitKindNamed(field(KIND));
+    const auto coordinates = coordinateSystemNamed(field(COORDINATES));
+    const auto first = platform::utf8ToCp866(field(FIRST));
+    const auto last = platform::utf8ToCp866(field(LAST));
+    const auto excluded = stepsFrom(field(EXCLUDED));
+    const auto dec = numberFrom(field(DEC));
+    const auto inc = numberFrom(field(INC));
+    const auto mad = numberFrom(field(MAD));
+    const auto dang = numberFrom(field(DANG));
+    const auto n = integerFrom(field(N));
+    const auto time = timeFrom(field(TIME));
+    if (!specimen || specimen->empty() || !component || component->empty() || !kind ||
+        !coordinates || !first || !last || !excluded || !dec || !inc || !mad ||
+        (!dang && !field(DANG).empty()) || !n || !time) {
+        return std::nullopt;
+    }
+    return Interpretation{*specimen, *component, *kind, *coordinates, *first, *last, *excluded,
+                          *dec,      *inc,       *mad,  dang,         *n,     *time};
+}
+
+bool sameRecord(const Interpretation& a, const Interpretation& b) {
+    return platform::sameIgnoringCase(a.specimen, b.specimen) && a.component == b.component;
+}
+
+}  // namespace
+
+std::string interpretationFilePath(std::string_view folder) {
+    return std::string(folder) + std::string(INTERPRETATION_FILE_NAME);
+}
+
+std::vector<std::string> interpretationRows(std::span<const Interpretation> records) {
+    std::vector<std::string> rows;
+    rows.reserve(records.size() + 1);
+    rows.emplace_back(INTERPRETATION_COLUMNS);
+    for (const Interpretation& record : records) {
+        rows.push_back(rowOf(record));
+    }
+    return rows;
+}
+
+InterpretationsRead interpretationsFromRows(std::span<const std::string> rows) {
+    InterpretationsRead read;
+    if (rows.empty()) {
+        return read;
+    }
+    std::string_view header = rows.front();
+    if (header.starts_with(UTF8_BOM)) {
+        header.remove_prefix(UTF8_BOM.size());
+    }
+    const auto places = columnPlaces(header);
+    if (!places) {
+        read.badLine = 1;
+        return read;
+    }
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i].empty()) {
+            continue;
+        }
+        auto record = recordFrom(rows[i], *places);
+        if (!record) {
+            read.records.clear();
+            read.badLine = static_cast<int>(i + 1);
+            return read;
+        }
+        read.records.push_back(std::move(*record));
+    }
+    return read;
+}
+
+InterpretationsRead readInterpretations(const platform::Files& files, std::string_view folder) {
+    auto lines = files.readLines(interpretationFilePath(folder));
+    if (lines.error == platform::FileError::NotFound) {
+        return {};
+    }
+    if (!lines.ok()) {
+        InterpretationsRead failed;
+        failed.error = lines.error;
+        return failed;
+    }
+    return interpretationsFromRows(lines.value);
+}
+
+platform::FileError writeInterpretations(platform::Files& files, std::string_view folder,
+                                         std::span<const Interpretation> records) {
+    return files.replace(interpretationFilePath(folder), interpretationRows(records));
+}
+
+void replaceInterpretation(std::vector<Interpretation>& records, Interpretation record) {
+    for (Interpretation& kept : records) {
+        if (sameRecord(kept, record)) {
+            kept = std::move(record);
+            return;
+        }
+    }
+    records.push_back(std::move(record));
+}
+
+KeepOutcome keepInterpretation(platform::Files& files, std::string_view folder,
+                               const Interpretation& record) {
+    InterpretationsRead read = readInterpretations(files, folder);
+    if (!read.ok()) {
+        return {read.error, read.badLine, true};
+    }
+    replaceInterpretation(read.records, record);
+    return {writeInterpretations(files, folder, read.records)};
+}
+
+KeepOutcome renameInterpretations(platform::Files& files, std::string_view folder,
+                                  std::string_view oldName, std::string_view newName) {
+    InterpretationsRead read = readInterpretations(files, folder);
+    if (!read.ok()) {
+        return {read.error, read.badLine, true};
+    }
+    std::vector<Interpretation> others;
+    std::vector<Interpretation> renamed;
+    for (Interpretation& record : read.records) {
+        if (platform::sameIgnoringCase(record.specimen, oldName)) {
+            record.specimen = std::string(newName);
+            renamed.push_back(std::move(record));
+        } else {
+            others.push_back(std::move(record));
+        }
+    }
+    if (renamed.empty()) {
+        return {};
+    }
+    for (Interpretation& record : renamed) {
+        replaceInterpretation(others, std::move(record));
+    }
+    return {writeInterpretations(files, folder, others)};
+}
+
+}  // namespace specimens

@@ -1,0 +1,60 @@
+// The interpretation file of a folder: every kept fit of its specimens, one UTF-8 CSV file
+// beside their PMD files, a header row naming the columns, rewritten whole and atomically.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "specimens/interpretation.h"
+
+namespace specimens {
+
+inline constexpr std::string_view INTERPRETATION_FILE_NAME = "interpretations.csv";
+
+// The header row, the columns in the order they are written.
+inline constexpr std::string_view INTERPRETATION_COLUMNS =
+    "specimen,component,kind,coordinates,first_step,last_step,excluded_steps,dec,inc,mad,dang,"
+    "n,time";
+
+// The file of a folder given as a DOS path ending with "\": "C:\DATA\interpretations.csv".
+std::string interpretationFilePath(std::string_view folder);
+
+struct InterpretationsRead {
+    std::vector<Interpretation> records;
+    platform::FileError error = platform::FileError::None;
+    int badLine = 0;  // from 1: a row that cannot be read; the records are then empty
+    bool ok() const { return error == platform::FileError::None && badLine == 0; }
+};
+
+// A folder without the file has no interpretations (and no error).
+InterpretationsRead readInterpretations(const platform::Files& files, std::string_view folder);
+platform::FileError writeInterpretations(platform::Files& files, std::string_view folder,
+                                         std::span<const Interpretation> records);
+
+// The rows of the file and their reading back, for the file and its tests.
+std::vector<std::string> interpretationRows(std::span<const Interpretation> records);
+InterpretationsRead interpretationsFromRows(std::span<const std::string> rows);
+
+// Replaces the record of the same specimen (letter case ignored) and component, or adds it.
+void replaceInterpretation(std::vector<Interpretation>& records, Interpretation record);
+
+// Reads the folder's file, replaces or adds the record and writes the file again. A file that
+// cannot be read is left as it is.
+struct KeepOutcome {
+    platform::FileError error = platform::FileError::None;
+    int badLine = 0;
+    bool reading = false;  // whether the error came from reading the file
+    bool ok() const { return error == platform::FileError::None && badLine == 0; }
+};
+KeepOutcome keepInterpretation(platform::Files& files, std::string_view folder,
+                               const Interpretation& record);
+
+// The records of specimen `oldName` become records of `newName`, replacing those of the same
+// component there. Without records of the old name the file is not touched.
+KeepOutcome renameInterpretations(platform::Files& files, std::string_view folder,
+                                  std::string_view oldName, std::string_view newName);
+
+}  // namespace specimens

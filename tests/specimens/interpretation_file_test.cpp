@@ -1,0 +1,154 @@
+// The interpretation file of a folder: its rows byte for byte, read back the same, rows it
+// cannot read refused with their line, and records kept, replaced and renamed on disk.
+#include <gtest/gtest.h>
+
+#include "platform/cp866_literal.h"
+#include "platform/host_files.h"
+#include "specimens/interpretation_file.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+using analysis::FitKind;
+using specimens::CoordinateSystem;
+using specimens::Interpretation;
+
+const platform::DateTime NOON{2026, 12, 24, 12, 5};
+
+Interpretation fit(std::string specimen, std::string component = "ChRM") {
+    return {std::move(specimen),
+            std::move(component),
+            FitKind::Line,
+            CoordinateSystem::Stratigraphic,
+            "T300",
+            "T580",
+            {},
+            10.5,
+            45.25,
+            1.5,
+            0.75,
+            6,
+            NOON};
+}
+
+const std::string HEADER =
+    "specimen,component,kind,coordinates,first_step,last_step,excluded_steps,dec,inc,mad,dang,"
+    "n,time";
+
+TEST(InterpretationFile, RowsAsWrittenAndReadBack) {
+    Interpretation plane = fit(std::string("Обр12"_cp866), "low, \"soft\"");
+    plane.kind = FitKind::Plane;
+    plane.coordinates = CoordinateSystem::Geographic;
+    plane.firstStep = "#2";
+    plane.lastStep = "M100";
+    plane.excludedSteps = {"M20", "M40"};
+    plane.dang.reset();
+    plane.dec = 0.1 + 0.2;  // 0.30000000000000004: the shortest text that reads back the same
+    const std::vector<Interpretation> records = {fit("12A"), plane};
+
+    const auto rows = specimens::interpretationRows(records);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], HEADER);
+    EXPECT_EQ(rows[1], "12A,ChRM,line,bedding,T300,T580,,10.5,45.25,1.5,0.75,6,2026-12-24T12:05");
+    EXPECT_EQ(rows[2],
+              "Обр12,\"low, \"\"soft\"\"\",plane,geographic,#2,M100,M20 M40,"
+              "0.30000000000000004,45.25,1.5,,6,2026-12-24T12:05");
+
+    const auto read = specimens::interpretationsFromRows(rows);
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.records.size(), 2u);
+    const Interpretation& back = read.records[1];
+    EXPECT_EQ(back.specimen, "Обр12"_cp866);
+    EXPECT_EQ(back.component, "low, \"soft\"");
+    EXPECT_EQ(back.kind, FitKind::Plane);
+    EXPECT_EQ(back.coordinates, CoordinateSystem::Geographic);
+    EXPECT_EQ(back.excludedSteps, (std::vector<std::string>{"M20", "M40"}));
+    EXPECT_EQ(back.dec, plane.dec);
+    EXPECT_FALSE(back.dang.has_value());
+    EXPECT_EQ(back.time, NOON);
+    EXPECT_EQ(read.records[0].dang, 0.75);
+}
+
+TEST(InterpretationFile, ColumnsInAnyOrderAndSpreadsheetMarksAreRead) {
+    // A spreadsheet may reorder the columns, add its own, and start with a byte-order mark.
+    const std::vector<std::string> rows = {
+        "\xEF\xBB\xBFnote,time,n,dang,mad,inc,dec,excluded_steps,last_step,first_step,"
+        "coordinates,kind,component,specimen",
+        "good,2026-12-24T12:05,4,,2,30,200,,T400,T100,specimen,anchored,ChRM,7B",
+        "",
+    };
+    const auto read = specimens::interpretationsFromRows(rows);
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].specimen, "7B");
+    EXPECT_EQ(read.records[0].kind, FitKind::AnchoredLine);
+    EXPECT_EQ(read.records[0].dec, 200);
+}
+
+TEST(InterpretationFile, RowsThatCannotBeReadAreRefusedWithTheirLine) {
+    const std::string good =
+        "12A,ChRM,line,bedding,T300,T580,,10.5,45.25,1.5,0.75,6,2026-12-24T12:05";
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        int badLine;
+    };
+    const Case cases[] = {
+        {"a column missing", {"specimen,component,kind", good}, 1},
+        {"an unknown kind",
+         {HEADER, good, "12B,ChRM,curve,bedding,T1,T2,,1,2,3,,3,2026-12-24T12:05"},
+         3},
+        {"a number that is none",
+         {HEADER, "12B,ChRM,line,bedding,T1,T2,,1,x,3,,3,2026-12-24T12:05"},
+         2},
+        {"NaN", {HEADER, "12B,ChRM,line,bedding,T1,T2,,nan,2,3,,3,2026-12-24T12:05"}, 2},
+        {"no specimen", {HEADER, ",ChRM,line,bedding,T1,T2,,1,2,3,,3,2026-12-24T12:05"}, 2},
+        {"an open quote", {HEADER, "\"12B,ChRM,line,bedding,T1,T2,,1,2,3,,3,2026-12-24T12:05"}, 2},
+        {"a bad time", {HEADER, "12B,ChRM,line,bedding,T1,T2,,1,2,3,,3,24.12.2026"}, 2},
+        {"a character outside the code page",
+         {HEADER, "12\xE2\x82\xAC,ChRM,line,bedding,T1,T2,,1,2,3,,3,2026-12-24T12:05"},
+         2},
+    };
+    for (const Case& c : cases) {
+        const auto read = specimens::interpretationsFromRows(c.rows);
+        EXPECT_EQ(read.badLine, c.badLine) << c.what;
+        EXPECT_TRUE(read.records.empty()) << c.what;
+    }
+}
+
+TEST(InterpretationFile, KeptRecordsReplaceTheirSpecimensComponentOnDisk) {
+    testing_support::TemporaryFolder folder;
+    platform::HostFiles files({{'C', folder.path().string()}});
+    EXPECT_TRUE(specimens::readInterpretations(files, "C:\\").ok()) << "no file, no records";
+
+    ASSERT_TRUE(specimens::keepInterpretation(files, "C:\\", fit("12A")).ok());
+    ASSERT_TRUE(specimens::keepInterpretation(files, "C:\\", fit("12A", "LT")).ok());
+    Interpretation again = fit("12a");
+    again.dec = 99;
+    ASSERT_TRUE(specimens::keepInterpretation(files, "C:\\", again).ok());
+    EXPECT_EQ(folder.bytes("interpretations.csv"),
+              HEADER + "\r\n" +
+                  "12a,ChRM,line,bedding,T300,T580,,99,45.25,1.5,0.75,6,2026-12-24T12:05\r\n"
+                  "12A,LT,line,bedding,T300,T580,,10.5,45.25,1.5,0.75,6,2026-12-24T12:05\r\n");
+
+    // Renamed: 12A's records follow to 12B and replace 12B's of the same component.
+    ASSERT_TRUE(specimens::keepInterpretation(files, "C:\\", fit("12B", "LT")).ok());
+    ASSERT_TRUE(specimens::keepInterpretation(files, "C:\\", fit("7C")).ok());
+    ASSERT_TRUE(specimens::renameInterpretations(files, "C:\\", "12A", "12B").ok());
+    const auto read = specimens::readInterpretations(files, "C:\\");
+    ASSERT_EQ(read.records.size(), 3u);
+    EXPECT_EQ(read.records[0].specimen, "12B");
+    EXPECT_EQ(read.records[0].component, "LT");
+    EXPECT_EQ(read.records[0].dec, 10.5) << "12A's LT, not 12B's old one";
+    EXPECT_EQ(read.records[1].specimen, "7C");
+    EXPECT_EQ(read.records[2].specimen, "12B");
+    EXPECT_EQ(read.records[2].dec, 99);
+
+    // A file it cannot read stays as it was.
+    folder.put("interpretations.csv", "specimen\r\nbroken\r\n");
+    const auto kept = specimens::keepInterpretation(files, "C:\\", fit("12A"));
+    EXPECT_EQ(kept.badLine, 1);
+    EXPECT_EQ(folder.bytes("interpretations.csv"), "specimen\r\nbroken\r\n");
+}
+
+}  // namespace
