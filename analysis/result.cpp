@@ -7,7 +7,7 @@ std::string_view refusalText(Refusal refusal) {
         case Refusal::None:
             return "computed";
         case Refusal::TooFewSteps:
-            return "too few values for the method";
+            return "fewer values than the method needs";
         case Refusal::ZeroVector:
             return "a zero vector has no direction";
         case Refusal::NoDirection:

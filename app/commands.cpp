@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/fit_command.h"
+#include "app/mean_command.h"
 #include "app/probe_command.h"
 
 namespace app {
@@ -9,6 +11,8 @@ namespace {
 
 // One row per command; its function lives in the command's own file of this folder.
 constexpr std::array COMMANDS = {
+    Command{"fit", fitCommand},
+    Command{"mean", meanCommand},
     Command{"probe", probeCommand},
 };
 

@@ -1,5 +1,7 @@
 #include "shell/number_text.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -58,6 +60,12 @@ std::string numberText(std::int16_t value) {
         text.insert(text.begin(), ' ');
     }
     return text;
+}
+
+std::string exactNumberText(double value) {
+    std::array<char, 32> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    return std::string(buffer.data(), end);
 }
 
 }  // namespace shell

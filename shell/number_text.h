@@ -10,4 +10,8 @@ namespace shell {
 std::string numberText(float value);
 std::string numberText(std::int16_t value);
 
+// The shortest text that reads back as the same double ("0.30000000000000004", "1e-09"), for
+// the files and output that other programs read.
+std::string exactNumberText(double value);
+
 }  // namespace shell

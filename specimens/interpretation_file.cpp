@@ -8,6 +8,7 @@
 
 #include "platform/cp866.h"
 #include "platform/dos_names.h"
+#include "shell/number_text.h"
 
 namespace specimens {
 namespace {
@@ -71,13 +72,6 @@ std::string csvField(std::string_view text) {
         }
     }
     return field + '"';
-}
-
-// The shortest text that reads back as the same double.
-std::string numberText(double value) {
-    std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    return std::string(buffer.data(), end);
 }
 
 std::optional<double> numberFrom(std::string_view text) {
@@ -157,10 +151,10 @@ std::string rowOf(const Interpretation& r) {
         platform::cp866ToUtf8(r.firstStep),
         platform::cp866ToUtf8(r.lastStep),
         joinedSteps(r.excludedSteps),
-        numberText(r.dec),
-        numberText(r.inc),
-        numberText(r.mad),
-        r.dang ? numberText(*r.dang) : "",
+        shell::exactNumberText(r.dec),
+        shell::exactNumberText(r.inc),
+        shell::exactNumberText(r.mad),
+        r.dang ? shell::exactNumberText(*r.dang) : "",
         std::to_string(r.n),
         timeText(r.time),
     };

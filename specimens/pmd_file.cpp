@@ -28,28 +28,39 @@ std::string pmdFileName(const shell::ProgramState& state, std::string_view name)
     return state.workDrive + state.workPath + std::string(name) + ".pmd";
 }
 
-FileOutcome readPmdFile(platform::Platform& platform, shell::ProgramState& state,
-                        std::string_view name, ValueCheck check) {
-    const std::string path = pmdFileName(state, name);
-    auto read = platform.files.readLines(path);
+SpecimenFileRead readSpecimenFile(const platform::Files& files, std::string_view path,
+                                  std::string_view name, ValueCheck check) {
+    using Problem = SpecimenFileRead::Problem;
+    SpecimenFileRead result;
+    auto read = files.readLines(path);
     if (!read.ok()) {
-        return readFailure(path, read.error);
+        result.problem = Problem::FileService;
+        result.error = read.error;
+        result.outcome = readFailure(path, read.error);
+        return result;
     }
     std::vector<std::string>& lines = read.value;
     if (lines.size() < HEADER_LINES) {
-        return notSpecimenFile(path, "МЕНЬШЕ ТРЕХ СТРОК - ЭТО НЕ ФАЙЛ ОБРАЗЦА"_cp866);
+        result.problem = Problem::TooFewLines;
+        result.outcome = notSpecimenFile(path, "МЕНЬШЕ ТРЕХ СТРОК - ЭТО НЕ ФАЙЛ ОБРАЗЦА"_cp866);
+        return result;
     }
     if (holdsZeroByte(lines)) {
-        return notSpecimenFile(path, "ДВОИЧНЫЕ ДАННЫЕ - ЭТО НЕ ФАЙЛ ОБРАЗЦА"_cp866);
+        result.problem = Problem::BinaryData;
+        result.outcome = notSpecimenFile(path, "ДВОИЧНЫЕ ДАННЫЕ - ЭТО НЕ ФАЙЛ ОБРАЗЦА"_cp866);
+        return result;
     }
     std::optional<PmdProblem> problem = toProgramText(lines);
     if (!problem && check == ValueCheck::Refuse) {
         problem = firstUnreadableValue(lines);
     }
     if (problem) {
-        return notSpecimenFile(path, problem->reason);
+        result.problem = Problem::Text;
+        result.lineNumber = problem->lineNumber;
+        result.outcome = notSpecimenFile(path, problem->reason);
+        return result;
     }
-    Specimen specimen;
+    Specimen& specimen = result.specimen;
     specimen.header.name = std::string(name);
     specimen.header.remark = lines[0];
     readPmdHeaderLine(lines[1], specimen.header);
@@ -57,8 +68,16 @@ FileOutcome readPmdFile(platform::Platform& platform, shell::ProgramState& state
     for (std::size_t i = HEADER_LINES; i < lines.size(); ++i) {
         specimen.lines.push_back(readPmdDataLine(lines[i]));
     }
-    state.specimen = std::move(specimen);
-    return {};
+    return result;
+}
+
+FileOutcome readPmdFile(platform::Platform& platform, shell::ProgramState& state,
+                        std::string_view name, ValueCheck check) {
+    SpecimenFileRead read = readSpecimenFile(platform.files, pmdFileName(state, name), name, check);
+    if (read.ok()) {
+        state.specimen = std::move(read.specimen);
+    }
+    return read.outcome;
 }
 
 FileOutcome writePmdHeader(platform::Platform& platform, shell::ProgramState& state,

@@ -20,10 +20,26 @@ enum class ValueCheck {
     Refuse,      // the file is refused, naming the line and the field
 };
 
-// Replaces the current specimen, named `name`, with the content of its file (made the
-// program's text first: UTF-8 and tabs, pmd_text.h). A file that cannot be read or cannot be
-// a specimen's (fewer than three lines, a zero byte, a character code page 866 lacks, or a
-// field that is not a number when those are refused) leaves the current specimen as it was.
+// How reading a specimen's file ended, with the specimen when it could be read.
+struct SpecimenFileRead {
+    enum class Problem { None, FileService, TooFewLines, BinaryData, Text };
+    Specimen specimen;
+    Problem problem = Problem::None;
+    platform::FileError error = platform::FileError::None;  // for Problem::FileService
+    std::size_t lineNumber = 0;                             // for Problem::Text, from 1
+    FileOutcome outcome;                                    // the operator's message
+    bool ok() const { return problem == Problem::None; }
+};
+
+// The specimen `name` in the file at `path` (a DOS path of the file service), made the
+// program's text first (UTF-8 and tabs, pmd_text.h). Problem::Text is a character code page
+// 866 lacks, or a field that is not a number when those are refused.
+SpecimenFileRead readSpecimenFile(const platform::Files& files, std::string_view path,
+                                  std::string_view name, ValueCheck check);
+
+// Replaces the current specimen, named `name`, with the content of its file. A file that
+// cannot be read or cannot be a specimen's (readSpecimenFile) leaves the current specimen as
+// it was.
 FileOutcome readPmdFile(platform::Platform& platform, shell::ProgramState& state,
                         std::string_view name, ValueCheck check = ValueCheck::ReadAsZero);
 

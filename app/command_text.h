@@ -1,0 +1,25 @@
+// What the analysis commands share: their messages, the words of their options and the
+// numbers of their lines for people.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "specimens/interpretation.h"
+
+namespace app {
+
+// "jr4lab COMMAND: TEXT" on the error output; returns `status`.
+int commandFailure(std::string_view command, std::string_view text, int status);
+
+// --coords (bedding when not given) and a component name from the command line, in code
+// page 866; nothing when unusable.
+std::optional<specimens::CoordinateSystem> coordinatesOption(
+    const std::optional<std::string>& value);
+std::optional<std::string> componentOption(const std::optional<std::string>& value);
+
+// A number for people, with `decimals` after the point.
+std::string fixed(double value, int decimals = 1);
+
+}  // namespace app

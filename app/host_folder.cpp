@@ -1,0 +1,111 @@
+#include "app/host_folder.h"
+
+#include <algorithm>
+
+#include "platform/cp866.h"
+#include "platform/dos_names.h"
+#include "specimens/pmd_file.h"
+
+namespace app {
+namespace {
+
+// The base of a PMD file's name: its number.
+std::string_view withoutExtension(std::string_view name) {
+    const auto point = name.rfind('.');
+    return point == std::string_view::npos || point == 0 ? name : name.substr(0, point);
+}
+
+}  // namespace
+
+HostFolder::HostFolder(const std::filesystem::path& folder)
+    : path_(folder), files_({{'C', folder.string()}}) {}
+
+std::variant<specimens::Specimen, std::string> HostFolder::specimen(
+    const std::string& fileName) const {
+    const auto dosName = platform::utf8ToCp866(fileName);
+    if (!dosName) {
+        return std::string("its name holds a character outside code page 866");
+    }
+    using Problem = specimens::SpecimenFileRead::Problem;
+    // Named as the specimen list names it: upper case, without the extension.
+    // Values that are no numbers are refused: read as 0 they would turn a fit in silence.
+    auto read = specimens::readSpecimenFile(files_, std::string(DOS_FOLDER) + *dosName,
+                                            platform::upperAscii(withoutExtension(*dosName)),
+                                            specimens::ValueCheck::Refuse);
+    switch (read.problem) {
+        case Problem::None:
+            return std::move(read.specimen);
+        case Problem::FileService:
+            return fileErrorText(read.error);
+        case Problem::TooFewLines:
+            return std::string("fewer than three lines: not a specimen file");
+        case Problem::BinaryData:
+            return std::string("binary data: not a specimen file");
+        case Problem::Text:
+            return "line " + std::to_string(read.lineNumber) + ": " +
+                   platform::cp866ToUtf8(read.outcome.reason);
+    }
+    return std::string("cannot be read");
+}
+
+std::variant<std::vector<std::string>, std::string> HostFolder::pmdFiles() const {
+    if (const auto status = files_.folderStatus(DOS_FOLDER); status != platform::FileError::None) {
+        return fileErrorText(status);
+    }
+    auto found = files_.search(std::string(DOS_FOLDER) + "*.pmd");
+    if (!found.ok()) {
+        return fileErrorText(found.error);
+    }
+    std::vector<std::string> names;
+    for (const std::string& name : found.value) {
+        names.push_back(platform::cp866ToUtf8(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::variant<std::vector<specimens::Interpretation>, std::string> HostFolder::interpretations()
+    const {
+    auto read = specimens::readInterpretations(files_, DOS_FOLDER);
+    if (read.badLine > 0) {
+        return interpretationFile() + ":" + std::to_string(read.badLine) +
+               ": a row that cannot be read";
+    }
+    if (!read.ok()) {
+        return interpretationFile() + ": " + fileErrorText(read.error);
+    }
+    return std::move(read.records);
+}
+
+std::string HostFolder::interpretationFile() const {
+    return (path_ / std::string(specimens::INTERPRETATION_FILE_NAME)).string();
+}
+
+HostFile hostFileOf(const std::string& path) {
+    const std::filesystem::path absolute = std::filesystem::absolute(path).lexically_normal();
+    return {absolute.parent_path(), absolute.filename().string()};
+}
+
+std::string fileErrorText(platform::FileError error) {
+    using platform::FileError;
+    switch (error) {
+        case FileError::None:
+            return "no error";
+        case FileError::NoDrive:
+        case FileError::NotFound:
+            return "no such file or folder";
+        case FileError::AlreadyExists:
+            return "already exists";
+        case FileError::Unreadable:
+            return "cannot be read";
+        case FileError::WriteFailed:
+            return "cannot be written (write-protected or full)";
+        case FileError::BadName:
+            return "not a name a file can have";
+        case FileError::TooLarge:
+            return "larger than a specimen file can be";
+    }
+    return "cannot be used";
+}
+
+}  // namespace app

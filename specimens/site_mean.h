@@ -1,0 +1,19 @@
+// The mean direction of a site from the kept fits of its specimens: lines by Fisher, lines
+// and planes together by McFadden and McElhinny; stale fits are left out.
+#pragma once
+
+#include <span>
+
+#include "analysis/means.h"
+#include "specimens/interpretation.h"
+
+namespace specimens {
+
+struct KeptFit {
+    Interpretation interpretation;
+    bool stale = false;  // its steps are gone from the specimen (isStale)
+};
+
+analysis::Result<analysis::MeanDirection> siteMean(std::span<const KeptFit> fits);
+
+}  // namespace specimens

@@ -1,0 +1,51 @@
+#include "specimens/specimen_fit.h"
+
+#include "analysis/step_vectors.h"
+#include "specimens/step_selection.h"
+
+namespace specimens {
+
+SpecimenFit fitSpecimen(const Specimen& specimen, const FitRequest& request) {
+    SpecimenFit fitted;
+    fitted.request = request;
+    const StepSelection selection =
+        selectSteps(specimen, request.firstStep, request.lastStep, request.excludedSteps);
+    if (!selection.ok()) {
+        fitted.missingStep = selection.missingStep;
+        return fitted;
+    }
+    fitted.lines = selection.lines;
+    fitted.request.firstStep = stepName(specimen, *findStep(specimen, request.firstStep));
+    fitted.request.lastStep = stepName(specimen, *findStep(specimen, request.lastStep));
+    for (std::string& step : fitted.request.excludedSteps) {
+        step = stepName(specimen, *findStep(specimen, step));
+    }
+    const std::vector<analysis::Vec3> all = analysis::stepVectors(specimen, request.coordinates);
+    std::vector<analysis::Vec3> steps;
+    steps.reserve(selection.lines.size());
+    for (std::size_t line : selection.lines) {
+        steps.push_back(all[line]);
+    }
+    fitted.fit = analysis::fitSteps(steps, request.kind);
+    return fitted;
+}
+
+Interpretation interpretationOf(const Specimen& specimen, const SpecimenFit& fitted,
+                                std::string component, const platform::DateTime& time) {
+    const analysis::Fit& fit = *fitted.fit;
+    return {specimen.header.name,
+            std::move(component),
+            fit.kind,
+            fitted.request.coordinates,
+            fitted.request.firstStep,
+            fitted.request.lastStep,
+            fitted.request.excludedSteps,
+            fit.direction.declination,
+            fit.direction.inclination,
+            fit.madDeg,
+            fit.dangDeg,
+            fit.n,
+            time};
+}
+
+}  // namespace specimens

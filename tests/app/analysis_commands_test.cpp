@@ -1,0 +1,272 @@
+// jr4lab fit and jr4lab mean as a script runs them: their output, their statuses and
+// messages, the interpretation file they keep and read, and a simulated site end to end.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "analysis/vector3.h"
+#include "platform/host_text.h"
+#include "platform/instrument/specimen_model.h"
+#include "simulated_site.h"
+#include "specimens/pmd_layout.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ran {
+    int status = -1;
+    std::string out, err;
+};
+
+class AnalysisCommands : public ::testing::Test {
+  protected:
+    Ran run(const std::string& arguments) const {
+        const fs::path out = folder.path() / "out.txt", err = folder.path() / "err.txt";
+        const std::string command = "cd " + folder.path().string() + " && " + JR4LAB_BINARY + " " +
+                                    arguments + " </dev/null >" + out.string() + " 2>" +
+                                    err.string();
+        const int status = std::system(command.c_str());
+        Ran result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(out), read(err)};
+        fs::remove(out);
+        fs::remove(err);
+        return result;
+    }
+    static std::string read(const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    // A specimen whose lines hold these moments (in 1E-6 Am2) under these labels.
+    void specimen(const std::string& name,
+                  std::vector<std::pair<std::string, analysis::Vec3>> steps, float a = 0) const {
+        specimens::Specimen specimen;
+        specimen.header = {name, "SITE", a, 0, 270, 0, 8.0e-6f};
+        for (const auto& [label, v] : steps) {
+            specimens::MeasurementLine line;
+            line.stepLabel = label;
+            line.Xc = static_cast<float>(v.x * 1e-6);
+            line.Yc = static_cast<float>(v.y * 1e-6);
+            line.Zc = static_cast<float>(v.z * 1e-6);
+            specimen.lines.push_back(line);
+        }
+        app_tests::writePmdFile(folder.path(), specimen);
+    }
+
+    testing_support::TemporaryFolder folder;
+};
+
+// The number of a member of a JSON object; NaN when it is not there.
+double member(const std::string& json, const std::string& key) {
+    const auto at = json.find("\"" + key + "\":");
+    return at == std::string::npos ? std::nan("")
+                                   : std::strtod(json.c_str() + at + key.size() + 3, nullptr);
+}
+
+// Decaying along (1, 2, 2) / 3 from T300: D 63.43495, I 41.81031 in specimen co-ordinates,
+// D 153.43495 once the azimuth 90 turns it. The intensity halves from NRM's 5 between T500 (3)
+// and T580 (0.3): 500 + (3 - 2.5) / (3 - 0.3) * 80 = 514.815 degrees.
+const std::vector<std::pair<std::string, analysis::Vec3>> ON_A_LINE = {{"NRM", {5, 0, 0}},
+                                                                       {"T300", {3, 6, 6}},
+                                                                       {"T400", {2, 4, 4}},
+                                                                       {"T500", {1, 2, 2}},
+                                                                       {"T580", {0.1, 0.2, 0.2}}};
+
+TEST_F(AnalysisCommands, FitOfStepsOnALine) {
+    specimen("12A", ON_A_LINE, 90);
+    struct Case {
+        const char* arguments;
+        double dec, inc;
+        int n;
+        const char* steps;
+    };
+    const Case cases[] = {
+        {"--from T300 --to T580 --coords specimen", 63.43495, 41.81031, 4,
+         R"("from":"T300","to":"T580","n":4,"steps":["T300","T400","T500","T580"])"},
+        {"--from t300 --to '#5' --coords geographic", 153.43495, 41.81031, 4,
+         R"("from":"T300","to":"T580","n":4)"},
+        {"--from T300 --to T400 --kind anchored", 153.43495, 41.81031, 2,
+         R"("kind":"anchored","coords":"bedding")"},
+        {"--from T300 --to T580 --exclude T400", 153.43495, 41.81031, 3,
+         R"("steps":["T300","T500","T580"])"},
+    };
+    for (const Case& c : cases) {
+        const Ran fit = run("fit 12A.pmd --json " + std::string(c.arguments));
+        ASSERT_EQ(fit.status, 0) << c.arguments << "\n" << fit.err;
+        EXPECT_NEAR(member(fit.out, "dec"), c.dec, 1e-3) << c.arguments;
+        EXPECT_NEAR(member(fit.out, "inc"), c.inc, 1e-3) << c.arguments;
+        EXPECT_NEAR(member(fit.out, "mad"), 0, 1e-3) << c.arguments;
+        EXPECT_NEAR(member(fit.out, "dang"), 0, 1e-3) << c.arguments;
+        EXPECT_EQ(member(fit.out, "n"), c.n) << c.arguments;
+        EXPECT_NEAR(member(fit.out, "value"), 514.815, 1e-3) << c.arguments;
+        EXPECT_NE(fit.out.find(R"("unit":"°C")"), std::string::npos) << fit.out;
+        if (c.steps) {
+            EXPECT_NE(fit.out.find(c.steps), std::string::npos) << fit.out;
+        }
+    }
+    const Ran text = run("fit 12A.pmd --from T300 --to T580");
+    EXPECT_EQ(text.out,
+              "12A  line T300..T580 (4 steps, bedding): D 153.4  I 41.8  MAD 0.0  DANG 0.0  "
+              "MDF 514.8 °C\n");
+}
+
+TEST_F(AnalysisCommands, FitOfAPlaneGivesItsPoleAndNoDang) {
+    // Through the x axis and (0, 1, 1): the pole (0, -1, 1) is D 270, I 45. The intensity never
+    // halves, so there is no MDF.
+    specimen("P1", {{"M10", {1, 0, 0}}, {"M20", {0, 1, 1}}, {"M30", {1, 1, 1}}});
+    const Ran fit = run("fit P1.pmd --from M10 --to M30 --kind plane --coords specimen --json");
+    ASSERT_EQ(fit.status, 0) << fit.err;
+    EXPECT_NEAR(member(fit.out, "dec"), 270, 1e-3);
+    EXPECT_NEAR(member(fit.out, "inc"), 45, 1e-3);
+    EXPECT_EQ(fit.out.find("dang"), std::string::npos);
+    EXPECT_EQ(fit.out.find("mdf"), std::string::npos);
+    EXPECT_EQ(fit.out.find("NaN"), std::string::npos);
+}
+
+const std::string HEADER =
+    "specimen,component,kind,coordinates,first_step,last_step,excluded_steps,dec,inc,mad,dang,n,"
+    "time\r\n";
+
+TEST_F(AnalysisCommands, UnusableArgumentsAndInputsAreRefusedWithOneLine) {
+    specimen("12A", ON_A_LINE);
+    folder.put("short.pmd", "one\r\ntwo\r\n");
+    const std::string kept =
+        HEADER + "12A,ChRM,line,bedding,T300,T580,,1,2,0,0,4,2026-12-24T10:00\r\n";
+    folder.put("interpretations.csv", kept);
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"fit 12A.pmd --from T300", 2, "give --from STEP and --to STEP"},
+        {"fit 12A.pmd --from T300 --to T580 --kind curve", 2, "--kind is line"},
+        {"fit 12A.pmd --from T300 --to T580 --coords tilt", 2, "--coords specimen"},
+        {"fit 12A.pmd --from T300 --to T580 --component LT", 2, "--component NAME goes with"},
+        {"fit 12A.pmd --from T300 --to T580 --from T400", 2, "--from is given twice"},
+        {"fit 12A.pmd --from T300 --to T580 --bogus", 2, "unknown option --bogus"},
+        {"fit --from T300 --to T580", 2, "give one FILE.pmd"},
+        {"fit none.pmd --from T300 --to T580", 3, "none.pmd: no such file"},
+        {"fit short.pmd --from T300 --to T580", 3, "short.pmd: fewer than three lines"},
+        {"fit 12A.pmd --from T300 --to T900", 3, "12A.pmd: step T900 names no line"},
+        {"fit 12A.pmd --from T500 --to T300", 3, "12A.pmd: step T300 names no line"},
+        {"fit 12A.pmd --from T500 --to T580", 3, "12A.pmd: 2 steps: a line fit needs 3 at least"},
+        {"fit 12A.pmd --from T300 --to T580 --exclude T400,T500", 3,
+         "12A.pmd: 2 steps: a line fit needs 3 at least"},
+        {"mean", 2, "give FILE.pmd... or --dir DIR"},
+        {"mean 12A.pmd --dir .", 2, "give FILE.pmd... or --dir DIR"},
+        {"mean --dir nowhere", 3, "nowhere: not a folder"},
+        {"mean 12A.pmd", 3, "no mean of 1 fits: it needs two fits at least"},  // one fit kept
+    };
+    for (const Case& c : cases) {
+        const Ran result = run(c.arguments);
+        EXPECT_EQ(result.status, c.status) << c.arguments;
+        EXPECT_EQ(result.out, "") << c.arguments;
+        const std::string command =
+            std::string(c.arguments).substr(0, std::string(c.arguments).find(' '));
+        EXPECT_TRUE(result.err.starts_with("jr4lab " + command + ": ")) << result.err;
+        EXPECT_NE(result.err.find(c.said), std::string::npos) << c.arguments << "\n" << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+    EXPECT_EQ(folder.bytes("interpretations.csv"), kept);
+}
+
+TEST_F(AnalysisCommands, SavedFitsReplaceTheirComponent) {
+    specimen("12A", ON_A_LINE);
+    ASSERT_EQ(run("fit 12A.pmd --from T300 --to T580 --save").status, 0);
+    ASSERT_EQ(run("fit 12A.pmd --from NRM --to T500 --kind plane --save --component LT").status, 0);
+    ASSERT_EQ(run("fit 12A.pmd --from '#2' --to T580 --exclude T400 --save").status, 0);
+    const std::string file = folder.bytes("interpretations.csv");
+    ASSERT_TRUE(file.starts_with(HEADER)) << file;
+    const auto rows = platform::splitTextLines(file);
+    ASSERT_EQ(rows.size(), 3u) << file;
+    EXPECT_TRUE(rows[1].starts_with("12A,ChRM,line,bedding,T300,T580,T400,63.43")) << rows[1];
+    EXPECT_TRUE(rows[2].starts_with("12A,LT,plane,bedding,NRM,T500,,")) << rows[2];
+    EXPECT_NE(rows[2].find(",,4,20"), std::string::npos) << "no DANG for a plane: " << rows[2];
+}
+
+TEST_F(AnalysisCommands, MeanOfKeptFitsLeavesStaleOnesOut) {
+    // Lines of inclination 60 at declinations 0, 120, 240 and a vertical plane (pole D 90,
+    // I 0) through their mean, the vertical: R = 3 sin 60 + 1, N' = 3.5, k = 6.220085,
+    // a95 = 42.143769 (McFadden and McElhinny, by hand). 4A's fit was made on T100..T300, but
+    // its T200 is gone: stale. 5A has no fit kept.
+    const std::vector<std::pair<std::string, analysis::Vec3>> steps = {
+        {"T100", {3, 0, 0}}, {"T200", {2, 0, 0}}, {"T300", {1, 0, 0}}};
+    for (const char* name : {"1A", "2A", "3A", "P1", "5A"}) {
+        specimen(name, steps);
+    }
+    specimen("4A", {{"T100", {3, 0, 0}}, {"T300", {1, 0, 0}}});
+    folder.put("interpretations.csv",
+               HEADER + "1A,ChRM,line,bedding,T100,T300,,0,60,1,0,3,2026-12-24T10:00\r\n" +
+                   "2A,ChRM,line,bedding,T100,T300,,120,60,1,0,3,2026-12-24T10:00\r\n" +
+                   "3A,ChRM,line,bedding,T100,T300,,240,60,1,0,3,2026-12-24T10:00\r\n" +
+                   "3A,LT,line,bedding,T100,T200,,10,10,1,0,2,2026-12-24T10:00\r\n" +
+                   "P1,ChRM,plane,bedding,T100,T300,,90,0,1,,3,2026-12-24T10:00\r\n" +
+                   "4A,ChRM,line,bedding,T100,T300,,10,10,1,0,3,2026-12-24T10:00\r\n");
+    const Ran mean = run("mean --dir . --json");
+    ASSERT_EQ(mean.status, 0) << mean.err;
+    EXPECT_NEAR(member(mean.out, "inc"), 90, 1e-9);
+    EXPECT_NEAR(member(mean.out, "k"), 6.220084679281463, 1e-9);
+    EXPECT_NEAR(member(mean.out, "a95"), 42.143769319280835, 1e-9);
+    EXPECT_NEAR(member(mean.out, "r"), 3.598076211353316, 1e-9);
+    EXPECT_EQ(member(mean.out, "n"), 4);
+    EXPECT_EQ(member(mean.out, "lines"), 3);
+    EXPECT_EQ(member(mean.out, "planes"), 1);
+    EXPECT_NE(mean.out.find(R"("specimens":["1A","2A","3A","P1"],"stale":["4A"])"),
+              std::string::npos)
+        << mean.out;
+    EXPECT_EQ(mean.err,
+              "jr4lab mean: 4A: stale, the steps of its ChRM fit have changed; left out\n"
+              "jr4lab mean: 5A: no ChRM fit kept; left out\n");
+
+    // Two of the lines: the sum (0.25, 0.433, 1.732) gives D 60, I 73.9, R = sqrt(3.25),
+    // k = 1 / (2 - R) = 5.07, and a cosine below 0 for a95.
+    const Ran text = run("mean 1A.pmd 2A.pmd 4A.pmd");
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out,
+              "1A  line  D 0.0  I 60.0  MAD 1.0  n 3\n"
+              "2A  line  D 120.0  I 60.0  MAD 1.0  n 3\n"
+              "4A  line  D 10.0  I 10.0  MAD 1.0  n 3  STALE, left out\n"
+              "mean of 2 (2 lines, 0 planes): D 60.0  I 73.9  a95 180.0  k 5.1  R 1.8028\n");
+}
+
+TEST_F(AnalysisCommands, ASimulatedSiteFromItsFilesToItsMean) {
+    // Specimens of the simulated site, oriented as in the field, measured NRM..T580; the
+    // overprint is gone by T300, so their bedding-corrected ChRM lines gather about the site's
+    // characteristic direction.
+    constexpr std::uint64_t SEED = 7;
+    struct Field {
+        const char* name;
+        float a, b, s, d;
+    };
+    const Field site[] = {{"1A", 0, 0, -90, 0},     {"2A", 45, -30, 10, 15},
+                          {"3A", 100, 20, 200, 30}, {"4A", 170, -60, 300, 40},
+                          {"5A", 230, 45, 45, 25},  {"6A", 290, -10, 130, 10}};
+    for (const Field& f : site) {
+        app_tests::writePmdFile(folder.path(),
+                                app_tests::measuredSpecimen(SEED, f.name, f.a, f.b, f.s, f.d));
+        const Ran fit =
+            run("fit " + std::string(f.name) + ".pmd --from T300 --to T580 --save --json");
+        ASSERT_EQ(fit.status, 0) << fit.err;
+        EXPECT_LT(member(fit.out, "mad"), 5) << f.name;
+        EXPECT_EQ(member(fit.out, "n"), 8) << f.name;
+        EXPECT_GT(member(fit.out, "value"), 300) << "MDF of " << f.name;
+    }
+    const Ran mean = run("mean --dir . --json");
+    ASSERT_EQ(mean.status, 0) << mean.err;
+    const auto characteristic = platform::instrument::siteFor(SEED).characteristic;
+    const analysis::Vec3 expected{characteristic.x, characteristic.y, characteristic.z};
+    const analysis::Vec3 found =
+        analysis::unitVector({member(mean.out, "dec"), member(mean.out, "inc")});
+    EXPECT_LT(*analysis::angleBetween(found, expected), 5) << mean.out;
+    EXPECT_LT(member(mean.out, "a95"), 10) << mean.out;
+    EXPECT_EQ(member(mean.out, "n"), 6);
+}
+
+}  // namespace
