@@ -116,6 +116,21 @@ TEST_F(AnalysisCommands, FitOfStepsOnALine) {
               "MDF 514.8 °C\n");
 }
 
+TEST_F(AnalysisCommands, AUtf8FileWithTabsReadsAsTheSameSpecimen) {
+    // The file of 12A as an editor elsewhere might keep it: a UTF-8 remark and a tab for two
+    // blanks of the first data line.
+    specimen("12A", ON_A_LINE);
+    std::string file = folder.bytes("12A.pmd");
+    file.replace(0, 4, "Обнажение");
+    file.replace(file.find("5.00E-06  ") + 8, 2, "\t");  // to the stop at column 17
+    folder.put("12b.pmd", file);
+    const Ran original = run("fit 12A.pmd --from NRM --to T580 --json");
+    const Ran edited = run("fit 12b.pmd --from NRM --to T580 --json");
+    ASSERT_EQ(edited.status, 0) << edited.err;
+    EXPECT_EQ(edited.out.substr(edited.out.find(',')), original.out.substr(original.out.find(',')));
+    EXPECT_TRUE(edited.out.starts_with(R"({"specimen":"12B",)")) << edited.out;
+}
+
 TEST_F(AnalysisCommands, FitOfAPlaneGivesItsPoleAndNoDang) {
     // Through the x axis and (0, 1, 1): the pole (0, -1, 1) is D 270, I 45. The intensity never
     // halves, so there is no MDF.
@@ -136,6 +151,9 @@ const std::string HEADER =
 TEST_F(AnalysisCommands, UnusableArgumentsAndInputsAreRefusedWithOneLine) {
     specimen("12A", ON_A_LINE);
     folder.put("short.pmd", "one\r\ntwo\r\n");
+    std::string bad = folder.bytes("12A.pmd");
+    bad.replace(bad.find("T400") + 6, 8, "3.OOE-06");  // letters O for zeros
+    folder.put("bad.pmd", bad);
     const std::string kept =
         HEADER + "12A,ChRM,line,bedding,T300,T580,,1,2,0,0,4,2026-12-24T10:00\r\n";
     folder.put("interpretations.csv", kept);
@@ -154,6 +172,7 @@ TEST_F(AnalysisCommands, UnusableArgumentsAndInputsAreRefusedWithOneLine) {
         {"fit --from T300 --to T580", 2, "give one FILE.pmd"},
         {"fit none.pmd --from T300 --to T580", 3, "none.pmd: no such file"},
         {"fit short.pmd --from T300 --to T580", 3, "short.pmd: fewer than three lines"},
+        {"fit bad.pmd --from T300 --to T580", 3, "bad.pmd: line 6: "},
         {"fit 12A.pmd --from T300 --to T900", 3, "12A.pmd: step T900 names no line"},
         {"fit 12A.pmd --from T500 --to T300", 3, "12A.pmd: step T300 names no line"},
         {"fit 12A.pmd --from T500 --to T580", 3, "12A.pmd: 2 steps: a line fit needs 3 at least"},
