@@ -28,9 +28,11 @@ class AnalysisCommands : public ::testing::Test {
   protected:
     Ran run(const std::string& arguments) const {
         const fs::path out = folder.path() / "out.txt", err = folder.path() / "err.txt";
-        const std::string command = "cd " + folder.path().string() + " && " + JR4LAB_BINARY + " " +
-                                    arguments + " </dev/null >" + out.string() + " 2>" +
-                                    err.string();
+        // An empty settings folder: the tester's own settings are never read.
+        const std::string command =
+            "cd " + folder.path().string() +
+            " && XDG_CONFIG_HOME=" + (folder.path() / "no-settings").string() + " " +
+            JR4LAB_BINARY + " " + arguments + " </dev/null >" + out.string() + " 2>" + err.string();
         const int status = std::system(command.c_str());
         Ran result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(out), read(err)};
         fs::remove(out);
