@@ -154,8 +154,8 @@ std::string usageText() {
     return "usage: jr4lab [--frontend terminal|window|headless] [--drive L=DIR]...\n"
            "              [--instrument KIND] [--sound auto|none|wav:FILE]\n"
            "              [--keys FILE] [--dump-dir DIR] [--clock YYYY-MM-DDTHH:MM]\n"
-           "              [--seed N] [--work-dir L:PATH] [--specimen-kind cubes|cores]\n"
-           "              [--positions 4|6] [--music on|off]\n"
+           "              [--seed N] [--settle-us N] [--work-dir L:PATH]\n"
+           "              [--specimen-kind cubes|cores] [--positions 4|6] [--music on|off]\n"
            "              [--graphics kitty|sixel|symbols] [--print-config]\n"
            "              [--help] [--version]\n"
            "\n"
@@ -167,6 +167,8 @@ std::string usageText() {
            "  --dump-dir DIR      headless: the folder of the screen dumps\n"
            "  --clock DATETIME    fixes the date and time: YYYY-MM-DDTHH:MM\n"
            "  --seed N            seeds the simulated specimens (default 0)\n"
+           "  --settle-us N       ppdev: microseconds from each address to its status read\n"
+           "                      (default 0)\n"
            "  --work-dir L:PATH   the working directory at start, such as C:\\SITE\\1997\n"
            "  --specimen-kind K   cubes or cores, not asked at the first measurement\n"
            "  --positions N       4 or 6 positions a measurement (default 4)\n"
@@ -178,7 +180,8 @@ std::string usageText() {
            "\n"
            "Settings: KEY = VALUE lines in $XDG_CONFIG_HOME/jr4lab/jr4lab.conf\n"
            "(~/.config/jr4lab/jr4lab.conf), keys as the options without dashes: drive,\n"
-           "instrument, sound, seed, work-dir, specimen-kind, positions, music, graphics.\n";
+           "instrument, sound, seed, settle-us, work-dir, specimen-kind, positions, music,\n"
+           "graphics.\n";
 }
 
 }  // namespace app

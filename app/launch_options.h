@@ -31,6 +31,9 @@ struct LaunchOptions {
     std::optional<std::string> dumpDir;
     std::optional<platform::DateTime> clock;
     std::uint64_t seed = 0;
+    // ppdev: the wait between an address written and the status read, for a read-out whose
+    // multiplexer needs longer than the port's own access time.
+    int settleMicroseconds = 0;
     // Start values of the program state; not given, the program starts as it always did.
     std::optional<std::string> workDir;       // a DOS folder with its drive, "C:\SITE\1997"
     std::optional<std::string> specimenKind;  // "cubes" or "cores"

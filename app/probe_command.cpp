@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/settings.h"
+#include "app/settings_file.h"
 #include "measure/readout_probe.h"
 #include "platform/instrument/instrument.h"
 
@@ -18,7 +20,7 @@ namespace {
 constexpr int MAX_COUNT = 100000;
 
 struct ProbeOptions {
-    std::string instrument = "ppdev";
+    LaunchOptions launch;  // the instrument and its settling time
     int count = 1;
 };
 
@@ -39,31 +41,52 @@ std::optional<std::string_view> valueOf(std::string_view name, CommandArguments 
     return std::nullopt;
 }
 
-std::variant<ProbeOptions, std::string> parseProbe(CommandArguments arguments) {
-    ProbeOptions options;
-    for (std::size_t at = 0; at < arguments.size(); ++at) {
-        std::string_view argument = arguments[at];
-        if (argument.starts_with("--instrument")) {
-            auto value = valueOf("--instrument", arguments, at);
-            if (!value || value->empty()) {
-                return "--instrument needs a kind (sim, none, ppdev, ppdev:DEVICE, replay:FILE)";
-            }
-            options.instrument = *value;
-        } else if (argument.starts_with("--count")) {
-            auto value = valueOf("--count", arguments, at);
-            int count = 0;
-            if (!value ||
-                std::from_chars(value->data(), value->data() + value->size(), count).ptr !=
-                    value->data() + value->size() ||
-                count < 1 || count > MAX_COUNT) {
-                return "--count needs a number of passes from 1 to " + std::to_string(MAX_COUNT);
-            }
-            options.count = count;
-        } else {
-            return "unknown argument '" + std::string(argument) + "'";
-        }
+// The instrument and the settling time of the settings file, as the program would use them;
+// ppdev when the file names no instrument, since the probe is there to try the port.
+std::variant<ProbeOptions, std::string> settingsDefaults() {
+    auto file = readSettingsFile(settingsFilePath());
+    if (const auto* error = std::get_if<LaunchError>(&file)) {
+        return error->message;
+    }
+    auto launched = parseLaunch({}, std::get<std::optional<SettingsText>>(file));
+    if (const auto* error = std::get_if<LaunchError>(&launched)) {
+        return error->message;
+    }
+    const Launch& launch = std::get<Launch>(launched);
+    ProbeOptions options{launch.options, 1};
+    if (!launch.origins.contains("instrument")) {
+        options.launch.instrument = "ppdev";
     }
     return options;
+}
+
+std::optional<std::string> parseProbe(CommandArguments arguments, ProbeOptions& options) {
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string_view argument = arguments[at];
+        const bool counted = argument.starts_with("--count");
+        const std::string_view key = counted                                ? "count"
+                                     : argument.starts_with("--instrument") ? "instrument"
+                                     : argument.starts_with("--settle-us")  ? "settle-us"
+                                                                            : "";
+        const std::optional<std::string_view> value =
+            key.empty() ? std::nullopt : valueOf("--" + std::string(key), arguments, at);
+        if (!value) {
+            return key.empty() ? "unknown argument '" + std::string(argument) + "'"
+                               : "--" + std::string(key) + " needs a value";
+        }
+        if (!counted) {
+            if (auto problem = settingNamed(key)->store(*value, options.launch)) {
+                return problem;
+            }
+            continue;
+        }
+        const char* end = value->data() + value->size();
+        if (std::from_chars(value->data(), end, options.count).ptr != end || options.count < 1 ||
+            options.count > MAX_COUNT) {
+            return "--count needs a number of passes from 1 to " + std::to_string(MAX_COUNT);
+        }
+    }
+    return std::nullopt;
 }
 
 std::string scientific(double value) {
@@ -113,41 +136,48 @@ void printPass(std::ostream& out, int number, const measure::ProbedPass& pass) {
         << '\n';
 }
 
-std::string portLine(const ProbeOptions& options,
-                     const platform::instrument::Instrument& instrument) {
+std::string portLine(std::string_view kind, const platform::instrument::Instrument& instrument) {
     if (const auto& port = instrument.port) {
         return "port " + port->device + ": free, claimed for this probe alone\nmodes " +
-               port->modes + "; now in " + port->mode + " mode";
+               port->modes + "; now in " + port->mode + " mode\nsettling " +
+               std::to_string(port->settling.count()) +
+               " us from each address written to its status read";
     }
-    if (options.instrument == "none") {
+    if (kind == "none") {
         return "port: none, the machine has no printer port";
     }
-    if (options.instrument == "sim") {
+    if (kind == "sim") {
         return "port: the simulated read-out, nothing in its holder";
     }
-    return "port: readings replayed from " + options.instrument.substr(7);
+    return "port: readings replayed from " + std::string(kind.substr(7));
 }
 
 }  // namespace
 
 int runProbe(CommandArguments arguments, platform::instrument::PortCalls& calls, std::ostream& out,
              std::ostream& err) {
-    auto parsed = parseProbe(arguments);
-    if (const auto* problem = std::get_if<std::string>(&parsed)) {
-        err << "jr4lab probe: " << *problem
-            << "; usage: jr4lab probe [--instrument KIND] [--count N]\n";
+    auto defaults = settingsDefaults();
+    if (const auto* problem = std::get_if<std::string>(&defaults)) {
+        err << *problem << '\n';
         return COMMAND_UNUSABLE_ARGUMENTS;
     }
-    const auto& options = std::get<ProbeOptions>(parsed);
-    out << "instrument " << options.instrument << '\n';
-    auto opened = platform::instrument::openInstrument(options.instrument, 0, calls);
+    ProbeOptions& options = std::get<ProbeOptions>(defaults);
+    if (auto problem = parseProbe(arguments, options)) {
+        err << "jr4lab probe: " << *problem
+            << "; usage: jr4lab probe [--instrument KIND] [--count N] [--settle-us N]\n";
+        return COMMAND_UNUSABLE_ARGUMENTS;
+    }
+    const std::string& kind = options.launch.instrument;
+    out << "instrument " << kind << '\n';
+    auto opened = platform::instrument::openInstrument(
+        kind, 0, calls, std::chrono::microseconds(options.launch.settleMicroseconds));
     if (const auto* problem = std::get_if<platform::instrument::InstrumentError>(&opened)) {
         out << "not usable: " << problem->message << '\n'
             << "verdict: " << measure::verdictText(measure::ProbeVerdict::NoPort) << '\n';
         return COMMAND_UNUSABLE_INPUT;
     }
     const auto& instrument = std::get<platform::instrument::Instrument>(opened);
-    out << portLine(options, instrument) << '\n';
+    out << portLine(kind, instrument) << '\n';
 
     std::vector<measure::ProbedPass> passes;
     std::chrono::steady_clock::duration passTime{};

@@ -1,5 +1,6 @@
-// jr4lab probe [--instrument KIND] [--count N]: reads the read-out and says whether the port
-// and the read-out behind it answer. It writes no file.
+// jr4lab probe [--instrument KIND] [--count N] [--settle-us N]: reads the read-out and says
+// whether the port and the read-out behind it answer. It writes no file. The instrument and
+// the settling time are those of the settings file unless given.
 #pragma once
 
 #include <ostream>

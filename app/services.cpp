@@ -1,5 +1,6 @@
 #include "app/services.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -54,7 +55,8 @@ std::variant<Services, std::string> openServices(
     Services services{clockFor(options), filesFor(options), {}, nullptr};
 
     auto instrument =
-        platform::instrument::openInstrument(options.instrument, options.seed, portCalls);
+        platform::instrument::openInstrument(options.instrument, options.seed, portCalls,
+                                             std::chrono::microseconds(options.settleMicroseconds));
     if (auto* error = std::get_if<platform::instrument::InstrumentError>(&instrument)) {
         return error->message;
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <filesystem>
 #include <limits>
 
@@ -13,6 +14,9 @@ namespace {
 // The DOS clock holds the years 1980 to 2099; the program never saw another.
 constexpr int FIRST_YEAR = 1980;
 constexpr int LAST_YEAR = 2099;
+
+// Eight waits of 10 ms make a pass of 80 ms, beyond any multiplexer's need.
+constexpr int MAX_SETTLE_MICROSECONDS = 10000;
 
 using Reason = std::optional<std::string>;
 
@@ -165,6 +169,18 @@ Reason storeSeed(std::string_view value, LaunchOptions& options) {
     return std::nullopt;
 }
 
+Reason storeSettle(std::string_view value, LaunchOptions& options) {
+    int microseconds = 0;
+    const char* end = value.data() + value.size();
+    if (value.empty() || std::from_chars(value.data(), end, microseconds).ptr != end ||
+        microseconds < 0 || microseconds > MAX_SETTLE_MICROSECONDS) {
+        return "--settle-us wants a number of microseconds from 0 to " +
+               std::to_string(MAX_SETTLE_MICROSECONDS) + ", not " + quoted(value);
+    }
+    options.settleMicroseconds = microseconds;
+    return std::nullopt;
+}
+
 // A DOS folder with its drive: "C:\SITE\1997", "c:", "A:\".
 Reason storeWorkDir(std::string_view value, LaunchOptions& options) {
     char letter = value.empty() ? '\0' : upperLetter(value[0]);
@@ -247,7 +263,7 @@ std::vector<ShownValue> shownDrives(const LaunchOptions& options) {
     return shown;
 }
 
-constexpr std::array<Setting, 16> SETTINGS = {{
+constexpr std::array<Setting, 17> SETTINGS = {{
     {"frontend", SettingPlace::CommandLine, true, storeFrontend, nullptr},
     {"drive", SettingPlace::Everywhere, true, storeDrive, shownDrives},
     {"instrument", SettingPlace::Everywhere, true, storeInstrument,
@@ -259,6 +275,10 @@ constexpr std::array<Setting, 16> SETTINGS = {{
     {"clock", SettingPlace::CommandLine, true, storeClock, nullptr},
     {"seed", SettingPlace::Everywhere, true, storeSeed,
      [](const LaunchOptions& o) { return shownOnce("seed", std::to_string(o.seed)); }},
+    {"settle-us", SettingPlace::Everywhere, true, storeSettle,
+     [](const LaunchOptions& o) {
+         return shownOnce("settle-us", std::to_string(o.settleMicroseconds));
+     }},
     {"work-dir", SettingPlace::Everywhere, true, storeWorkDir,
      [](const LaunchOptions& o) { return shownOnce("work-dir", o.workDir); }},
     {"specimen-kind", SettingPlace::Everywhere, true, storeSpecimenKind,

@@ -31,8 +31,21 @@ class KernelRoundTrips final : public platform::instrument::PortCalls {
     int close(int descriptor) override { return ::close(descriptor); }
 };
 
-void BM_PpdevPassThroughSeam(benchmark::State& state) {
-    KernelRoundTrips calls;
+// The same calls answered at once, without entering the kernel: what the reader, the backend
+// and the seam add to the system calls.
+class ImmediateAnswers final : public platform::instrument::PortCalls {
+  public:
+    int open(const char*, int) override { return 3; }
+    int ioctl(int, unsigned long request, void* argument) override {
+        if (request == PPRSTATUS) {
+            *static_cast<unsigned char*>(argument) = 0xFF;
+        }
+        return 0;
+    }
+    int close(int) override { return 0; }
+};
+
+void passesThrough(benchmark::State& state, platform::instrument::PortCalls& calls) {
     auto opened = platform::instrument::PpdevReadout::open("/dev/parport0", calls);
     platform::instrument::PrinterPort port(std::shared_ptr<platform::instrument::PpdevReadout>(
         std::move(std::get<std::unique_ptr<platform::instrument::PpdevReadout>>(opened))));
@@ -40,7 +53,18 @@ void BM_PpdevPassThroughSeam(benchmark::State& state) {
         benchmark::DoNotOptimize(measure::readInstrument(port));
     }
 }
+
+void BM_PpdevPassThroughSeam(benchmark::State& state) {
+    KernelRoundTrips calls;
+    passesThrough(state, calls);
+}
 BENCHMARK(BM_PpdevPassThroughSeam);
+
+void BM_PpdevPassWithoutKernel(benchmark::State& state) {
+    ImmediateAnswers calls;
+    passesThrough(state, calls);
+}
+BENCHMARK(BM_PpdevPassWithoutKernel);
 
 // The floor: eight data writes and eight status reads as bare ioctls.
 void BM_SixteenBareIoctls(benchmark::State& state) {

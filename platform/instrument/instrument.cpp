@@ -27,7 +27,8 @@ std::variant<Instrument, InstrumentError> hardware(std::shared_ptr<Ports> ports)
 }  // namespace
 
 std::variant<Instrument, InstrumentError> openInstrument(std::string_view kind, std::uint64_t seed,
-                                                         PortCalls& calls) {
+                                                         PortCalls& calls,
+                                                         std::chrono::microseconds settling) {
     if (kind == "sim") {
         auto readout = std::make_shared<SimulatedReadout>(seed);
         return Instrument{portWith(readout), readout, std::nullopt};
@@ -37,7 +38,7 @@ std::variant<Instrument, InstrumentError> openInstrument(std::string_view kind, 
     }
     if (kind == "ppdev" || kind.starts_with("ppdev:")) {
         std::string device(kind == "ppdev" ? DEFAULT_PORT_DEVICE : kind.substr(6));
-        auto opened = PpdevReadout::open(device, calls);
+        auto opened = PpdevReadout::open(device, calls, settling);
         if (auto* problem = std::get_if<std::string>(&opened)) {
             return InstrumentError{*problem};
         }

@@ -1,6 +1,7 @@
 // The one entry for app/: builds the ports and bench services that --instrument names.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,8 +32,9 @@ struct InstrumentError {
 // "sim" (the simulated specimens of that seed), "ppdev" or "ppdev:DEVICE" (a real read-out,
 // /dev/parport0 unless named), "replay:FILE" (readings from a file) or "none" (no printer
 // port). On real hardware the bench is not told anything. A parallel port is reached through
-// `calls`, which must outlive the instrument.
+// `calls`, which must outlive the instrument, and read `settling` after each address.
 std::variant<Instrument, InstrumentError> openInstrument(std::string_view kind, std::uint64_t seed,
-                                                         PortCalls& calls = systemPortCalls());
+                                                         PortCalls& calls = systemPortCalls(),
+                                                         std::chrono::microseconds settling = {});
 
 }  // namespace platform::instrument

@@ -97,7 +97,7 @@ std::string ieee1284Name(int mode) {
 }  // namespace
 
 std::variant<std::unique_ptr<PpdevReadout>, std::string> PpdevReadout::open(
-    const std::string& device, PortCalls& calls) {
+    const std::string& device, PortCalls& calls, std::chrono::microseconds settling) {
     int descriptor = calls.open(device.c_str(), O_RDWR | O_CLOEXEC);
     if (descriptor < 0) {
         return openFailure(device, errno);
@@ -110,7 +110,7 @@ std::variant<std::unique_ptr<PpdevReadout>, std::string> PpdevReadout::open(
         calls.close(descriptor);
         return claimFailure(device, error);
     }
-    return std::unique_ptr<PpdevReadout>(new PpdevReadout(device, calls, descriptor));
+    return std::unique_ptr<PpdevReadout>(new PpdevReadout(device, calls, descriptor, settling));
 }
 
 // Should the process end any other way, closing the descriptor releases the port as well.
@@ -128,10 +128,18 @@ void PpdevReadout::selectAddress(std::uint8_t dataByte) {
     if (!fault_ && calls_.ioctl(descriptor_, PPWDATA, &data) != 0) {
         noteFailure(errno);
     }
+    if (settling_.count() > 0) {
+        addressed_ = std::chrono::steady_clock::now();
+    }
 }
 
 std::uint8_t PpdevReadout::status() {
     unsigned char lines = 0xFF;
+    // A wait of microseconds: sleeping would take the scheduler's tens of them at least.
+    if (settling_.count() > 0) {
+        while (std::chrono::steady_clock::now() - addressed_ < settling_) {
+        }
+    }
     if (!fault_ && calls_.ioctl(descriptor_, PPRSTATUS, &lines) != 0) {
         noteFailure(errno);
     }
@@ -139,7 +147,7 @@ std::uint8_t PpdevReadout::status() {
 }
 
 PortReport PpdevReadout::report() {
-    PortReport report{device_, {}, {}};
+    PortReport report{device_, {}, {}, settling_};
     unsigned int modes = 0;
     int mode = 0;
     report.modes = calls_.ioctl(descriptor_, PPGETMODES, &modes) == 0

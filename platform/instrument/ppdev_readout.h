@@ -1,6 +1,7 @@
 // A real read-out on a parallel port, through the Linux ppdev driver (/dev/parportN).
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,15 +17,18 @@ struct PortReport {
     std::string device;
     std::string modes;  // the modes the port's hardware offers, "SPP, PS/2, EPP, ECP, ..."
     std::string mode;   // the IEEE 1284 mode it is in
+    std::chrono::microseconds settling;
 };
 
 class PpdevReadout : public Readout {
   public:
     // Opens the device and claims its port for this program alone. When that fails, the
     // message names the device, what stands in the way and what to do about it. The calls
-    // must outlive the read-out.
+    // must outlive the read-out. Each status read comes `settling` after its address was
+    // written.
     static std::variant<std::unique_ptr<PpdevReadout>, std::string> open(
-        const std::string& device, PortCalls& calls = systemPortCalls());
+        const std::string& device, PortCalls& calls = systemPortCalls(),
+        std::chrono::microseconds settling = {});
     // Releases the port.
     ~PpdevReadout() override;
     PpdevReadout(const PpdevReadout&) = delete;
@@ -40,13 +44,16 @@ class PpdevReadout : public Readout {
     PortReport report();
 
   private:
-    PpdevReadout(std::string device, PortCalls& calls, int descriptor)
-        : device_(std::move(device)), calls_(calls), descriptor_(descriptor) {}
+    PpdevReadout(std::string device, PortCalls& calls, int descriptor,
+                 std::chrono::microseconds settling)
+        : device_(std::move(device)), calls_(calls), descriptor_(descriptor), settling_(settling) {}
     void noteFailure(int error);
 
     std::string device_;
     PortCalls& calls_;
     int descriptor_;
+    std::chrono::microseconds settling_;
+    std::chrono::steady_clock::time_point addressed_;
     std::optional<PortFault> fault_;
 };
 

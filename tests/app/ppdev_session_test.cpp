@@ -59,7 +59,8 @@ class ProgramOnPort {
         drive.put("replay.txt", READINGS);
     }
 
-    int run(const std::string& instrument, platform::instrument::PortCalls& calls) {
+    int run(const std::string& instrument, platform::instrument::PortCalls& calls,
+            std::vector<std::string> more = {}) {
         std::vector<std::string> words = {"jr4lab",
                                           "--frontend",
                                           "headless",
@@ -69,14 +70,15 @@ class ProgramOnPort {
                                           "C=" + drive.path().string(),
                                           "--instrument",
                                           instrument};
+        words.insert(words.end(), more.begin(), more.end());
         std::vector<char*> argv;
         for (std::string& word : words) {
             argv.push_back(word.data());
         }
         return app::run(static_cast<int>(argv.size()), argv.data(), calls);
     }
-    int runOnModel(ReadoutModel& model) {
-        return run(std::string("ppdev:") + ReadoutModel::DEVICE, model);
+    int runOnModel(ReadoutModel& model, std::vector<std::string> more = {}) {
+        return run(std::string("ppdev:") + ReadoutModel::DEVICE, model, std::move(more));
     }
 
     TemporaryFolder drive;
@@ -92,15 +94,19 @@ TEST(PpdevSession, AMeasurementWritesTheLineThatTheSameReadingsReplayedWrite) {
     const std::string expected = replayed.drive.bytes("12A.pmd");
     ASSERT_GT(expected.size(), HEADER_12A.size());
 
-    ProgramOnPort onPort(MEASURE_AND_QUIT);
-    ReadoutModel model(DISPLAYS);
-    ASSERT_EQ(onPort.runOnModel(model), 0);
-    EXPECT_EQ(onPort.drive.bytes("12A.pmd"), expected);
+    // The same with a settling time: each status is read no sooner.
+    for (const char* settle : {"0", "30"}) {
+        ProgramOnPort onPort(MEASURE_AND_QUIT);
+        ReadoutModel model(DISPLAYS);
+        ASSERT_EQ(onPort.runOnModel(model, {"--settle-us", settle}), 0);
+        EXPECT_EQ(onPort.drive.bytes("12A.pmd"), expected);
 
-    const testing_support::PortRecord& port = model.record();
-    EXPECT_EQ(port.passes, 4);
-    EXPECT_EQ(port.dataWrites, 32);
-    EXPECT_EQ(port.statusReads, 32);
+        const testing_support::PortRecord& port = model.record();
+        EXPECT_EQ(port.passes, 4);
+        EXPECT_EQ(port.dataWrites, 32);
+        EXPECT_EQ(port.statusReads, 32);
+        EXPECT_GE(port.shortestSettle, std::chrono::microseconds(std::stoi(settle)));
+    }
 }
 
 TEST(PpdevSession, ThePortIsClaimedOnceAndReleasedOnEveryWayOut) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/readout_model.h"
+#include "support/scoped_environment.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -54,9 +55,17 @@ constexpr std::string_view DARK_PASS =
 constexpr std::string_view MODEL_PORT =
     "instrument ppdev:/dev/parport-model\n"
     "port /dev/parport-model: free, claimed for this probe alone\n"
-    "modes SPP, PS/2, EPP, ECP, compatibility; now in compatibility mode\n";
+    "modes SPP, PS/2, EPP, ECP, compatibility; now in compatibility mode\n"
+    "settling 0 us from each address written to its status read\n";
 
-TEST(Probe, EveryKindOfParallelPortAndEachVerdict) {
+// The probe reads the settings file; the tester's own must not count.
+class Probe : public ::testing::Test {
+  protected:
+    testing_support::TemporaryFolder settings;
+    testing_support::ScopedEnvironment config{"XDG_CONFIG_HOME", settings.path().string()};
+};
+
+TEST_F(Probe, EveryKindOfParallelPortAndEachVerdict) {
     struct Case {
         const char* what;
         std::vector<ReadoutDisplay> displays;
@@ -126,7 +135,7 @@ TEST(Probe, EveryKindOfParallelPortAndEachVerdict) {
     }
 }
 
-TEST(Probe, TheOtherKinds) {
+TEST_F(Probe, TheOtherKinds) {
     testing_support::TemporaryFolder folder;
     folder.put("readings.txt", "-1.35E-7 7.00E-7\n");
     const std::string replay = "replay:" + (folder.path() / "readings.txt").string();
@@ -170,10 +179,17 @@ TEST(Probe, TheOtherKinds) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
-TEST(Probe, UnusableArgumentsGiveOneLineAndStatusTwo) {
+TEST_F(Probe, UnusableArgumentsGiveOneLineAndStatusTwo) {
     const std::vector<std::string_view> cases[] = {
-        {"--count", "0"}, {"--count", "many"}, {"--count"},
-        {"--instrument"}, {"--bogus"},         {"--count", "100001"},
+        {"--count", "0"},
+        {"--count", "many"},
+        {"--count"},
+        {"--instrument"},
+        {"--bogus"},
+        {"--count", "100001"},
+        {"--settle-us", "-1"},
+        {"--settle-us", "10001"},
+        {"--instrument", "parport"},
     };
     for (const auto& arguments : cases) {
         Probed probed = probe(arguments);
@@ -184,7 +200,36 @@ TEST(Probe, UnusableArgumentsGiveOneLineAndStatusTwo) {
     }
 }
 
-TEST(Probe, IsACommandOfTheProgram) {
+// The settling time and the port of the settings file, as the program would take them; the
+// probe's own arguments over them.
+TEST_F(Probe, TakesThePortAndTheSettlingTimeOfTheSettingsFileUnlessGiven) {
+    settings.put("jr4lab/jr4lab.conf",
+                 std::string("instrument = ppdev:") + ReadoutModel::DEVICE + "\nsettle-us = 40\n");
+    struct Case {
+        std::vector<std::string_view> arguments;
+        const char* settlingLine;
+        std::chrono::microseconds settle;
+    };
+    const Case cases[] = {
+        {{},
+         "settling 40 us from each address written to its status read\n",
+         std::chrono::microseconds(40)},
+        {{"--settle-us", "250"},
+         "settling 250 us from each address written to its status read\n",
+         std::chrono::microseconds(250)},
+    };
+    for (const Case& c : cases) {
+        ReadoutModel model({PANEL});
+        Probed probed = probe(c.arguments, model);
+        EXPECT_EQ(probed.status, 0) << probed.err;
+        EXPECT_NE(probed.out.find(c.settlingLine), std::string::npos) << probed.out;
+        EXPECT_GE(model.record().shortestSettle, c.settle);
+    }
+    Probed replaced = probe({"--instrument", "none"});
+    EXPECT_TRUE(replaced.out.starts_with("instrument none\n")) << replaced.out;
+}
+
+TEST_F(Probe, IsACommandOfTheProgram) {
     testing_support::TemporaryFolder folder;
     const std::string out = (folder.path() / "out").string();
     const int status = std::system(

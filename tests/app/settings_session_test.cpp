@@ -78,6 +78,7 @@ TEST_F(SettingsSession, PrintConfigShowsEachSettingAndWhereItCameFrom) {
                                ":1\n"
                                "sound = auto                            # default\n"
                                "seed = 5                                # --seed\n"
+                               "settle-us = 0                           # default\n"
                                "# work-dir is not set\n"
                                "# specimen-kind is not set\n"
                                "positions = 6                           # " +

@@ -8,6 +8,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -167,6 +168,7 @@ int ReadoutModel::ioctl(int descriptor, unsigned long request, void* argument) {
             }
             ++record.dataWrites;
             data_ = data;
+            written_ = std::chrono::steady_clock::now();
             return 0;
         }
         case PPRSTATUS:
@@ -181,6 +183,8 @@ int ReadoutModel::ioctl(int descriptor, unsigned long request, void* argument) {
                 }
             }
             ++record.statusReads;
+            record.shortestSettle =
+                std::min(record.shortestSettle, std::chrono::steady_clock::now() - written_);
             *static_cast<unsigned char*>(argument) = statusNow();
             return 0;
         default:

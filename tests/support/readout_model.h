@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct PortRecord {
     int statusReads = 0;
     bool claimed = false;
     bool releasedByClose = false;  // the driver released it when the descriptor was closed
+    // The shortest time from a data write to the status read after it.
+    std::chrono::steady_clock::duration shortestSettle = std::chrono::hours(1);
 };
 
 class ReadoutModel final : public platform::instrument::PortCalls {
@@ -87,6 +90,7 @@ class ReadoutModel final : public platform::instrument::PortCalls {
     int descriptorEnd_ = -1;
     bool heldElsewhere_ = false;
     unsigned char data_ = 0;
+    std::chrono::steady_clock::time_point written_;
     int addressesInPass_ = 0;
     int failFromPass_ = 0;
     int failUntilPass_ = 0;
