@@ -1,0 +1,260 @@
+#include "exchange/magic_tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "analysis/decay.h"
+#include "analysis/step_vectors.h"
+#include "exchange/exchange_text.h"
+#include "exchange/magic_vocabularies.h"
+
+namespace exchange {
+namespace {
+
+constexpr double ZERO_CELSIUS_K = 273;
+constexpr double MT_PER_T = 1000;
+
+// One table: "tab\tNAME", the column names, then one tab-separated row per record.
+class TableText {
+  public:
+    TableText(std::string_view name, std::initializer_list<std::string_view> columns) {
+        text_ = "tab\t" + std::string(name) + "\n";
+        std::string_view separator;
+        for (std::string_view column : columns) {
+            text_ += std::string(separator) + std::string(column);
+            separator = "\t";
+        }
+        text_ += "\n";
+    }
+    void add(const std::vector<std::string>& row) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            text_ += (i == 0 ? "" : "\t") + row[i];
+        }
+        text_ += "\n";
+    }
+    std::string take() { return std::move(text_); }
+
+  private:
+    std::string text_;
+};
+
+// The protocol codes of a specimen's demagnetisation: LP-DIR-T, LP-DIR-AF, or both.
+std::set<std::string> protocolsOf(const specimens::Specimen& specimen) {
+    std::set<std::string> protocols;
+    for (const specimens::MeasurementLine& line : specimen.lines) {
+        switch (analysis::treatmentOf(line.stepLabel).kind) {
+            case analysis::Treatment::Kind::Thermal:
+                protocols.insert("LP-DIR-T");
+                break;
+            case analysis::Treatment::Kind::AlternatingField:
+                protocols.insert("LP-DIR-AF");
+                break;
+            case analysis::Treatment::Kind::None:
+                break;
+        }
+    }
+    return protocols;
+}
+
+std::string joined(const std::set<std::string>& codes) {
+    std::string out;
+    for (const std::string& code : codes) {
+        out += (out.empty() ? "" : ":") + code;
+    }
+    return out;
+}
+
+// The lab treatment code of a step, then the protocols it belongs to; nothing for a label
+// that names no treatment.
+std::optional<std::string> stepMethodCodes(std::string_view label,
+                                           const std::set<std::string>& protocols) {
+    if (isAnhysteretic(label)) {
+        return "LT-AF-I:LP-ARM";
+    }
+    switch (analysis::treatmentOf(label).kind) {
+        case analysis::Treatment::Kind::Thermal:
+            return "LT-T-Z:LP-DIR-T";
+        case analysis::Treatment::Kind::AlternatingField:
+            return "LT-AF-Z:LP-DIR-AF";
+        case analysis::Treatment::Kind::None:
+            break;
+    }
+    if (trimmedLabel(label) != "NRM") {
+        return std::nullopt;
+    }
+    return protocols.empty() ? "LT-NO" : "LT-NO:" + joined(protocols);
+}
+
+std::string optionalNumber(const std::optional<double>& value) {
+    return value ? exactNumber(*value) : std::string();
+}
+
+// Dip direction 0 to 360 and dip 0 to 180: a negative dip is the same tilt toward the other
+// side.
+std::pair<double, double> bedding(const specimens::SpecimenHeader& header) {
+    double direction = static_cast<double>(header.s) + 90;
+    double dip = static_cast<double>(header.d);
+    if (dip < 0) {
+        direction += 180;
+        dip = -dip;
+    }
+    direction = std::fmod(direction, 360.0);
+    return {direction < 0 ? direction + 360 : direction, dip};
+}
+
+std::string checkMetadata(const MagicMetadata& m) {
+    std::string missing;
+    const auto need = [&](bool given, const char* option) {
+        if (!given) {
+            missing += (missing.empty() ? "" : ", ") + std::string(option);
+        }
+    };
+    need(!m.location.empty(), "--location");
+    need(!m.locationType.empty(), "--location-type");
+    need(m.latDeg.has_value(), "--lat");
+    need(m.lonDeg.has_value(), "--lon");
+    need(m.age.has_value(), "--age");
+    need(!m.ageUnit.empty(), "--age-unit");
+    need(!m.lithology.empty(), "--lithology");
+    need(!m.geologicClass.empty(), "--geologic-class");
+    need(!m.geologicType.empty(), "--geologic-type");
+    need(!m.citation.empty(), "--citation");
+    if (!missing.empty()) {
+        return "the MagIC tables need " + missing;
+    }
+    const struct {
+        const char* option;
+        const std::string& words;
+        MagicVocabulary vocabulary;
+    } listed[] = {
+        {"--location-type", m.locationType, MagicVocabulary::LocationType},
+        {"--lithology", m.lithology, MagicVocabulary::Lithology},
+        {"--geologic-class", m.geologicClass, MagicVocabulary::GeologicClass},
+        {"--geologic-type", m.geologicType, MagicVocabulary::GeologicType},
+        {"--age-unit", m.ageUnit, MagicVocabulary::AgeUnit},
+    };
+    for (const auto& item : listed) {
+        std::string_view rest = item.words;
+        while (true) {
+            const std::size_t colon = rest.find(':');
+            const std::string_view word = rest.substr(0, colon);
+            if (!inMagicVocabulary(item.vocabulary, word)) {
+                return std::string(item.option) + " \"" + std::string(word) +
+                       "\" is not in the MagIC vocabulary";
+            }
+            if (colon == std::string_view::npos) {
+                break;
+            }
+            rest.remove_prefix(colon + 1);
+        }
+    }
+    if (std::fabs(*m.latDeg) > 90 || *m.lonDeg < -180 || *m.lonDeg > 360) {
+        return "--lat must lie within -90 to 90 and --lon within -180 to 360";
+    }
+    return {};
+}
+
+}  // namespace
+
+MagicTables magicTables(std::span<const specimens::Specimen> specimens,
+                        const MagicMetadata& metadata) {
+    if (std::string problem = checkMetadata(metadata); !problem.empty()) {
+        return {{}, problem};
+    }
+    const std::string& citation = metadata.citation;
+    TableText measurements(
+        "measurements", {"measurement", "experiment", "specimen", "sequence", "standard", "quality",
+                         "method_codes", "citations", "treat_temp", "treat_ac_field", "meas_temp",
+                         "magn_moment", "magn_volume", "dir_dec", "dir_inc"});
+    TableText specimenTable("specimens",
+                            {"specimen", "sample", "method_codes", "citations", "geologic_classes",
+                             "geologic_types", "lithologies", "volume"});
+    TableText samples("samples", {"sample", "site", "method_codes", "citations", "azimuth", "dip",
+                                  "bed_dip_direction", "bed_dip", "geologic_classes",
+                                  "geologic_types", "lithologies"});
+    std::map<std::string, std::set<std::string>> siteProtocols;
+    std::set<std::string> allProtocols;
+    int sequence = 0;
+    for (const specimens::Specimen& specimen : specimens) {
+        const specimens::SpecimenHeader& header = specimen.header;
+        const std::string name = utf8Text(header.name);
+        const std::set<std::string> protocols = protocolsOf(specimen);
+        const std::string experiment =
+            name + "-" + (protocols.empty() ? std::string("LT-NO") : joined(protocols));
+        int lineNumber = 0;
+        for (const specimens::MeasurementLine& line : specimen.lines) {
+            ++lineNumber;
+            auto codes = stepMethodCodes(line.stepLabel, protocols);
+            if (!codes) {
+                return {{},
+                        name + " line " + std::to_string(lineNumber) + ": the step " +
+                            utf8Text(trimmedLabel(line.stepLabel)) + " names no treatment"};
+            }
+            const analysis::Treatment treatment = analysis::treatmentOf(line.stepLabel);
+            const bool thermal = treatment.kind == analysis::Treatment::Kind::Thermal;
+            const bool af = treatment.kind == analysis::Treatment::Kind::AlternatingField;
+            const analysis::Vec3 moment =
+                analysis::stepVector(line, header, specimens::CoordinateSystem::Specimen);
+            const double momentAm2 = analysis::length(moment);
+            const auto direction = analysis::directionOf(moment);
+            measurements.add({
+                name + "-" + std::to_string(lineNumber),
+                experiment,
+                name,
+                std::to_string(++sequence),
+                "u",
+                "g",
+                *codes,
+                citation,
+                exactNumber(thermal ? treatment.value + ZERO_CELSIUS_K : ZERO_CELSIUS_K),
+                exactNumber(af ? treatment.value / MT_PER_T : 0.0),
+                exactNumber(ZERO_CELSIUS_K),
+                derivedNumber(momentAm2),
+                derivedNumber(momentAm2 / static_cast<double>(header.v)),
+                direction ? derivedNumber(direction->declination) : "",
+                direction ? derivedNumber(direction->inclination) : "",
+            });
+        }
+        const std::string site =
+            metadata.site.empty() ? std::string(siteOfSpecimen(name)) : metadata.site;
+        siteProtocols[site].insert(protocols.begin(), protocols.end());
+        allProtocols.insert(protocols.begin(), protocols.end());
+        const std::string methods = protocols.empty() ? "LT-NO" : joined(protocols);
+        specimenTable.add({name, name, methods, citation, metadata.geologicClass,
+                           metadata.geologicType, metadata.lithology, exactNumber(header.v)});
+        const auto [dipDirection, dip] = bedding(header);
+        samples.add({name, site, "SO-MAG", citation, exactNumber(header.a), exactNumber(-header.b),
+                     derivedNumber(dipDirection), derivedNumber(dip), metadata.geologicClass,
+                     metadata.geologicType, metadata.lithology});
+    }
+    TableText sites("sites", {"site", "location", "result_type", "result_quality", "method_codes",
+                              "citations", "geologic_classes", "geologic_types", "lithologies",
+                              "lat", "lon", "age", "age_unit"});
+    for (const auto& [site, protocols] : siteProtocols) {
+        sites.add({site, metadata.location, "i", "g",
+                   protocols.empty() ? "LT-NO" : joined(protocols), citation,
+                   metadata.geologicClass, metadata.geologicType, metadata.lithology,
+                   optionalNumber(metadata.latDeg), optionalNumber(metadata.lonDeg),
+                   optionalNumber(metadata.age), metadata.ageUnit});
+    }
+    TableText locations(
+        "locations", {"location", "location_type", "method_codes", "citations", "geologic_classes",
+                      "lithologies", "lat_n", "lat_s", "lon_e", "lon_w", "age", "age_unit"});
+    const std::string lat = optionalNumber(metadata.latDeg);
+    const std::string lon = optionalNumber(metadata.lonDeg);
+    locations.add({metadata.location, metadata.locationType,
+                   allProtocols.empty() ? "LT-NO" : joined(allProtocols), citation,
+                   metadata.geologicClass, metadata.lithology, lat, lat, lon, lon,
+                   optionalNumber(metadata.age), metadata.ageUnit});
+    MagicTables result;
+    result.tables = {{"measurements.txt", measurements.take()},
+                     {"specimens.txt", specimenTable.take()},
+                     {"samples.txt", samples.take()},
+                     {"sites.txt", sites.take()},
+                     {"locations.txt", locations.take()}};
+    return result;
+}
+
+}  // namespace exchange

@@ -1,0 +1,43 @@
+// The MagIC 3.0 tables of a set of specimens: measurements, specimens, samples, sites and
+// locations, linked specimen -> sample -> site -> location, in the archive's units and method
+// codes. What the PMD files do not hold comes from the operator.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "specimens/specimen.h"
+
+namespace exchange {
+
+struct MagicMetadata {
+    std::string location;
+    std::string locationType;   // MagIC vocabulary: "Outcrop", "Stratigraphic Section", ...
+    std::string site;           // empty: each specimen's number without trailing letters
+    std::string lithology;      // vocabulary: "Sandstone"; several joined by ":"
+    std::string geologicClass;  // vocabulary: "Sedimentary"
+    std::string geologicType;   // vocabulary: "Sediment Layer"
+    std::optional<double> latDeg, lonDeg, age;
+    std::string ageUnit;  // vocabulary: "Ma", "ka", "Years BP", ...
+    std::string citation = "This study";
+};
+
+struct MagicTable {
+    std::string fileName;  // "measurements.txt"
+    std::string text;      // UTF-8, tab-separated, LF line ends
+};
+
+struct MagicTables {
+    std::vector<MagicTable> tables;
+    std::string refusal;  // what is missing or not allowed; empty when the tables were made
+    bool ok() const { return refusal.empty(); }
+};
+
+// Refuses, naming every missing option or the value outside its vocabulary, rather than make
+// a table that the archive's check would refuse; also a step label that names no treatment.
+MagicTables magicTables(std::span<const specimens::Specimen> specimens,
+                        const MagicMetadata& metadata);
+
+}  // namespace exchange

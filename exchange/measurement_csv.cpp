@@ -1,0 +1,47 @@
+#include "exchange/measurement_csv.h"
+
+#include "exchange/exchange_text.h"
+
+namespace exchange {
+namespace {
+
+std::string csvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
+
+}  // namespace
+
+std::string measurementCsv(std::span<const specimens::Specimen> specimens) {
+    std::string out(MEASUREMENT_CSV_COLUMNS);
+    out += "\r\n";
+    for (const specimens::Specimen& specimen : specimens) {
+        const specimens::SpecimenHeader& h = specimen.header;
+        const std::string header = csvField(utf8Text(h.name)) + "," + csvField(utf8Text(h.remark)) +
+                                   "," + exactNumber(h.a) + "," + exactNumber(h.b) + "," +
+                                   exactNumber(h.s) + "," + exactNumber(h.d) + "," +
+                                   exactNumber(h.v) + ",";
+        int number = 0;
+        for (const specimens::MeasurementLine& line : specimen.lines) {
+            out += header + std::to_string(++number) + "," +
+                   csvField(utf8Text(trimmedLabel(line.stepLabel)));
+            for (float value : {line.Xc, line.Yc, line.Zc, line.MAG, line.Dg, line.Ig, line.Ds,
+                                line.Is, line.a95}) {
+                out += "," + exactNumber(value);
+            }
+            out += "," + csvField(utf8Text(line.comment)) + "\r\n";
+        }
+    }
+    return out;
+}
+
+}  // namespace exchange

@@ -1,0 +1,57 @@
+#include "exchange/puffinplot_file.h"
+
+#include <cmath>
+
+#include "analysis/decay.h"
+#include "exchange/exchange_text.h"
+
+namespace exchange {
+namespace {
+
+constexpr std::string_view NOT_SET = "NaN";
+constexpr double MT_PER_T = 1000;
+constexpr double CM3_PER_M3 = 1000000;
+
+}  // namespace
+
+std::string puffinPlotFile(std::span<const specimens::Specimen> specimens) {
+    std::string out =
+        std::string(PUFFINPLOT_FIRST_LINE) + "\n" + std::string(PUFFINPLOT_FIELDS) + "\n";
+    for (const specimens::Specimen& specimen : specimens) {
+        const specimens::SpecimenHeader& h = specimen.header;
+        const double v = static_cast<double>(h.v);
+        const double formationAz =
+            std::fmod(std::fmod(static_cast<double>(h.s) + 90, 360) + 360, 360);
+        const std::string orientation = derivedNumber(v * CM3_PER_M3) + "\t" + exactNumber(h.a) +
+                                        "\t" + derivedNumber(90 - static_cast<double>(h.b)) + "\t" +
+                                        derivedNumber(formationAz) + "\t" + exactNumber(h.d);
+        const std::string name = utf8Text(h.name);
+        for (const specimens::MeasurementLine& line : specimen.lines) {
+            const analysis::Treatment treatment = analysis::treatmentOf(line.stepLabel);
+            std::string kind = "NONE";
+            std::string af(NOT_SET);
+            std::string temperature(NOT_SET);
+            if (treatment.kind == analysis::Treatment::Kind::Thermal) {
+                kind = "THERMAL";
+                temperature = exactNumber(treatment.value);
+            } else if (treatment.kind == analysis::Treatment::Kind::AlternatingField) {
+                kind = "DEGAUSS_XYZ";
+                af = exactNumber(treatment.value / MT_PER_T);
+            } else if (isAnhysteretic(line.stepLabel)) {
+                kind = "ARM";
+            } else if (!trimmedLabel(line.stepLabel).empty() &&
+                       trimmedLabel(line.stepLabel) != "NRM") {
+                kind = "UNKNOWN";  // a label from elsewhere that names no treatment
+            }
+            out += name + "\tDISCRETE\t" + kind + "\t" + af + "\t" + af + "\t" + af + "\t" +
+                   temperature;
+            for (float component : {line.Xc, line.Yc, line.Zc}) {
+                out += "\t" + derivedNumber(static_cast<double>(component) / v);
+            }
+            out += "\t" + orientation + "\n";
+        }
+    }
+    return out + "\n";
+}
+
+}  // namespace exchange

@@ -1,0 +1,184 @@
+// The MagIC tables of the fixture: units and method codes as the archive defines them, every
+// column its check requires filled in every row, vocabularies kept, and a refusal naming what
+// is missing instead of a table the archive would refuse.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "exchange/magic_tables.h"
+#include "exchange/magic_vocabularies.h"
+#include "export_fixture.h"
+
+namespace {
+
+exchange::MagicMetadata uralMetadata() {
+    exchange::MagicMetadata m;
+    m.location = "Ural";
+    m.locationType = "Outcrop";
+    m.lithology = "Sandstone";
+    m.geologicClass = "Sedimentary";
+    m.geologicType = "Sediment Layer";
+    m.latDeg = 55.5;
+    m.lonDeg = 60.25;
+    m.age = 380;
+    m.ageUnit = "Ma";
+    return m;
+}
+
+using Row = std::map<std::string, std::string>;
+
+// The rows of a table as column -> value, after checking its first line.
+std::vector<Row> rowsOf(const exchange::MagicTable& table, const std::string& name) {
+    std::stringstream in(table.text);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "tab\t" + name);
+    const auto split = [](const std::string& text) {
+        std::vector<std::string> fields;
+        std::stringstream cells(text);
+        for (std::string cell; std::getline(cells, cell, '\t');) {
+            fields.push_back(cell);
+        }
+        if (!text.empty() && text.back() == '\t') {
+            fields.emplace_back();
+        }
+        return fields;
+    };
+    std::getline(in, line);
+    const std::vector<std::string> columns = split(line);
+    std::vector<Row> rows;
+    while (std::getline(in, line)) {
+        const std::vector<std::string> cells = split(line);
+        EXPECT_EQ(cells.size(), columns.size()) << line;
+        Row row;
+        for (std::size_t i = 0; i < columns.size() && i < cells.size(); ++i) {
+            row[columns[i]] = cells[i];
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::map<std::string, std::vector<Row>> tablesOf(const exchange::MagicTables& tables) {
+    std::map<std::string, std::vector<Row>> out;
+    for (const exchange::MagicTable& table : tables.tables) {
+        const std::string name = table.fileName.substr(0, table.fileName.find('.'));
+        out[name] = rowsOf(table, name);
+    }
+    return out;
+}
+
+TEST(MagicTables, EveryRequiredColumnIsFilledAndInItsVocabulary) {
+    const exchange::MagicTables made =
+        exchange::magicTables(exchange_testing::siteTwelve(), uralMetadata());
+    ASSERT_TRUE(made.ok()) << made.refusal;
+    const auto tables = tablesOf(made);
+    const std::map<std::string, std::vector<std::string>> required = {
+        {"measurements",
+         {"measurement", "experiment", "specimen", "sequence", "method_codes", "citations",
+          "treat_temp", "meas_temp", "magn_moment"}},
+        {"specimens",
+         {"specimen", "sample", "method_codes", "citations", "geologic_classes", "geologic_types",
+          "lithologies"}},
+        {"samples",
+         {"sample", "site", "method_codes", "citations", "geologic_classes", "geologic_types",
+          "lithologies", "azimuth", "dip"}},
+        {"sites",
+         {"site", "location", "method_codes", "citations", "geologic_classes", "geologic_types",
+          "lithologies", "result_type", "result_quality", "lat", "lon", "age", "age_unit"}},
+        {"locations",
+         {"location", "location_type", "method_codes", "citations", "geologic_classes",
+          "lithologies", "lat_n", "lat_s", "lon_e", "lon_w", "age", "age_unit"}},
+    };
+    for (const auto& [table, columns] : required) {
+        ASSERT_FALSE(tables.at(table).empty()) << table;
+        for (const Row& row : tables.at(table)) {
+            for (const std::string& column : columns) {
+                EXPECT_FALSE(row.count(column) == 0 || row.at(column).empty())
+                    << table << "." << column;
+            }
+            if (row.count("lithologies")) {
+                EXPECT_TRUE(exchange::inMagicVocabulary(exchange::MagicVocabulary::Lithology,
+                                                        row.at("lithologies")));
+            }
+        }
+    }
+    EXPECT_EQ(tables.at("measurements").size(), 7u);
+    EXPECT_EQ(tables.at("sites").size(), 1u);  // 12A and 12B are site 12
+    EXPECT_EQ(tables.at("sites")[0].at("site"), "12");
+    EXPECT_EQ(tables.at("samples")[0].at("site"), "12");
+}
+
+TEST(MagicTables, UnitsMethodCodesAndOrientationAsTheArchiveDefinesThem) {
+    const auto tables =
+        tablesOf(exchange::magicTables(exchange_testing::siteTwelve(), uralMetadata()));
+    struct Case {
+        std::size_t row;
+        const char* methods;
+        const char* treatTempK;
+        const char* treatAcFieldT;
+    };
+    const Case cases[] = {
+        {0, "LT-NO:LP-DIR-T", "273", "0"},  {1, "LT-T-Z:LP-DIR-T", "373", "0"},
+        {3, "LT-NO:LP-DIR-AF", "273", "0"}, {4, "LT-AF-Z:LP-DIR-AF", "273", "0.005"},
+        {6, "LT-AF-I:LP-ARM", "273", "0"},
+    };
+    const std::vector<Row>& measurements = tables.at("measurements");
+    for (const Case& c : cases) {
+        const Row& row = measurements.at(c.row);
+        EXPECT_EQ(row.at("method_codes"), c.methods) << c.row;
+        EXPECT_EQ(row.at("treat_temp"), c.treatTempK) << c.row;
+        EXPECT_EQ(row.at("treat_ac_field"), c.treatAcFieldT) << c.row;
+        EXPECT_EQ(row.at("meas_temp"), "273") << c.row;
+    }
+    // 12A's NRM: |(1e-5, 1e-5, 5e-6)| = 1.5e-5 Am², over 8 cm³ 1.875 A/m, specimen 45.0/19.5.
+    EXPECT_EQ(measurements[0].at("magn_moment"), "1.5e-05");
+    EXPECT_EQ(measurements[0].at("magn_volume"), "1.875");
+    EXPECT_EQ(measurements[0].at("dir_dec"), "45");
+    EXPECT_EQ(measurements[0].at("sequence"), "1");
+    EXPECT_EQ(tables.at("specimens")[0].at("volume"), "8e-06");
+    // azimuth a, dip -b, bed_dip_direction (s + 90) mod 360 (390 would fail), bed_dip d.
+    const Row& sample = tables.at("samples")[0];
+    EXPECT_EQ(sample.at("azimuth"), "30");
+    EXPECT_EQ(sample.at("dip"), "20");
+    EXPECT_EQ(sample.at("bed_dip_direction"), "30");
+    EXPECT_EQ(sample.at("bed_dip"), "12.5");
+}
+
+TEST(MagicTables, RefusedNamingWhatIsMissingOrNotAllowed) {
+    struct Case {
+        const char* what;
+        void (*change)(exchange::MagicMetadata&);
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"nothing given", [](exchange::MagicMetadata& m) { m = {}; },
+         "the MagIC tables need --location, --location-type, --lat, --lon, --age, --age-unit, "
+         "--lithology, --geologic-class, --geologic-type"},
+        {"no age", [](exchange::MagicMetadata& m) { m.age.reset(); },
+         "the MagIC tables need --age"},
+        {"a type outside the vocabulary",
+         [](exchange::MagicMetadata& m) { m.geologicType = "Bed"; },
+         "--geologic-type \"Bed\" is not in the MagIC vocabulary"},
+        {"one of two lithologies wrong",
+         [](exchange::MagicMetadata& m) { m.lithology = "Sandstone:Rock"; },
+         "--lithology \"Rock\" is not in the MagIC vocabulary"},
+        {"a latitude beyond the pole", [](exchange::MagicMetadata& m) { m.latDeg = 95; },
+         "--lat must lie within -90 to 90 and --lon within -180 to 360"},
+    };
+    for (const Case& c : cases) {
+        exchange::MagicMetadata metadata = uralMetadata();
+        c.change(metadata);
+        const exchange::MagicTables made =
+            exchange::magicTables(exchange_testing::siteTwelve(), metadata);
+        EXPECT_EQ(made.refusal, c.refusal) << c.what;
+        EXPECT_TRUE(made.tables.empty()) << c.what;
+    }
+    std::vector<specimens::Specimen> odd = exchange_testing::siteTwelve();
+    odd[1].lines[2].stepLabel = "X12";
+    EXPECT_EQ(exchange::magicTables(odd, uralMetadata()).refusal,
+              "12B line 3: the step X12 names no treatment");
+}
+
+}  // namespace
