@@ -156,10 +156,74 @@ std::string checkMetadata(const MagicMetadata& m) {
     return {};
 }
 
+std::string tiltCorrection(specimens::CoordinateSystem system) {
+    switch (system) {
+        case specimens::CoordinateSystem::Specimen:
+            return "-1";
+        case specimens::CoordinateSystem::Geographic:
+            return "0";
+        case specimens::CoordinateSystem::Stratigraphic:
+            break;
+    }
+    return "100";
+}
+
+std::string_view directionCode(specimens::CoordinateSystem system) {
+    switch (system) {
+        case specimens::CoordinateSystem::Specimen:
+            return "DA-DIR";
+        case specimens::CoordinateSystem::Geographic:
+            return "DA-DIR-GEO";
+        case specimens::CoordinateSystem::Stratigraphic:
+            break;
+    }
+    return "DA-DIR-TILT";
+}
+
+std::string_view fitCode(analysis::FitKind kind) {
+    switch (kind) {
+        case analysis::FitKind::Line:
+            return "DE-BFL";
+        case analysis::FitKind::AnchoredLine:
+            return "DE-BFL-A";
+        case analysis::FitKind::Plane:
+            break;
+    }
+    return "DE-BFP";
+}
+
+// A step of a fit in the unit of its kind: kelvin for heating, tesla for fields.
+std::string stepValue(const analysis::Treatment& treatment, bool kelvin) {
+    if (kelvin) {
+        return exactNumber(treatment.kind == analysis::Treatment::Kind::Thermal
+                               ? treatment.value + ZERO_CELSIUS_K
+                               : ZERO_CELSIUS_K);
+    }
+    return exactNumber(treatment.kind == analysis::Treatment::Kind::AlternatingField
+                           ? treatment.value / MT_PER_T
+                           : 0.0);
+}
+
+// The best-fit direction of a plane fit within the mean of its site, if there is one.
+std::optional<analysis::Direction> planeDirection(const FitRecord& fit,
+                                                  std::span<const SiteMean> means) {
+    for (const SiteMean& mean : means) {
+        if (mean.component != fit.component || mean.coordinates != fit.coordinates) {
+            continue;
+        }
+        for (const auto& [specimen, direction] : mean.planeDirections) {
+            if (specimen == fit.specimen) {
+                return direction;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 MagicTables magicTables(std::span<const specimens::Specimen> specimens,
-                        const MagicMetadata& metadata) {
+                        std::span<const FitRecord> fits, const MagicMetadata& metadata) {
     if (std::string problem = checkMetadata(metadata); !problem.empty()) {
         return {{}, problem};
     }
@@ -169,8 +233,14 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
                          "method_codes", "citations", "treat_temp", "treat_ac_field", "meas_temp",
                          "magn_moment", "magn_volume", "dir_dec", "dir_inc"});
     TableText specimenTable("specimens",
-                            {"specimen", "sample", "method_codes", "citations", "geologic_classes",
-                             "geologic_types", "lithologies", "volume"});
+                            {"specimen",      "sample",           "method_codes",
+                             "citations",     "geologic_classes", "geologic_types",
+                             "lithologies",   "volume",           "dir_comp",
+                             "dir_dec",       "dir_inc",          "dir_tilt_correction",
+                             "dir_mad_free",  "dir_dang",         "dir_n_measurements",
+                             "meas_step_min", "meas_step_max",    "meas_step_unit",
+                             "dir_bfv_dec",   "dir_bfv_inc"});
+    const std::vector<SiteMean> means = siteMeans(fits, metadata.site);
     TableText samples("samples", {"sample", "site", "method_codes", "citations", "azimuth", "dip",
                                   "bed_dip_direction", "bed_dip", "geologic_classes",
                                   "geologic_types", "lithologies"});
@@ -222,22 +292,109 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
         siteProtocols[site].insert(protocols.begin(), protocols.end());
         allProtocols.insert(protocols.begin(), protocols.end());
         const std::string methods = protocols.empty() ? "LT-NO" : joined(protocols);
-        specimenTable.add({name, name, methods, citation, metadata.geologicClass,
-                           metadata.geologicType, metadata.lithology, exactNumber(header.v)});
+        const std::vector<std::string> specimenRow = {name,
+                                                      name,
+                                                      methods,
+                                                      citation,
+                                                      metadata.geologicClass,
+                                                      metadata.geologicType,
+                                                      metadata.lithology,
+                                                      exactNumber(header.v)};
+        std::vector<std::string> plain = specimenRow;
+        plain.resize(plain.size() + 12);
+        specimenTable.add(plain);
+        for (const FitRecord& fit : fits) {
+            if (fit.specimen != header.name) {
+                continue;
+            }
+            const bool kelvin = fit.first.kind == analysis::Treatment::Kind::Thermal ||
+                                fit.last.kind == analysis::Treatment::Kind::Thermal;
+            const auto bfv =
+                fit.kind == analysis::FitKind::Plane ? planeDirection(fit, means) : std::nullopt;
+            std::vector<std::string> row = specimenRow;
+            row[2] = (protocols.empty() ? "" : joined(protocols) + ":") +
+                     std::string(fitCode(fit.kind)) + ":" +
+                     std::string(directionCode(fit.coordinates));
+            for (std::string cell : std::initializer_list<std::string>{
+                     utf8Text(fit.component), derivedNumber(fit.direction.declination),
+                     derivedNumber(fit.direction.inclination), tiltCorrection(fit.coordinates),
+                     derivedNumber(fit.madDeg),
+                     fit.dangDeg ? derivedNumber(*fit.dangDeg) : std::string(),
+                     std::to_string(fit.n), stepValue(fit.first, kelvin),
+                     stepValue(fit.last, kelvin), std::string(kelvin ? "K" : "T"),
+                     bfv ? derivedNumber(bfv->declination) : std::string(),
+                     bfv ? derivedNumber(bfv->inclination) : std::string()}) {
+                row.push_back(std::move(cell));
+            }
+            specimenTable.add(row);
+        }
         const auto [dipDirection, dip] = bedding(header);
         samples.add({name, site, "SO-MAG", citation, exactNumber(header.a), exactNumber(-header.b),
                      derivedNumber(dipDirection), derivedNumber(dip), metadata.geologicClass,
                      metadata.geologicType, metadata.lithology});
     }
-    TableText sites("sites", {"site", "location", "result_type", "result_quality", "method_codes",
-                              "citations", "geologic_classes", "geologic_types", "lithologies",
-                              "lat", "lon", "age", "age_unit"});
+    TableText sites("sites", {"site",
+                              "location",
+                              "result_type",
+                              "result_quality",
+                              "method_codes",
+                              "citations",
+                              "geologic_classes",
+                              "geologic_types",
+                              "lithologies",
+                              "lat",
+                              "lon",
+                              "age",
+                              "age_unit",
+                              "dir_comp",
+                              "dir_dec",
+                              "dir_inc",
+                              "dir_alpha95",
+                              "dir_k",
+                              "dir_r",
+                              "dir_n_specimens",
+                              "dir_n_specimens_lines",
+                              "dir_n_specimens_planes",
+                              "dir_tilt_correction"});
     for (const auto& [site, protocols] : siteProtocols) {
-        sites.add({site, metadata.location, "i", "g",
-                   protocols.empty() ? "LT-NO" : joined(protocols), citation,
-                   metadata.geologicClass, metadata.geologicType, metadata.lithology,
-                   optionalNumber(metadata.latDeg), optionalNumber(metadata.lonDeg),
-                   optionalNumber(metadata.age), metadata.ageUnit});
+        const std::vector<std::string> siteRow = {site,
+                                                  metadata.location,
+                                                  "i",
+                                                  "g",
+                                                  protocols.empty() ? "LT-NO" : joined(protocols),
+                                                  citation,
+                                                  metadata.geologicClass,
+                                                  metadata.geologicType,
+                                                  metadata.lithology,
+                                                  optionalNumber(metadata.latDeg),
+                                                  optionalNumber(metadata.lonDeg),
+                                                  optionalNumber(metadata.age),
+                                                  metadata.ageUnit};
+        bool averaged = false;
+        for (const SiteMean& mean : means) {
+            if (mean.site != site) {
+                continue;
+            }
+            averaged = true;
+            const analysis::MeanDirection& m = mean.mean;
+            std::vector<std::string> row = siteRow;
+            row[4] += std::string(m.planes > 0 ? ":DE-FM-LP:" : ":DE-FM:") +
+                      std::string(directionCode(mean.coordinates));
+            for (std::string cell : std::initializer_list<std::string>{
+                     utf8Text(mean.component), derivedNumber(m.direction.declination),
+                     derivedNumber(m.direction.inclination), derivedNumber(m.a95Deg),
+                     m.k ? derivedNumber(*m.k) : std::string(), derivedNumber(m.r),
+                     std::to_string(m.n()), std::to_string(m.lines), std::to_string(m.planes),
+                     tiltCorrection(mean.coordinates)}) {
+                row.push_back(std::move(cell));
+            }
+            sites.add(row);
+        }
+        if (!averaged) {
+            std::vector<std::string> plain = siteRow;
+            plain.resize(plain.size() + 10);
+            sites.add(plain);
+        }
     }
     TableText locations(
         "locations", {"location", "location_type", "method_codes", "citations", "geologic_classes",

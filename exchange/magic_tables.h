@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/fit_records.h"
 #include "specimens/specimen.h"
 
 namespace exchange {
@@ -35,9 +36,11 @@ struct MagicTables {
     bool ok() const { return refusal.empty(); }
 };
 
-// Refuses, naming every missing option or the value outside its vocabulary, rather than make
-// a table that the archive's check would refuse; also a step label that names no treatment.
+// The kept fits go to the specimens table (one row each, beside the specimen's own row), the
+// means of each site's fits to the sites table. Refuses, naming every missing option or the
+// value outside its vocabulary, rather than make a table that the archive's check would
+// refuse; also a step label that names no treatment.
 MagicTables magicTables(std::span<const specimens::Specimen> specimens,
-                        const MagicMetadata& metadata);
+                        std::span<const FitRecord> fits, const MagicMetadata& metadata);
 
 }  // namespace exchange

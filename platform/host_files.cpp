@@ -98,6 +98,36 @@ bool fillNewFile(Descriptor& file, std::string_view bytes) {
 
 }  // namespace
 
+FileError replaceHostFile(const std::string& folder, const std::string& name,
+                          std::string_view bytes) {
+    const std::string full = folder + "/" + name;
+    struct stat old {};
+    bool hadOld = stat(full.c_str(), &old) == 0;
+
+    // The new text goes to a hidden file beside the old one and is renamed over it only when
+    // it is safely on the disk.
+    std::string temporary;
+    int fd = -1;
+    for (std::uint64_t attempt = 1; fd < 0; ++attempt) {
+        temporary =
+            folder + "/." + name + ".~" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            return writeError(errno);
+        }
+    }
+    Descriptor file(fd);
+    if (hadOld) {
+        fchmod(file.get(), old.st_mode & 07777);
+    }
+    if (!fillNewFile(file, bytes) || rename(temporary.c_str(), full.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return FileError::WriteFailed;
+    }
+    flushFolder(folder);
+    return FileError::None;
+}
+
 HostFiles::HostFiles(DriveMap drives) {
     for (auto& [letter, folder] : drives) {
         std::error_code ignored;
@@ -226,32 +256,7 @@ FileError HostFiles::replace(std::string_view path, std::span<const std::string>
     if (!host.ok()) {
         return host.error;
     }
-    const std::string full = host.value.full();
-    struct stat old {};
-    bool hadOld = stat(full.c_str(), &old) == 0;
-
-    // The new text goes to a hidden file beside the old one and is renamed over it only when
-    // it is safely on the disk.
-    std::string temporary;
-    int fd = -1;
-    while (fd < 0) {
-        temporary = host.value.folder + "/." + host.value.name + ".~" + std::to_string(getpid()) +
-                    "-" + std::to_string(++temporaryCount_);
-        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            return writeError(errno);
-        }
-    }
-    Descriptor file(fd);
-    if (hadOld) {
-        fchmod(file.get(), old.st_mode & 07777);
-    }
-    if (!fillNewFile(file, joinTextLines(lines)) || rename(temporary.c_str(), full.c_str()) != 0) {
-        unlink(temporary.c_str());
-        return FileError::WriteFailed;
-    }
-    flushFolder(host.value.folder);
-    return FileError::None;
+    return replaceHostFile(host.value.folder, host.value.name, joinTextLines(lines));
 }
 
 FileError HostFiles::append(std::string_view path, std::span<const std::string> lines) {

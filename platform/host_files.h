@@ -1,7 +1,8 @@
 // The file service on the host's file system: each drive letter is a host folder.
 #pragma once
 
-#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/files.h"
 #include "platform/host_path.h"
@@ -24,7 +25,12 @@ class HostFiles : public Files {
 
   private:
     DriveMap drives_;
-    std::uint64_t temporaryCount_ = 0;
 };
+
+// Writes the bytes as the file `name` of the host folder, replacing it whole: on disk it is
+// then either the old file or the new one, never a mixture. For files that are not the
+// program's own text (exports in UTF-8 with their own line ends).
+FileError replaceHostFile(const std::string& folder, const std::string& name,
+                          std::string_view bytes);
 
 }  // namespace platform

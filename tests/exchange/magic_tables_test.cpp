@@ -71,7 +71,7 @@ std::map<std::string, std::vector<Row>> tablesOf(const exchange::MagicTables& ta
 
 TEST(MagicTables, EveryRequiredColumnIsFilledAndInItsVocabulary) {
     const exchange::MagicTables made =
-        exchange::magicTables(exchange_testing::siteTwelve(), uralMetadata());
+        exchange::magicTables(exchange_testing::siteTwelve(), {}, uralMetadata());
     ASSERT_TRUE(made.ok()) << made.refusal;
     const auto tables = tablesOf(made);
     const std::map<std::string, std::vector<std::string>> required = {
@@ -112,7 +112,7 @@ TEST(MagicTables, EveryRequiredColumnIsFilledAndInItsVocabulary) {
 
 TEST(MagicTables, UnitsMethodCodesAndOrientationAsTheArchiveDefinesThem) {
     const auto tables =
-        tablesOf(exchange::magicTables(exchange_testing::siteTwelve(), uralMetadata()));
+        tablesOf(exchange::magicTables(exchange_testing::siteTwelve(), {}, uralMetadata()));
     struct Case {
         std::size_t row;
         const char* methods;
@@ -171,13 +171,13 @@ TEST(MagicTables, RefusedNamingWhatIsMissingOrNotAllowed) {
         exchange::MagicMetadata metadata = uralMetadata();
         c.change(metadata);
         const exchange::MagicTables made =
-            exchange::magicTables(exchange_testing::siteTwelve(), metadata);
+            exchange::magicTables(exchange_testing::siteTwelve(), {}, metadata);
         EXPECT_EQ(made.refusal, c.refusal) << c.what;
         EXPECT_TRUE(made.tables.empty()) << c.what;
     }
     std::vector<specimens::Specimen> odd = exchange_testing::siteTwelve();
     odd[1].lines[2].stepLabel = "X12";
-    EXPECT_EQ(exchange::magicTables(odd, uralMetadata()).refusal,
+    EXPECT_EQ(exchange::magicTables(odd, {}, uralMetadata()).refusal,
               "12B line 3: the step X12 names no treatment");
 }
 

@@ -1,0 +1,43 @@
+// The kept interpretations as the exports carry them: one fit of one specimen's component,
+// and the mean of a site's fits of one component in one co-ordinate system.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "analysis/decay.h"
+#include "analysis/fits.h"
+#include "analysis/means.h"
+#include "specimens/specimen.h"
+
+namespace exchange {
+
+struct FitRecord {
+    std::string specimen;   // code page 866
+    std::string component;  // code page 866, "ChRM"
+    analysis::FitKind kind = analysis::FitKind::Line;
+    specimens::CoordinateSystem coordinates = specimens::CoordinateSystem::Stratigraphic;
+    analysis::Direction direction;  // a line's direction, a plane's pole (lower hemisphere)
+    double madDeg = 0;
+    std::optional<double> dangDeg;
+    int n = 0;
+    analysis::Treatment first, last;  // of the first and the last step of the fit
+};
+
+struct SiteMean {
+    std::string site;       // code page 866
+    std::string component;  // code page 866
+    specimens::CoordinateSystem coordinates = specimens::CoordinateSystem::Stratigraphic;
+    analysis::MeanDirection mean;
+    // The planes' best-fit directions: the point of each plane nearest the mean, in the order
+    // of the fits.
+    std::vector<std::pair<std::string, analysis::Direction>> planeDirections;
+};
+
+// The site of each fit is its specimen's (siteOfSpecimen) unless `site` names one for all.
+// A mean for every site, component and co-ordinate system with enough fits for one.
+std::vector<SiteMean> siteMeans(std::span<const FitRecord> fits, const std::string& site);
+
+}  // namespace exchange
