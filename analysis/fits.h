@@ -8,10 +8,11 @@
 
 #include "analysis/result.h"
 #include "analysis/vector3.h"
+#include "specimens/specimen.h"
 
 namespace analysis {
 
-enum class FitKind { Line, AnchoredLine, Plane };
+using FitKind = specimens::FitKind;
 
 // 3 for a free line and a plane, 2 for an anchored line.
 int minimumSteps(FitKind kind);

@@ -38,6 +38,24 @@ constexpr HelpLine DIAGRAM_KEYS[] = {
     {16, "3 ", "- Восток/Верх"_cp866},        {17, "4 ", "- Восток/Низ"_cp866},
 };
 
+// The analysis keys of both plots; the letters stand in capitals, as on the other pages, for
+// the small letters the plots take.
+constexpr HelpLine FIT_KEYS[] = {
+    {3, "Анализ :"_cp866, {}},
+    {4, "< >     ", "- шаг влево / вправо (или , .)"_cp866},
+    {5, "[       ", "- первый шаг"_cp866},
+    {6, "]       ", "- последний шаг"_cp866},
+    {7, "-       ", "- исключить шаг / вернуть"_cp866},
+    {9, "Метод :"_cp866, {}},
+    {10, "L       ", "- прямая через центр масс"_cp866},
+    {11, "A       ", "- прямая через начало координат"_cp866},
+    {12, "P       ", "- плоскость (большой круг)"_cp866},
+    {13, "K       ", "- сохранить интерпретацию"_cp866},
+    {15, "Стереограмма :"_cp866, {}},
+    {16, "N       ", "- сетка равноугольная / равноплощадная"_cp866},
+    {17, "M       ", "- среднее по директорию"_cp866},
+};
+
 void printLines(platform::TextScreen& text, std::span<const HelpLine> lines) {
     for (const HelpLine& line : lines) {
         text.locate(line.row, COLUMN);
@@ -87,6 +105,12 @@ void showStereogramHelp(platform::Platform& platform) {
     printLines(text, CONTROL_KEYS);
     printLines(text, coordinateKeys(13));
     waitWithPrompt(platform, 18, "    Для возвращения в программу нажмите любую клавишу..."_cp866);
+}
+
+void showFitHelp(platform::Platform& platform) {
+    platform.graphics.clearScreen();
+    printLines(platform.graphics.text(), FIT_KEYS);
+    waitWithPrompt(platform, 19, "Для возвращения в программу нажмите любую клавишу..."_cp866);
 }
 
 }  // namespace plots

@@ -8,5 +8,7 @@ namespace plots {
 
 void showDiagramHelp(platform::Platform& platform);
 void showStereogramHelp(platform::Platform& platform);
+// The analysis keys of both plots (key h).
+void showFitHelp(platform::Platform& platform);
 
 }  // namespace plots

@@ -1,5 +1,8 @@
 #include "plots/plot_screen.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace plots {
 
 using platform::DosColour;
@@ -28,6 +31,31 @@ void enterPlotScreen(platform::GraphicsScreen& graphics, platform::PixelRect vie
 void drawDisc(platform::GraphicsScreen& graphics, platform::WindowPoint centre, float radius,
               DosColour colour) {
     drawFilledRing(graphics, centre, radius, colour, colour);
+}
+
+void drawLineAcross(platform::GraphicsScreen& graphics, platform::WindowPoint through,
+                    platform::WindowPoint direction, platform::DosColour colour) {
+    // The part of through + t direction inside the window, clipped edge pair by edge pair.
+    double low = -INFINITY, high = INFINITY;
+    const auto clip = [&](double start, double step, double minimum, double maximum) {
+        if (step == 0) {
+            return start >= minimum && start <= maximum;
+        }
+        const double a = (minimum - start) / step, b = (maximum - start) / step;
+        low = std::max(low, std::min(a, b));
+        high = std::min(high, std::max(a, b));
+        return true;
+    };
+    if (!(direction.x != 0 || direction.y != 0) ||
+        !clip(through.x, direction.x, PLOT_WINDOW.x1, PLOT_WINDOW.x2) ||
+        !clip(through.y, direction.y, PLOT_WINDOW.y1, PLOT_WINDOW.y2) || !(low < high)) {
+        return;
+    }
+    const auto at = [&](double t) {
+        return platform::WindowPoint{static_cast<float>(through.x + t * direction.x),
+                                     static_cast<float>(through.y + t * direction.y)};
+    };
+    graphics.drawLine(at(low), at(high), colour);
 }
 
 void drawOpenCircle(platform::GraphicsScreen& graphics, platform::WindowPoint centre, float radius,

@@ -15,6 +15,11 @@ void enterPlotScreen(platform::GraphicsScreen& graphics, platform::PixelRect vie
 // A disc in one colour, whatever lay under it or crosses it (the net, another disc).
 void drawDisc(platform::GraphicsScreen& graphics, platform::WindowPoint centre, float radius,
               platform::DosColour colour);
+// The straight line through the point in the direction, from one edge of the window to
+// another; nothing for a direction without length or a line that misses the window.
+void drawLineAcross(platform::GraphicsScreen& graphics, platform::WindowPoint through,
+                    platform::WindowPoint direction, platform::DosColour colour);
+
 // A ring whose inside is blanked, hiding the lines under it.
 void drawOpenCircle(platform::GraphicsScreen& graphics, platform::WindowPoint centre, float radius,
                     platform::DosColour colour);

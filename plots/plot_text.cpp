@@ -53,15 +53,18 @@ void printStatusLine(platform::TextScreen& text, const shell::ProgramState& stat
     text.setColour(DosColour::White);
 }
 
-void printStepLine(platform::TextScreen& text, const shell::ProgramState& state) {
+void printStepLine(platform::TextScreen& text, const shell::ProgramState& state, int lastRow,
+                   std::span<const platform::DosColour> colours) {
     text.locate(state.textRows - 2, 1);
     text.setColour(DosColour::White);
-    bool first = true;
-    for (const specimens::MeasurementLine& line : state.specimen.lines) {
-        if (!shell::printWithinRows(text, shownLabel(line.stepLabel, first) + " ")) {
+    for (std::size_t i = 0; i < state.specimen.lines.size(); ++i) {
+        if (i < colours.size()) {
+            text.setColour(colours[i]);
+        }
+        if (!shell::printWithinRows(
+                text, shownLabel(state.specimen.lines[i].stepLabel, i == 0) + " ", lastRow)) {
             return;
         }
-        first = false;
     }
 }
 

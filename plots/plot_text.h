@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/platform.h"
@@ -19,9 +20,10 @@ void printStatusLine(platform::TextScreen& text, const shell::ProgramState& stat
 
 // Row textRows - 2: line 1's whole label, then every line's label without its first letter
 // (the kind of cleaning), each followed by a blank. A line without a label shows "?" in its
-// place. The labels that would not fit on the rows up to the last one are left out, so that
-// the picture never scrolls.
-void printStepLine(platform::TextScreen& text, const shell::ProgramState& state);
+// place. The labels that would not fit on the rows up to `lastRow` (0: the last one) are left
+// out, so that the picture never scrolls. White, or each line in its own of `colours`.
+void printStepLine(platform::TextScreen& text, const shell::ProgramState& state, int lastRow = 0,
+                   std::span<const platform::DosColour> colours = {});
 
 // The specimen has no lines: the message on the text screen and an entry whose value is not
 // used; menuKey becomes "M".

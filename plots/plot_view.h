@@ -34,6 +34,8 @@ enum class PlotAction {
     Help,       // the help screen, then the picture again
     Leave,      // back to the text screen and the menu
     OtherPlot,  // the other plot of the same specimen
+    FitHelp,    // the help page of the analysis keys, then the picture again
+    KeepFit,    // the fit shown becomes the specimen's interpretation
 };
 
 // Moves and zooms by 400 units and a factor of 1.3, resizes the net by 500 units; the

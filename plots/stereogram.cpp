@@ -1,8 +1,13 @@
 #include "plots/stereogram.h"
 
 #include <cmath>
+#include <optional>
 
+#include "analysis/nets.h"
+#include "platform/cp866_literal.h"
 #include "plots/decay_curve.h"
+#include "plots/fit_choice.h"
+#include "plots/fit_text.h"
 #include "plots/plot_help.h"
 #include "plots/plot_screen.h"
 #include "plots/plot_text.h"
@@ -23,6 +28,13 @@ constexpr DosColour TEXT_COLOUR = DosColour::White;
 constexpr float TICK_RADIUS = 15;
 constexpr float FIRST_MARKER_RADIUS = 80;
 constexpr float MARKER_RADIUS = 60;
+constexpr DosColour FIT_COLOUR = DosColour::Yellow;
+constexpr float FIT_RING_RADIUS = 110;
+constexpr float FIT_MARKER_RADIUS = 40;
+// Chords of 5 degrees: round at any size of the net, and long enough to show the dashes.
+constexpr int GREAT_CIRCLE_POINTS = 72;
+// Above the decay curve's "M/Mmax" and " mA/m".
+constexpr int MDF_ROW = 15;
 // The letter N is printed only while the top of the net lies below this and its centre
 // within the window's width.
 constexpr int NORTH_LABEL_TOP = 6500;
@@ -53,10 +65,17 @@ measure::Direction directionIn(const specimens::MeasurementLine& line,
     return {line.Ds, line.Is};
 }
 
-// Equal-angle projection, north up and declination clockwise; both hemispheres alike.
-platform::WindowPoint netPoint(const PlotView& view, const measure::Direction& direction) {
-    const double t = cosine(direction.inclination) / (std::fabs(sine(direction.inclination)) + 1);
+// Equal-angle projection, or equal-area when the state asks for it; north up and declination
+// clockwise; both hemispheres alike.
+platform::WindowPoint netPoint(const PlotView& view, const measure::Direction& direction,
+                               bool equalArea) {
     const double radius = view.netRadius;
+    double t = cosine(direction.inclination) / (std::fabs(sine(direction.inclination)) + 1);
+    if (equalArea) {
+        t = analysis::projectOnNet({0, direction.inclination}, analysis::NetProjection::EqualArea,
+                                   1)
+                .y;
+    }
     return {
         static_cast<float>(view.originX +
                            std::floor(radius * t * sine(direction.declination) + 0.5)),
@@ -65,12 +84,24 @@ platform::WindowPoint netPoint(const PlotView& view, const measure::Direction& d
     };
 }
 
+// Where a tick of inclination 90 - |90 - v| lies from the centre, on the far side for v
+// above 90.
+double tickDistance(int v, bool equalArea) {
+    if (!equalArea) {
+        return std::tan((45 - v / 2.0) * measure::RAD_PER_DEG);
+    }
+    const double share =
+        analysis::projectOnNet({0, 90.0 - std::abs(90 - v)}, analysis::NetProjection::EqualArea, 1)
+            .y;
+    return v > 90 ? -share : share;
+}
+
 // Circles at 30 and 60 degrees of inclination on the four half-diameters and one at the
 // centre; a stroke inward from the primitive circle every 30 degrees of declination.
-void drawNetTicks(platform::GraphicsScreen& graphics, const PlotView& view) {
+void drawNetTicks(platform::GraphicsScreen& graphics, const PlotView& view, bool equalArea) {
     const double radius = view.netRadius;
     for (int v = 30; v <= 150; v += 30) {
-        const double r = radius * std::tan((45 - v / 2.0) * measure::RAD_PER_DEG);
+        const double r = radius * tickDistance(v, equalArea);
         graphics.drawCircle({nearest(view.originX + r), static_cast<float>(view.originY)},
                             TICK_RADIUS, TICK_COLOUR);
         graphics.drawCircle({static_cast<float>(view.originX), nearest(view.originY + r)},
@@ -126,6 +157,42 @@ void drawMarkers(platform::GraphicsScreen& graphics, const Stereogram& stereogra
     }
 }
 
+measure::Direction shown(const analysis::Direction& direction) {
+    return {static_cast<float>(direction.declination), static_cast<float>(direction.inclination)};
+}
+
+// A line fit: its direction ringed, a disc below the horizontal plane and an open circle
+// above; a plane: its great circle, solid below and dashed above.
+void drawFitOnNet(platform::GraphicsScreen& graphics, const Stereogram& stereogram,
+                  const analysis::Fit& fit, bool equalArea) {
+    const PlotView& view = stereogram.view;
+    if (fit.kind != specimens::FitKind::Plane) {
+        const measure::Direction direction = shown(fit.direction);
+        const platform::WindowPoint point = netPoint(view, direction, equalArea);
+        graphics.drawCircle(point, FIT_RING_RADIUS, FIT_COLOUR);
+        if (direction.inclination < 0) {
+            drawOpenCircle(graphics, point, FIT_MARKER_RADIUS, FIT_COLOUR);
+        } else {
+            drawDisc(graphics, point, FIT_MARKER_RADIUS, FIT_COLOUR);
+        }
+        return;
+    }
+    const std::vector<analysis::Direction> circle =
+        analysis::circleAbout(fit.direction, 90, GREAT_CIRCLE_POINTS);
+    for (std::size_t i = 0; i < circle.size(); ++i) {
+        const measure::Direction from = shown(circle[i]);
+        const measure::Direction to = shown(circle[(i + 1) % circle.size()]);
+        graphics.drawLine(netPoint(view, from, equalArea), netPoint(view, to, equalArea),
+                          FIT_COLOUR, pathStyle(from));
+    }
+}
+
+void printNetName(platform::TextScreen& text, bool equalArea) {
+    text.locate(2, 1);
+    text.setColour(TICK_COLOUR);
+    text.print(equalArea ? "Равноплощадная"_cp866 : "Равноугольная"_cp866);
+}
+
 void printNorth(platform::TextScreen& text, const PlotView& view) {
     const int top = view.originY + view.netRadius;
     if (top < 0 || top >= NORTH_LABEL_TOP || view.originX < 0 ||
@@ -144,6 +211,9 @@ void printNorth(platform::TextScreen& text, const PlotView& view) {
 
 PlotAction applyStereogramKey(Stereogram& stereogram, shell::ProgramState& state,
                               platform::Key key) {
+    if (const auto action = applyFitKey(state, key)) {
+        return *action;
+    }
     if (const auto system = coordinateSystemOfKey(key)) {
         state.coordinateSystem = *system;
         return PlotAction::Redraw;
@@ -159,6 +229,9 @@ PlotAction applyStereogramKey(Stereogram& stereogram, shell::ProgramState& state
         case 'X':
         case 'x':
             return PlotAction::OtherPlot;
+        case 'n':
+            state.equalAreaNet = !state.equalAreaNet;
+            return PlotAction::Redraw;
         default:
             return PlotAction::Ignore;
     }
@@ -184,22 +257,41 @@ void redrawStereogram(platform::GraphicsScreen& graphics, const shell::ProgramSt
     // than the step line its first labels.
     const DecayScale scale = findDecayScale(state.specimen);
     printStatusLine(text, state, TEXT_COLOUR, scale.maxMagnetization);
-    printStepLine(text, state);
+    const std::optional<ChosenFit> fit =
+        fitChoiceShown(state) ? std::optional(chosenFit(state)) : std::nullopt;
+    if (fit) {
+        printStepLine(text, state, fitStepLineLastRow(state), fitStepColours(state));
+        printFitRow(text, state, *fit);
+        printMedianDestructiveField(text, state.specimen, MDF_ROW);
+    } else {
+        printStepLine(text, state);
+    }
+    if (fit || state.equalAreaNet) {
+        printNetName(text, state.equalAreaNet);
+    }
     const PlotView& view = stereogram.view;
     stereogram.directions.clear();
     stereogram.netPoints.clear();
     for (const specimens::MeasurementLine& line : state.specimen.lines) {
         stereogram.directions.push_back(directionIn(line, state.coordinateSystem));
-        stereogram.netPoints.push_back(netPoint(view, stereogram.directions.back()));
+        stereogram.netPoints.push_back(
+            netPoint(view, stereogram.directions.back(), state.equalAreaNet));
     }
 
     drawDecayCurve(graphics, state.specimen, scale);
     graphics.drawCircle({static_cast<float>(view.originX), static_cast<float>(view.originY)},
                         view.netRadius, NET_COLOUR);
     printParameterAxis(text, state, scale);
-    drawNetTicks(graphics, view);
+    drawNetTicks(graphics, view, state.equalAreaNet);
     drawPaths(graphics, stereogram);
+    const bool fitted = fit && fit->fit.ok();
+    if (fitted && fit->fit->kind == specimens::FitKind::Plane) {
+        drawFitOnNet(graphics, stereogram, *fit->fit, state.equalAreaNet);
+    }
     drawMarkers(graphics, stereogram);
+    if (fitted && fit->fit->kind != specimens::FitKind::Plane) {
+        drawFitOnNet(graphics, stereogram, *fit->fit, state.equalAreaNet);
+    }
     printNorth(text, view);
 }
 
@@ -217,7 +309,13 @@ void showStereogram(platform::Platform& platform, shell::ProgramState& state) {
                 break;
             case PlotAction::Help:
                 showStereogramHelp(platform);
-                [[fallthrough]];
+                redrawStereogram(platform.graphics, state, stereogram);
+                break;
+            case PlotAction::FitHelp:
+                showFitHelp(platform);
+                redrawStereogram(platform.graphics, state, stereogram);
+                break;
+            case PlotAction::KeepFit:
             case PlotAction::Redraw:
                 redrawStereogram(platform.graphics, state, stereogram);
                 break;

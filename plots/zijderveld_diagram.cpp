@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "plots/diagram_fit.h"
+#include "plots/fit_choice.h"
+#include "plots/fit_text.h"
 #include "plots/plot_help.h"
 #include "plots/plot_screen.h"
 #include "plots/plot_text.h"
@@ -23,6 +25,7 @@ constexpr DosColour HORIZONTAL_COLOUR = DosColour::LightMagenta;
 constexpr DosColour VERTICAL_COLOUR = DosColour::LightGreen;
 constexpr DosColour LABEL_COLOUR = DosColour::White;
 constexpr DosColour NAME_COLOUR = DosColour::LightGreen;
+constexpr DosColour FIT_COLOUR = DosColour::LightCyan;
 constexpr float FIRST_RING_RADIUS = 70;
 constexpr float DISC_RADIUS = 50;
 // Window co-ordinates must stay within the 16-bit point list.
@@ -153,6 +156,36 @@ void printAxisLabels(platform::TextScreen& text, const shell::ProgramState& stat
     printLabel(text, xRow, xColumn, lastRow, diagram.xLabel);
 }
 
+// A line fit across both projections: through its centre of mass, or the origin when
+// anchored. A plane has no line to draw here.
+void drawFittedLine(platform::GraphicsScreen& graphics, const Diagram& diagram,
+                    const analysis::Fit& fit) {
+    if (fit.kind == specimens::FitKind::Plane) {
+        return;
+    }
+    const analysis::Vec3 through =
+        fit.kind == specimens::FitKind::Line ? fit.centreOfMass : analysis::Vec3{};
+    const ProjectionLayout& layout = PROJECTIONS[diagram.projection - 1];
+    const PlotView& view = diagram.view;
+    const auto toVector = [](const analysis::Vec3& v) {
+        return measure::Vector3{static_cast<float>(v.x), static_cast<float>(v.y),
+                                static_cast<float>(v.z)};
+    };
+    const measure::Vector3 p = toVector(through), v = toVector(fit.axis);
+    const auto origin = [&](float x, float y) {
+        return platform::WindowPoint{view.originX + x * view.scale, view.originY + y * view.scale};
+    };
+    const auto along = [&](float x, float y) {
+        return platform::WindowPoint{x * view.scale, y * view.scale};
+    };
+    drawLineAcross(graphics, origin(p.y, p.x), along(v.y, v.x), FIT_COLOUR);
+    drawLineAcross(
+        graphics,
+        origin(layout.xSign * component(p, layout.x), layout.ySign * component(p, layout.y)),
+        along(layout.xSign * component(v, layout.x), layout.ySign * component(v, layout.y)),
+        FIT_COLOUR);
+}
+
 float largestMagnetization(const specimens::Specimen& specimen) {
     std::vector<float> magnetizations;
     magnetizations.reserve(specimen.lines.size());
@@ -202,6 +235,9 @@ void fitDiagram(Diagram& diagram) {
 }
 
 PlotAction applyDiagramKey(Diagram& diagram, shell::ProgramState& state, platform::Key key) {
+    if (const auto action = applyFitKey(state, key)) {
+        return *action;
+    }
     if (const auto system = coordinateSystemOfKey(key)) {
         state.coordinateSystem = *system;
         selectCoordinateSystem(diagram, state);
@@ -240,6 +276,11 @@ void redrawDiagram(platform::GraphicsScreen& graphics, const shell::ProgramState
     const auto y = static_cast<float>(view.originY);
     graphics.drawLine({x, y + diagram.yLow}, {x, y + diagram.yHigh}, AXIS_COLOUR);
     graphics.drawLine({x + diagram.xLow, y}, {x + diagram.xHigh, y}, AXIS_COLOUR);
+    const std::optional<ChosenFit> fit =
+        fitChoiceShown(state) ? std::optional(chosenFit(state)) : std::nullopt;
+    if (fit && fit->fit.ok()) {
+        drawFittedLine(graphics, diagram, *fit->fit);
+    }
     drawProjection(graphics, view, diagram.arrays.horizontalX, diagram.arrays.horizontalY,
                    HORIZONTAL_COLOUR);
     drawProjection(graphics, view, diagram.arrays.verticalX, diagram.arrays.verticalY,
@@ -247,7 +288,12 @@ void redrawDiagram(platform::GraphicsScreen& graphics, const shell::ProgramState
     platform::TextScreen& text = graphics.text();
     printAxisLabels(text, state, diagram);
     printStatusLine(text, state, NAME_COLOUR, largestMagnetization(state.specimen));
-    printStepLine(text, state);
+    if (fit) {
+        printStepLine(text, state, fitStepLineLastRow(state), fitStepColours(state));
+        printFitRow(text, state, *fit);
+    } else {
+        printStepLine(text, state);
+    }
     text.locate(1, 71);
     shell::printTwoColour(text, "? ", "- Help", DosColour::LightMagenta, DosColour::LightGreen);
 }
@@ -270,6 +316,11 @@ void showZijderveldDiagram(platform::Platform& platform, shell::ProgramState& st
                 fitDiagram(diagram);
                 redrawDiagram(platform.graphics, state, diagram);
                 break;
+            case PlotAction::FitHelp:
+                showFitHelp(platform);
+                redrawDiagram(platform.graphics, state, diagram);
+                break;
+            case PlotAction::KeepFit:
             case PlotAction::Redraw:
                 redrawDiagram(platform.graphics, state, diagram);
                 break;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/fit_choice.h"
 #include "specimens/specimen.h"
 
 namespace shell {
@@ -27,6 +28,8 @@ struct ProgramState {
     std::vector<std::string> specimenList;  // entry n is specimenList[n - 1]
     std::int16_t specimenCount = 0;
     float declinationCorrection = 0;
+    FitChoice fitChoice;        // the analysis keys of the plots
+    bool equalAreaNet = false;  // the stereogram's net; equal-angle at start-up
 };
 
 // The extension of the specimen files that the menu lists and chooses from.

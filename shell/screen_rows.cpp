@@ -22,9 +22,11 @@ void printWithinRow(platform::TextScreen& screen, std::string_view text) {
     }
 }
 
-bool printWithinRows(platform::TextScreen& screen, std::string_view item) {
+bool printWithinRows(platform::TextScreen& screen, std::string_view item, int lastRow) {
+    const int last = lastRow == 0 ? screen.rows() : lastRow;
     const int room = platform::TextScreen::COLUMNS + 1 - screen.rawColumn();
-    if (screen.cursorRow() == screen.rows() && static_cast<int>(item.size()) > room) {
+    if (screen.cursorRow() > last ||
+        (screen.cursorRow() == last && static_cast<int>(item.size()) > room)) {
         return false;
     }
     screen.print(item);

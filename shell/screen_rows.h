@@ -17,8 +17,8 @@ void printOwnLine(platform::TextScreen& screen, int column, std::string_view tex
 // than its field never spills over the rows below.
 void printWithinRow(platform::TextScreen& screen, std::string_view text);
 
-// Prints the item where the console rules put it, unless that would scroll the last row;
-// false when it was left out.
-bool printWithinRows(platform::TextScreen& screen, std::string_view item);
+// Prints the item where the console rules put it, unless that would go on beyond `lastRow`
+// (0: the last row, which must not scroll); false when it was left out.
+bool printWithinRows(platform::TextScreen& screen, std::string_view item, int lastRow = 0);
 
 }  // namespace shell

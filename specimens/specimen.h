@@ -11,6 +11,10 @@ namespace specimens {
 // The co-ordinates a specimen's directions are shown in, numbered as the program always has.
 enum class CoordinateSystem : std::int16_t { Specimen = 1, Geographic = 2, Stratigraphic = 3 };
 
+// How a run of a specimen's steps is interpreted: a line through their centre of mass, a line
+// through the origin, or a plane (great circle) through the origin.
+enum class FitKind { Line, AnchoredLine, Plane };
+
 // The specimen number is also the name of its files, a DOS name of at most 8 characters.
 inline constexpr std::size_t LONGEST_SPECIMEN_NUMBER = 8;
 

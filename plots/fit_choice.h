@@ -1,0 +1,36 @@
+// The analysis keys that both plots share: the first and the last step of a fit, the steps
+// left out, the kind of fit, keeping it and the help page of these keys; and the fit they
+// choose.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "analysis/fits.h"
+#include "analysis/result.h"
+#include "platform/key.h"
+#include "plots/plot_view.h"
+#include "shell/program_state.h"
+
+namespace plots {
+
+// Whether the analysis keys were used on the state's specimen as it is now; until then, and
+// again for another specimen or changed lines, the plots show no fit.
+bool fitChoiceShown(const shell::ProgramState& state);
+
+// Applies an analysis key: , and . (or < and >) move the cursor along the steps, [ and ]
+// make the step under it the first or the last of the fit, - leaves it out or takes it back,
+// l, a and p choose a free line, a line through the origin and a plane, k keeps the fit, h
+// shows the help page. The first of them but h on a specimen first chooses all its steps for
+// a free line, the cursor on the first; k then only shows that fit. Nothing for other keys.
+std::optional<PlotAction> applyFitKey(shell::ProgramState& state, platform::Key key);
+
+// The steps of the choice, first to last in file order without those left out, and their fit
+// in the state's co-ordinate system.
+struct ChosenFit {
+    std::vector<int> lines;  // indexes from 0
+    analysis::Result<analysis::Fit> fit;
+};
+ChosenFit chosenFit(const shell::ProgramState& state);
+
+}  // namespace plots
