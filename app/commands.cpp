@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/export_command.h"
 #include "app/fit_command.h"
 #include "app/mean_command.h"
 #include "app/probe_command.h"
@@ -11,6 +12,7 @@ namespace {
 
 // One row per command; its function lives in the command's own file of this folder.
 constexpr std::array COMMANDS = {
+    Command{"export", exportCommand},
     Command{"fit", fitCommand},
     Command{"mean", meanCommand},
     Command{"probe", probeCommand},

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "analysis/vector3.h"
+#include "command_run.h"
 #include "platform/host_text.h"
 #include "platform/instrument/specimen_model.h"
 #include "simulated_site.h"
@@ -19,31 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Ran {
-    int status = -1;
-    std::string out, err;
-};
+using app_tests::Ran;
 
 class AnalysisCommands : public ::testing::Test {
   protected:
     Ran run(const std::string& arguments) const {
-        const fs::path out = folder.path() / "out.txt", err = folder.path() / "err.txt";
-        // An empty settings folder: the tester's own settings are never read.
-        const std::string command =
-            "cd " + folder.path().string() +
-            " && XDG_CONFIG_HOME=" + (folder.path() / "no-settings").string() + " " +
-            JR4LAB_BINARY + " " + arguments + " </dev/null >" + out.string() + " 2>" + err.string();
-        const int status = std::system(command.c_str());
-        Ran result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(out), read(err)};
-        fs::remove(out);
-        fs::remove(err);
-        return result;
-    }
-    static std::string read(const fs::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
+        return app_tests::runCommand(folder.path(), arguments);
     }
     // A specimen whose lines hold these moments (in 1E-6 Am2) under these labels.
     void specimen(const std::string& name,

@@ -1,0 +1,122 @@
+// jr4lab export as a script runs it: a folder of the simulated site with kept fits exported
+// to every format (the content of each is the exchange tests' matter; here: what is written
+// where, and what its reader demands of the whole file), and the refusals with their status.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+#include "command_run.h"
+#include "simulated_site.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app_tests::fileBytes;
+
+constexpr const char* MAGIC_OPTIONS =
+    " --location Ural --location-type Outcrop --lat 55.5 --lon 60.25 --age 380 --age-unit Ma"
+    " --lithology Sandstone --geologic-class Sedimentary";
+
+class ExportCommand : public ::testing::Test {
+  protected:
+    ExportCommand() {
+        const float orientations[][4] = {
+            {30, -20, 300, 12.5f}, {75, -40, 300, 12.5f}, {150, -10, 300, 12.5f}};
+        int seed = 1;
+        for (const char* name : {"7A", "7B", "7C"}) {
+            const float* o = orientations[seed - 1];
+            app_tests::writePmdFile(
+                folder.path(), app_tests::measuredSpecimen(seed++, name, o[0], o[1], o[2], o[3]));
+            run(std::string("fit ") + name + ".pmd --from T300 --to T580 --save");
+        }
+    }
+    app_tests::Ran run(const std::string& arguments) const {
+        return app_tests::runCommand(folder.path(), arguments);
+    }
+
+    testing_support::TemporaryFolder folder;
+};
+
+TEST_F(ExportCommand, AFolderToEveryFormat) {
+    struct Case {
+        const char* arguments;
+        std::vector<const char*> written;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {"csv --dir . -o out.csv", {"out.csv"}, "specimen,remark,a_deg,b_deg,"},
+        {"puffinplot --dir . -o out.ppl", {"out.ppl"}, "PuffinPlot file. Version 3\n"},
+        {"paleomag-csv --dir . -o directions.csv", {"directions.csv"}, "# name,dec,inc,coreAzimuth,"},
+        {"pmd-compat 7A.pmd 7B.pmd 7C.pmd -o compat", {"compat/7A.pmd", "compat/7C.pmd"}, "SITE"},
+        {"magic --dir . -o magic --geologic-type \"Sediment Layer\"",
+         {"magic/measurements.txt", "magic/specimens.txt", "magic/samples.txt", "magic/sites.txt",
+          "magic/locations.txt"},
+         "tab\t"},
+    };
+    for (const Case& c : cases) {
+        const std::string arguments =
+            std::string("export ") + c.arguments +
+            (std::string(c.arguments).starts_with("magic") ? MAGIC_OPTIONS : "");
+        const app_tests::Ran ran = run(arguments);
+        EXPECT_EQ(ran.status, 0) << arguments << "\n" << ran.err;
+        EXPECT_EQ(ran.err, "") << arguments;
+        for (const char* name : c.written) {
+            EXPECT_TRUE(fileBytes(folder.path() / name).starts_with(c.firstLine))
+                << arguments << ": " << name;
+        }
+    }
+    // The three kept fits make one mean of site 7: 3 specimens, 3 lines, no plane, bedding.
+    const std::string sites = fileBytes(folder.path() / "magic/sites.txt");
+    EXPECT_NE(sites.find("\t3\t3\t0\t100\n"), std::string::npos) << sites;
+    // Every line of the paleomag file but its comment is a specimen's direction in tectonic
+    // co-ordinates, with 14 fields.
+    const std::string directions = fileBytes(folder.path() / "directions.csv");
+    const std::regex row(R"(7[ABC](,[-0-9.e]*){12},tectonic)");
+    std::size_t rows = 0;
+    for (std::size_t at = directions.find('\n') + 1; at < directions.size(); ++rows) {
+        const std::size_t end = directions.find('\n', at);
+        EXPECT_TRUE(std::regex_match(directions.substr(at, end - at), row))
+            << directions.substr(at, end - at);
+        at = end + 1;
+    }
+    EXPECT_EQ(rows, 3u);
+}
+
+TEST_F(ExportCommand, RefusalsNameWhatIsWrongAndWriteNothingWrong) {
+    // A specimen held at an angle of 100 degrees cannot be written in the variant.
+    app_tests::writePmdFile(folder.path(),
+                            app_tests::measuredSpecimen(9, "8A", 0, -100, 300, 12.5f));
+    std::ofstream(folder.path() / "BAD.pmd", std::ios::binary)
+        << "r\r\nBAD       a= 30.0   b= -20.0  s=  0.0   d=  0.0   v= 8.0E-6m3\r\nt\r\n"
+           "NRM   1,65E-06  0.00E+00  0.00E+00  2.06E-01   0.0   0.0   0.0   0.0  1.0 \r\n";
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"export magic --dir . -o m", 3,
+         "jr4lab export: ./BAD.PMD: line 4: СТРОКА 4, Xc: НЕ ЧИСЛО \"1,65E-06\"\n"},
+        {"export magic 7A.pmd -o m", 3,
+         "jr4lab export: the MagIC tables need --location, --location-type, --lat, --lon, "
+         "--age, --age-unit, --lithology, --geologic-class, --geologic-type\n"},
+        {"export pmd-compat 7A.pmd 8A.pmd -o compat", 3,
+         "jr4lab export: 8A: b = -100 does not fit 5 columns (-99.9 to 999.9); not written\n"},
+        {"export xml 7A.pmd -o x", 2,
+         "jr4lab export: the format is magic, puffinplot, pmd-compat, paleomag-csv or csv\n"},
+        {"export csv 7A.pmd", 2, "jr4lab export: give FILE.pmd... or --dir DIR, and -o OUT\n"},
+        {"export magic 7A.pmd -o m --lat north", 2, "jr4lab export: --lat must be a number\n"},
+    };
+    for (const Case& c : cases) {
+        const app_tests::Ran ran = run(c.arguments);
+        EXPECT_EQ(ran.status, c.status) << c.arguments;
+        EXPECT_EQ(ran.err, c.message) << c.arguments;
+    }
+    EXPECT_FALSE(fs::exists(folder.path() / "m/measurements.txt"));
+    EXPECT_TRUE(fs::exists(folder.path() / "compat/7A.pmd"));
+    EXPECT_FALSE(fs::exists(folder.path() / "compat/8A.pmd"));
+}
+
+}  // namespace
