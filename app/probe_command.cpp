@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/command_arguments.h"
 #include "app/settings.h"
 #include "app/settings_file.h"
 #include "measure/readout_probe.h"
@@ -23,23 +24,6 @@ struct ProbeOptions {
     LaunchOptions launch;  // the instrument and its settling time
     int count = 1;
 };
-
-// The value of "--name VALUE" or "--name=VALUE" at `at`, which moves past it.
-std::optional<std::string_view> valueOf(std::string_view name, CommandArguments arguments,
-                                        std::size_t& at) {
-    std::string_view argument = arguments[at];
-    if (argument == name) {
-        if (at + 1 >= arguments.size()) {
-            return std::nullopt;
-        }
-        return arguments[++at];
-    }
-    if (argument.starts_with(name) && argument.size() > name.size() &&
-        argument[name.size()] == '=') {
-        return argument.substr(name.size() + 1);
-    }
-    return std::nullopt;
-}
 
 // The instrument and the settling time of the settings file, as the program would use them;
 // ppdev when the file names no instrument, since the probe is there to try the port.
@@ -60,28 +44,26 @@ std::variant<ProbeOptions, std::string> settingsDefaults() {
     return options;
 }
 
+// The instrument and the settling time as the program's own options read them.
 std::optional<std::string> parseProbe(CommandArguments arguments, ProbeOptions& options) {
-    for (std::size_t at = 0; at < arguments.size(); ++at) {
-        const std::string_view argument = arguments[at];
-        const bool counted = argument.starts_with("--count");
-        const std::string_view key = counted                                ? "count"
-                                     : argument.starts_with("--instrument") ? "instrument"
-                                     : argument.starts_with("--settle-us")  ? "settle-us"
-                                                                            : "";
-        const std::optional<std::string_view> value =
-            key.empty() ? std::nullopt : valueOf("--" + std::string(key), arguments, at);
-        if (!value) {
-            return key.empty() ? "unknown argument '" + std::string(argument) + "'"
-                               : "--" + std::string(key) + " needs a value";
-        }
-        if (!counted) {
+    auto parsed = parseArguments(arguments, {"--instrument", "--count", "--settle-us"}, {});
+    if (const auto* problem = std::get_if<std::string>(&parsed)) {
+        return *problem;
+    }
+    const ParsedArguments& given = std::get<ParsedArguments>(parsed);
+    if (!given.names.empty()) {
+        return "unknown argument " + given.names.front();
+    }
+    for (std::string_view key : {"instrument", "settle-us"}) {
+        if (auto value = given.value("--" + std::string(key))) {
             if (auto problem = settingNamed(key)->store(*value, options.launch)) {
                 return problem;
             }
-            continue;
         }
-        const char* end = value->data() + value->size();
-        if (std::from_chars(value->data(), end, options.count).ptr != end || options.count < 1 ||
+    }
+    if (auto count = given.value("--count")) {
+        const char* end = count->data() + count->size();
+        if (std::from_chars(count->data(), end, options.count).ptr != end || options.count < 1 ||
             options.count > MAX_COUNT) {
             return "--count needs a number of passes from 1 to " + std::to_string(MAX_COUNT);
         }

@@ -74,7 +74,7 @@ TEST_F(Probe, EveryKindOfParallelPortAndEachVerdict) {
         std::string expected;
         int status;
     };
-    const std::string device = std::string("--instrument=ppdev:") + ReadoutModel::DEVICE;
+    const std::string device = std::string("ppdev:") + ReadoutModel::DEVICE;
     const Case cases[] = {
         {"a read-out that answers",
          {PANEL, PANEL},
@@ -127,7 +127,7 @@ TEST_F(Probe, EveryKindOfParallelPortAndEachVerdict) {
             c.prepare(model);
         }
         const std::string count = std::to_string(c.count);
-        Probed probed = probe({device, "--count", count}, model);
+        Probed probed = probe({"--instrument", device, "--count", count}, model);
         EXPECT_EQ(probed.status, c.status) << c.what;
         EXPECT_EQ(probed.out, c.expected) << c.what;
         EXPECT_TRUE(model.descriptorClosed()) << c.what;
@@ -190,6 +190,8 @@ TEST_F(Probe, UnusableArgumentsGiveOneLineAndStatusTwo) {
         {"--settle-us", "-1"},
         {"--settle-us", "10001"},
         {"--instrument", "parport"},
+        {"stray"},
+        {"--count", "1", "--count", "2"},
     };
     for (const auto& arguments : cases) {
         Probed probed = probe(arguments);
