@@ -155,7 +155,7 @@ int runProbe(CommandArguments arguments, platform::instrument::PortCalls& calls,
         kind, 0, calls, std::chrono::microseconds(options.launch.settleMicroseconds));
     if (const auto* problem = std::get_if<platform::instrument::InstrumentError>(&opened)) {
         out << "not usable: " << problem->message << '\n'
-            << "verdict: " << measure::verdictText(measure::ProbeVerdict::NoPort) << '\n';
+            << "verdict: " << measure::verdictText({}) << '\n';
         return COMMAND_UNUSABLE_INPUT;
     }
     const auto& instrument = std::get<platform::instrument::Instrument>(opened);
@@ -180,7 +180,8 @@ int runProbe(CommandArguments arguments, platform::instrument::PortCalls& calls,
     }
     const measure::ProbeVerdict verdict = measure::probeVerdict(passes);
     out << "verdict: " << measure::verdictText(verdict) << '\n';
-    return verdict == measure::ProbeVerdict::ReadoutAnswers ? COMMAND_DONE : COMMAND_UNUSABLE_INPUT;
+    return verdict.kind == measure::ProbeKind::ReadoutAnswers ? COMMAND_DONE
+                                                              : COMMAND_UNUSABLE_INPUT;
 }
 
 int probeCommand(CommandArguments arguments) {

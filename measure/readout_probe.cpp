@@ -1,6 +1,7 @@
 #include "measure/readout_probe.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace measure {
 namespace {
@@ -31,9 +32,12 @@ class RecordingPorts final : public platform::Ports {
     std::size_t address_ = 0;
 };
 
-bool allBlank(const ProbedPass& pass) {
-    return std::all_of(pass.status.begin(), pass.status.end(),
-                       [](std::uint8_t byte) { return byte == 0xFF; });
+// The same byte at every address, and one whose range selects nothing: a read-out would show
+// at least its range. (Code 1 everywhere is a reading, -1.11E-6 and 1.11E-6.)
+bool linesLeftAlone(const ProbedPass& pass) {
+    return rangeFactor(readoutCode(pass.status[0])) == 0 &&
+           std::all_of(pass.status.begin(), pass.status.end(),
+                       [&pass](std::uint8_t byte) { return byte == pass.status[0]; });
 }
 
 }  // namespace
@@ -51,26 +55,33 @@ ProbedPass probePass(platform::Ports& ports) {
 }
 
 ProbeVerdict probeVerdict(std::span<const ProbedPass> passes) {
-    ProbeVerdict verdict = ProbeVerdict::NoPort;
+    ProbeVerdict verdict;
     for (const ProbedPass& pass : passes) {
         if (pass.checked.fault) {
             continue;
         }
-        if (!allBlank(pass)) {
-            return ProbeVerdict::ReadoutAnswers;
+        if (!linesLeftAlone(pass)) {
+            return {ProbeKind::ReadoutAnswers, 0};
         }
-        verdict = ProbeVerdict::PortWithoutReadout;
+        if (verdict.kind == ProbeKind::NoPort) {
+            verdict = {ProbeKind::PortWithoutReadout, pass.status[0]};
+        }
     }
     return verdict;
 }
 
-std::string_view verdictText(ProbeVerdict verdict) {
-    switch (verdict) {
-        case ProbeVerdict::NoPort:
+std::string verdictText(const ProbeVerdict& verdict) {
+    switch (verdict.kind) {
+        case ProbeKind::NoPort:
             return "no port";
-        case ProbeVerdict::PortWithoutReadout:
-            return "port answers but no read-out (every status byte 0xFF)";
-        case ProbeVerdict::ReadoutAnswers:
+        case ProbeKind::PortWithoutReadout: {
+            char text[64];
+            std::snprintf(text, sizeof text,
+                          "port answers but no read-out (every status byte 0x%02X)",
+                          static_cast<unsigned>(verdict.status));
+            return text;
+        }
+        case ProbeKind::ReadoutAnswers:
             break;
     }
     return "read-out answers";

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string_view>
+#include <string>
 
 #include "measure/instrument_reader.h"
 #include "platform/ports.h"
@@ -24,14 +24,21 @@ bool hasPrinterPort(platform::Ports& ports);
 // One pass of readInstrument over a machine with a printer port, keeping each status byte.
 ProbedPass probePass(platform::Ports& ports);
 
-enum class ProbeVerdict {
+enum class ProbeKind {
     NoPort,              // no port, or it never answered
-    PortWithoutReadout,  // every status byte of every pass that answered was 0xFF
+    PortWithoutReadout,  // the status lines did not follow the address in any pass
     ReadoutAnswers,
 };
 
-// The verdict of the passes made; none made means no port.
+struct ProbeVerdict {
+    ProbeKind kind = ProbeKind::NoPort;
+    std::uint8_t status = 0xFF;  // without a read-out: the byte read at every address
+};
+
+// The verdict of the passes made; none made means no port. Where no read-out drives them the
+// status lines stay as the port leaves them, the same at every address: 0xFF when they are
+// held high, 0x7F when they float high, since the port inverts BUSY.
 ProbeVerdict probeVerdict(std::span<const ProbedPass> passes);
-std::string_view verdictText(ProbeVerdict verdict);
+std::string verdictText(const ProbeVerdict& verdict);
 
 }  // namespace measure

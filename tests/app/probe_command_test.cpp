@@ -175,6 +175,21 @@ TEST_F(Probe, TheOtherKinds) {
         EXPECT_EQ(probed.out, c.expected);
         EXPECT_EQ(probed.timed, c.expected.find("pass 1") != std::string::npos) << c.expected;
     }
+    // Status lines that do not follow the address are no read-out, whatever level they rest
+    // at; a reading that happens to give every address the same code is one.
+    const struct {
+        const char* line;
+        const char* verdict;
+    } levels[] = {
+        {"raw 0x7F 0x7F 0x7F 0x7F 0x7F 0x7F 0x7F 0x7F",
+         "verdict: port answers but no read-out (every status byte 0x7F)\n"},
+        {"raw 0xF7 0xF7 0xF7 0xF7 0xF7 0xF7 0xF7 0xF7", "verdict: read-out answers\n"},
+    };
+    for (const auto& level : levels) {
+        folder.put("readings.txt", level.line);
+        Probed probed = probe({"--instrument", replay});
+        EXPECT_TRUE(probed.out.ends_with(level.verdict)) << probed.out;
+    }
     // Reading is all it did.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
