@@ -156,7 +156,8 @@ std::string usageText() {
            "              [--keys FILE] [--dump-dir DIR] [--clock YYYY-MM-DDTHH:MM]\n"
            "              [--seed N] [--settle-us N] [--work-dir L:PATH]\n"
            "              [--specimen-kind cubes|cores] [--positions 4|6] [--music on|off]\n"
-           "              [--graphics kitty|sixel|symbols] [--print-config]\n"
+           "              [--graphics kitty|sixel|symbols] [--journal on|off]\n"
+           "              [--print-config]\n"
            "              [--help] [--version]\n"
            "\n"
            "  --frontend F        terminal (default in a terminal), window or headless\n"
@@ -174,6 +175,7 @@ std::string usageText() {
            "  --positions N       4 or 6 positions a measurement (default 4)\n"
            "  --music M           on (default) or off: the tunes while measuring\n"
            "  --graphics G        terminal plots as kitty, sixel or symbols (default: asked)\n"
+           "  --journal J         on (default) or off: the journal of readings\n"
            "  --print-config      shows the settings in effect and where each came from\n"
            "  --help              shows this text\n"
            "  --version           shows the version\n"
@@ -181,7 +183,7 @@ std::string usageText() {
            "Settings: KEY = VALUE lines in $XDG_CONFIG_HOME/jr4lab/jr4lab.conf\n"
            "(~/.config/jr4lab/jr4lab.conf), keys as the options without dashes: drive,\n"
            "instrument, sound, seed, settle-us, work-dir, specimen-kind, positions, music,\n"
-           "graphics.\n";
+           "graphics, journal.\n";
 }
 
 }  // namespace app

@@ -42,6 +42,8 @@ struct LaunchOptions {
     // How the terminal shows the plots: "kitty", "sixel" or "symbols"; not given, as the
     // terminal answers when asked.
     std::optional<std::string> graphics;
+    // "on" (the default) or "off": the journal of readings beside the specimen files.
+    std::optional<std::string> journal;
     bool printConfig = false;
     bool help = false;
     bool version = false;

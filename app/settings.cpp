@@ -217,6 +217,10 @@ Reason storeGraphics(std::string_view value, LaunchOptions& options) {
                  options.graphics);
 }
 
+Reason storeJournal(std::string_view value, LaunchOptions& options) {
+    return oneOf(value, "journal", {"on", "off"}, "on or off", options.journal);
+}
+
 Reason storeKeys(std::string_view value, LaunchOptions& options) {
     options.keysFile = std::string(value);
     return std::nullopt;
@@ -263,7 +267,7 @@ std::vector<ShownValue> shownDrives(const LaunchOptions& options) {
     return shown;
 }
 
-constexpr std::array<Setting, 17> SETTINGS = {{
+constexpr Setting SETTINGS[] = {
     {"frontend", SettingPlace::CommandLine, true, storeFrontend, nullptr},
     {"drive", SettingPlace::Everywhere, true, storeDrive, shownDrives},
     {"instrument", SettingPlace::Everywhere, true, storeInstrument,
@@ -292,10 +296,12 @@ constexpr std::array<Setting, 17> SETTINGS = {{
      [](const LaunchOptions& o) { return shownOnce("music", o.music); }},
     {"graphics", SettingPlace::Everywhere, true, storeGraphics,
      [](const LaunchOptions& o) { return shownOnce("graphics", o.graphics); }},
+    {"journal", SettingPlace::Everywhere, true, storeJournal,
+     [](const LaunchOptions& o) { return shownOnce("journal", o.journal); }},
     {"print-config", SettingPlace::CommandLine, false, storePrintConfig, nullptr},
     {"help", SettingPlace::CommandLine, false, storeHelp, nullptr},
     {"version", SettingPlace::CommandLine, false, storeVersion, nullptr},
-}};
+};
 
 }  // namespace
 

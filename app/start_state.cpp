@@ -8,6 +8,9 @@ namespace app {
 
 shell::ProgramState startStateFor(const LaunchOptions& options) {
     shell::ProgramState state;
+    state.keepJournal = options.journal != "off";
+    state.instrumentKind = options.instrument.substr(0, options.instrument.find(':'));
+    state.programVersion = JR4LAB_VERSION;
     if (options.workDir) {
         // Checked when it was read: a drive letter, a colon and code page 866 characters.
         std::string folder = platform::utf8ToCp866(*options.workDir).value_or("C:");

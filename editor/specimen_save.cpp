@@ -2,12 +2,14 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "editor/editor_question.h"
 #include "platform/cp866_literal.h"
 #include "platform/dos_names.h"
 #include "specimens/file_outcome.h"
 #include "specimens/interpretation_file.h"
+#include "specimens/journal.h"
 #include "specimens/pmd_file.h"
 
 namespace editor {
@@ -68,14 +70,36 @@ specimens::FileOutcome writeEditedSpecimen(platform::Platform& platform, shell::
             joined({"ОБРАЗЕЦ ЗАПИСАН В ФАЙЛ "_cp866, newPath, ", СТАРЫЙ ОСТАЛСЯ"_cp866})};
 }
 
+// The rewrite in the journal: the lines of the file before and after it.
+void journalRewrite(platform::Platform& platform, shell::ProgramState& state,
+                    const std::vector<std::string>& before, std::string_view readName) {
+    const std::string path = specimens::pmdFileName(state, state.specimen.header.name);
+    specimens::JournalRecord record("rewrite", platform.clock.now());
+    record.text("specimen", state.specimen.header.name)
+        .text("file", path)
+        .text("file_before", specimens::pmdFileName(state, readName))
+        .texts("before", before)
+        .texts("after", platform.files.readLines(path).value)
+        .text("version", state.programVersion);
+    specimens::writeJournal(platform, state, record);
+}
+
 }  // namespace
 
 void saveEditedSpecimen(platform::Platform& platform, shell::ProgramState& state,
                         std::string_view readName) {
     while (shell::askYesNo(platform, "     Записать ["_cp866, EDITOR_QUESTION,
                            shell::YesNoDefault::Yes)) {
+        // The file as it was, for the journal: read only where a journal is kept.
+        const std::vector<std::string> before =
+            state.keepJournal
+                ? platform.files.readLines(specimens::pmdFileName(state, readName)).value
+                : std::vector<std::string>{};
         specimens::FileOutcome outcome = writeEditedSpecimen(platform, state, readName);
         if (outcome.ok) {
+            if (state.keepJournal) {
+                journalRewrite(platform, state, before, readName);
+            }
             return;
         }
         specimens::showFileFailure(platform, outcome);

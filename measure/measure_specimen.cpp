@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "measure/measurement_journal.h"
 #include "measure/position_dialog.h"
 #include "measure/result_screen.h"
 #include "platform/cp866_literal.h"
@@ -54,6 +55,7 @@ void writeNewLine(platform::Platform& platform, shell::ProgramState& state) {
         specimens::FileOutcome written =
             specimens::appendPmdLine(platform, state, state.specimen.header.name);
         if (written.ok) {
+            journalWrittenLine(platform, state);
             return;
         }
         specimens::showFileFailure(platform, written);
@@ -65,13 +67,17 @@ void writeNewLine(platform::Platform& platform, shell::ProgramState& state) {
 void measureSpecimen(platform::Platform& platform, shell::ProgramState& state) {
     announceSpecimen(platform.screen, state);
     specimens::enterStepLabel(platform, state.currentStepLabel);
-    const MeasurementResult result =
-        measurePositions(platform, state, state.specimen.header.name, state.currentStepLabel);
+    PositionReadings readings;
+    const MeasurementResult result = measurePositions(platform, state, state.specimen.header.name,
+                                                      state.currentStepLabel, &readings);
     if (result.X == 0 && result.Y == 0 && result.Z == 0) {
         return;
     }
     state.specimen.lines.push_back(measurementLine(result, state.currentStepLabel));
     showMeasurementResult(platform.screen, state);
+    // Before the line is written or left: the readings are kept even when it never is. A
+    // failure to keep them shows under the result.
+    journalMeasurement(platform, state, readings);
     writeNewLine(platform, state);
 }
 

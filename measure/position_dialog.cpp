@@ -7,6 +7,7 @@
 #include "measure/position_scheme.h"
 #include "measure/position_screen.h"
 #include "measure/position_tunes.h"
+#include "measure/readout_probe.h"
 #include "shell/prompts.h"
 
 namespace measure {
@@ -19,7 +20,8 @@ platform::SpecimenOrientation orientationOf(const specimens::SpecimenHeader& hea
 }  // namespace
 
 MeasurementResult measurePositions(platform::Platform& platform, const shell::ProgramState& state,
-                                   std::string_view name, std::string_view stepLabel) {
+                                   std::string_view name, std::string_view stepLabel,
+                                   PositionReadings* readings) {
     platform::TextScreen& screen = platform.screen;
     const int N = measuredPositionCount(state.positionCount);
     drawPositionScreen(screen, state, name, stepLabel, N);
@@ -40,8 +42,12 @@ MeasurementResult measurePositions(platform::Platform& platform, const shell::Pr
                 const int p = step.position;
                 const auto k = static_cast<std::size_t>(p - 1);
                 platform.bench.place(name, orientationOf(state.specimen.header), stepLabel, p);
-                const auto [reading, fault] = readInstrumentChecked(platform.ports);
+                const ProbedPass pass = probePass(platform.ports);
+                const auto& [reading, fault] = pass.checked;
                 storeReading(table, p, reading);
+                if (readings != nullptr) {
+                    (*readings)[k] = pass;
+                }
                 showPositionReading(platform, p, table.X[k], table.Y[k], table.Z[k],
                                     state.musicOn != 0 && !fault ? positionTune(p, N) : "");
                 const std::optional<MeasurementResult> reduced = reducePositions(table, N, state);

@@ -57,6 +57,9 @@ class Files {
     // Creates a folder ("C:\SITE\1997\") and the missing folders above it, all inside the
     // drive's folder ("..", as everywhere, never leads out of it).
     virtual FileError createFolder(std::string_view folder) = 0;
+    // Adds the bytes at the end of a file, created when absent, flushed to the disk before it
+    // returns; they start on a line of their own, and on failure the file is as it was.
+    virtual FileError appendRecord(std::string_view path, std::string_view bytes) = 0;
 };
 
 }  // namespace platform

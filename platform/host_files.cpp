@@ -355,4 +355,37 @@ FileError HostFiles::createFolder(std::string_view folder) {
     return folderStatus(folder);
 }
 
+FileError HostFiles::appendRecord(std::string_view path, std::string_view bytes) {
+    auto host = hostPathFor(drives_, path);
+    if (!host.ok()) {
+        return host.error;
+    }
+    Descriptor file(open(host.value.full().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    if (!file) {
+        return writeError(errno);
+    }
+    struct stat status {};
+    if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return FileError::WriteFailed;
+    }
+    // A record cut short by a power cut is closed off, so that the next one is whole.
+    const off_t size = status.st_size;
+    char last = '\n';
+    if (size > 0 && pread(file.get(), &last, 1, size - 1) != 1) {
+        return FileError::Unreadable;
+    }
+    std::string record = last == '\n' ? "" : "\n";
+    record += bytes;
+    if (!writeAll(file.get(), record, size) || fsync(file.get()) != 0) {
+        if (ftruncate(file.get(), size) == 0) {
+            fsync(file.get());
+        }
+        return FileError::WriteFailed;
+    }
+    if (!host.value.exists) {
+        flushFolder(host.value.folder);
+    }
+    return file.close() ? FileError::None : FileError::WriteFailed;
+}
+
 }  // namespace platform

@@ -22,6 +22,7 @@ class HostFiles : public Files {
     FileError append(std::string_view path, std::span<const std::string> lines) override;
     FileError remove(std::string_view path) override;
     FileError createFolder(std::string_view folder) override;
+    FileError appendRecord(std::string_view path, std::string_view bytes) override;
 
   private:
     DriveMap drives_;

@@ -30,6 +30,13 @@ struct ProgramState {
     float declinationCorrection = 0;
     FitChoice fitChoice;        // the analysis keys of the plots
     bool equalAreaNet = false;  // the stereogram's net; equal-angle at start-up
+    // The journal of readings beside the specimen files: whether it is kept (the launch
+    // turns it on), what it says of the run (the read-out: "sim", "ppdev", "replay" or
+    // "none", and the program's version), and whether a failed journal write was shown.
+    bool keepJournal = false;
+    std::string instrumentKind = "sim";
+    std::string programVersion;
+    bool journalFailureShown = false;
 };
 
 // The extension of the specimen files that the menu lists and chooses from.

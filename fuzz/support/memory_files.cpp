@@ -80,4 +80,9 @@ platform::FileError MemoryFiles::createFolder(std::string_view) {
     return platform::FileError::None;  // every folder is there already
 }
 
+platform::FileError MemoryFiles::appendRecord(std::string_view path, std::string_view bytes) {
+    files_[upper(path)] += bytes;
+    return platform::FileError::None;
+}
+
 }  // namespace fuzzing

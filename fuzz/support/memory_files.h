@@ -25,6 +25,7 @@ class MemoryFiles : public platform::Files {
     platform::FileError append(std::string_view path, std::span<const std::string> lines) override;
     platform::FileError remove(std::string_view path) override;
     platform::FileError createFolder(std::string_view folder) override;
+    platform::FileError appendRecord(std::string_view path, std::string_view bytes) override;
 
   private:
     std::map<std::string, std::string> files_;

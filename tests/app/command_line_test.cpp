@@ -151,7 +151,9 @@ TEST_F(CommandLine, AWriteBeyondTheFileSizeLimitFailsLikeAFullDisk) {
     EXPECT_NE(read(dumps / "001.txt").find("ФАЙЛ C:\\12A.pmd НЕ ЗАПИСАН !!!"), std::string::npos)
         << read(dumps / "001.txt").substr(0, 2000);
     EXPECT_TRUE(read(folder_ / "c" / "12A.pmd") == pmd);  // not printed: 40 kB
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "c"), fs::directory_iterator{}), 1);
+    for (const auto& entry : fs::directory_iterator(folder_ / "c")) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << entry.path();
+    }
 }
 
 TEST_F(CommandLine, ADriveThatIsNoFolderStopsTheStart) {

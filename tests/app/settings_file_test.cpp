@@ -100,7 +100,11 @@ TEST(SettingsFile, StartValuesBecomeTheProgramStateAtStart) {
     EXPECT_EQ(state.standardVolume, 0);
     EXPECT_EQ(state.positionCount, 4);
     EXPECT_EQ(state.musicOn, -1);
+    EXPECT_TRUE(state.keepJournal);
+    EXPECT_EQ(state.instrumentKind, "sim");
 
+    options.instrument = "ppdev:/dev/parport1";
+    options.journal = "off";
     options.workDir = "c:site\\1997";
     options.specimenKind = "cores";
     options.positions = 6;
@@ -111,6 +115,8 @@ TEST(SettingsFile, StartValuesBecomeTheProgramStateAtStart) {
     EXPECT_FLOAT_EQ(state.standardVolume, 11.2e-6f);
     EXPECT_EQ(state.positionCount, 6);
     EXPECT_EQ(state.musicOn, 0);
+    EXPECT_FALSE(state.keepJournal);
+    EXPECT_EQ(state.instrumentKind, "ppdev");
 }
 
 TEST(SettingsFile, ItsPlaceFollowsTheConfigurationFolder) {

@@ -85,7 +85,8 @@ TEST_F(SettingsSession, PrintConfigShowsEachSettingAndWhereItCameFrom) {
                                file +
                                ":4\n"
                                "# music is not set\n"
-                               "# graphics is not set\n");
+                               "# graphics is not set\n"
+                               "# journal is not set\n");
 }
 
 TEST_F(SettingsSession, ALineThatCannotBeUsedStopsTheStart) {

@@ -93,10 +93,11 @@ TEST(SpecimenEditorProgram, AWholeRunRenamesAndCorrectsTheSpecimenDatedByTheCloc
     drive.put("12A.pmd", editor_tests::specimen12A());
     // E, the drive and path questions of the first visit, 12A, B 30 and 12B, save, quit.
     scripts.put("keys", "e{Enter}{Enter}{Enter}yb30{Enter}n12B{Enter}r{Enter}yq{Enter}");
-    const std::string command = std::string(JR4LAB_BINARY) + " --frontend headless --keys " +
-                                (scripts.path() / "keys").string() + " --dump-dir " +
-                                scripts.path().string() + " --drive C=" + drive.path().string() +
-                                " --clock 2026-12-22T09:30 --sound none >/dev/null 2>&1";
+    const std::string command =
+        std::string(JR4LAB_BINARY) + " --frontend headless --keys " +
+        (scripts.path() / "keys").string() + " --dump-dir " + scripts.path().string() +
+        " --drive C=" + drive.path().string() +
+        " --clock 2026-12-22T09:30 --sound none --journal off >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);

@@ -72,4 +72,12 @@ FileError FaultyFiles::createFolder(std::string_view folder) {
     return error != FileError::None ? error : inner_.createFolder(folder);
 }
 
+FileError FaultyFiles::appendRecord(std::string_view path, std::string_view bytes) {
+    if (writeFailure != FileError::None) {
+        return writeFailure;
+    }
+    FileError error = take({FileStep::Open, FileStep::Write, FileStep::Flush}, false);
+    return error != FileError::None ? error : inner_.appendRecord(path, bytes);
+}
+
 }  // namespace testing_support

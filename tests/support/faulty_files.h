@@ -36,6 +36,7 @@ class FaultyFiles : public platform::Files {
     platform::FileError append(std::string_view path, std::span<const std::string> lines) override;
     platform::FileError remove(std::string_view path) override;
     platform::FileError createFolder(std::string_view folder) override;
+    platform::FileError appendRecord(std::string_view path, std::string_view bytes) override;
 
   private:
     // The error of the first failing step of a call, None when all of them pass.
