@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "analysis/step_vectors.h"
+#include "specimens/file_outcome.h"
+#include "specimens/interpretation_file.h"
+#include "specimens/step_selection.h"
 
 namespace plots {
 namespace {
@@ -50,6 +52,11 @@ std::optional<PlotAction> applyFitKey(shell::ProgramState& state, platform::Key 
         }
     }
     shell::FitChoice& choice = state.fitChoice;
+    if (key.code == 'k') {
+        return PlotAction::KeepFit;
+    }
+    choice.kept = false;
+    choice.keepFailure.clear();
     const int lastLine = state.specimen.lineCount() - 1;
     switch (key.code) {
         case ',':
@@ -80,27 +87,51 @@ std::optional<PlotAction> applyFitKey(shell::ProgramState& state, platform::Key 
         case 'p':
             choice.kind = specimens::FitKind::Plane;
             break;
-        case 'k':
-            return PlotAction::KeepFit;
         default:
             break;
     }
     return PlotAction::Redraw;
 }
 
-ChosenFit chosenFit(const shell::ProgramState& state) {
+specimens::SpecimenFit chosenFit(const shell::ProgramState& state) {
     const shell::FitChoice& choice = state.fitChoice;
-    const std::vector<analysis::Vec3> all =
-        analysis::stepVectors(state.specimen, state.coordinateSystem);
-    std::vector<int> lines;
-    std::vector<analysis::Vec3> steps;
-    for (int i = choice.first; i <= choice.last && i < static_cast<int>(all.size()); ++i) {
-        if (!choice.excluded[i]) {
-            lines.push_back(i);
-            steps.push_back(all[i]);
+    const specimens::Specimen& specimen = state.specimen;
+    specimens::FitRequest request;
+    request.firstStep = specimens::stepName(specimen, choice.first);
+    request.lastStep = specimens::stepName(specimen, choice.last);
+    for (int i = choice.first; i <= choice.last; ++i) {
+        if (choice.excluded[i]) {
+            request.excludedSteps.push_back(specimens::stepName(specimen, i));
         }
     }
-    return {lines, analysis::fitSteps(steps, choice.kind)};
+    request.kind = choice.kind;
+    request.coordinates = state.coordinateSystem;
+    return specimens::fitSpecimen(specimen, request);
+}
+
+void keepChosenFit(platform::Platform& platform, shell::ProgramState& state) {
+    const specimens::SpecimenFit fitted = chosenFit(state);
+    if (!fitted.ok()) {
+        platform.speaker.beep();  // the row under the picture says why there is no fit
+        return;
+    }
+    const std::string folder = state.workDrive + state.workPath;
+    const specimens::Interpretation record = specimens::interpretationOf(
+        state.specimen, fitted, std::string(specimens::DEFAULT_COMPONENT), platform.clock.now());
+    const specimens::KeepOutcome outcome =
+        specimens::keepInterpretation(platform.files, folder, record);
+    shell::FitChoice& choice = state.fitChoice;
+    choice.kept = outcome.ok();
+    choice.keptIn = state.coordinateSystem;
+    choice.keepFailure.clear();
+    if (!outcome.ok()) {
+        const std::string path = specimens::interpretationFilePath(folder);
+        // A file that cannot be read, or holds a row that cannot be, is not written over.
+        choice.keepFailure = outcome.reading && outcome.error != platform::FileError::None
+                                 ? specimens::readFailure(path, outcome.error).message
+                                 : specimens::writeFailure(path, outcome.error).message;
+        platform.speaker.beep();
+    }
 }
 
 }  // namespace plots

@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/fits.h"
-#include "analysis/result.h"
 #include "platform/key.h"
+#include "platform/platform.h"
 #include "plots/plot_view.h"
 #include "shell/program_state.h"
+#include "specimens/specimen_fit.h"
 
 namespace plots {
 
@@ -25,12 +25,13 @@ bool fitChoiceShown(const shell::ProgramState& state);
 // a free line, the cursor on the first; k then only shows that fit. Nothing for other keys.
 std::optional<PlotAction> applyFitKey(shell::ProgramState& state, platform::Key key);
 
-// The steps of the choice, first to last in file order without those left out, and their fit
-// in the state's co-ordinate system.
-struct ChosenFit {
-    std::vector<int> lines;  // indexes from 0
-    analysis::Result<analysis::Fit> fit;
-};
-ChosenFit chosenFit(const shell::ProgramState& state);
+// The fit of the choice in the state's co-ordinate system: the steps from the first to the
+// last in file order without those left out, named as a kept fit names them.
+specimens::SpecimenFit chosenFit(const shell::ProgramState& state);
+
+// Keeps the fit of the choice as the specimen's interpretation (component ChRM) in the
+// working directory's interpretation file, replacing an earlier one; the choice remembers how
+// that went. A choice that gives no fit keeps nothing and beeps.
+void keepChosenFit(platform::Platform& platform, shell::ProgramState& state);
 
 }  // namespace plots

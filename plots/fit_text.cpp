@@ -8,6 +8,7 @@
 #include "platform/cp866_literal.h"
 #include "shell/output_template.h"
 #include "shell/prompts.h"
+#include "specimens/interpretation_file.h"
 
 namespace plots {
 namespace {
@@ -60,7 +61,7 @@ std::vector<DosColour> fitStepColours(const shell::ProgramState& state) {
 }
 
 void printFitRow(platform::TextScreen& text, const shell::ProgramState& state,
-                 const ChosenFit& fit) {
+                 const specimens::SpecimenFit& fit) {
     const shell::FitChoice& choice = state.fitChoice;
     const auto& lines = state.specimen.lines;
     text.locate(state.textRows, 1);
@@ -87,6 +88,27 @@ void printFitRow(platform::TextScreen& text, const shell::ProgramState& state,
         shell::printLabelValue(text, "  DANG=", "##.#", *fit.fit->dangDeg, DosColour::White,
                                DosColour::Yellow);
     }
+}
+
+void printKeepRow(platform::TextScreen& text, const shell::ProgramState& state) {
+    const shell::FitChoice& choice = state.fitChoice;
+    std::string words;
+    if (!choice.keepFailure.empty()) {
+        words = choice.keepFailure;
+        text.setColour(DosColour::LightRed);
+    } else if (choice.kept && choice.keptIn == state.coordinateSystem) {
+        words = std::string("Сохранено как "_cp866) + std::string(specimens::DEFAULT_COMPONENT) +
+                std::string(" в "_cp866) +
+                specimens::interpretationFilePath(state.workDrive + state.workPath);
+        text.setColour(DosColour::LightGreen);
+    } else {
+        return;
+    }
+    // Over the step line's second row, which it may have used; never into the last column,
+    // which would move the cursor on.
+    words.resize(platform::TextScreen::COLUMNS - 1, ' ');
+    text.locate(state.textRows - 1, 1);
+    text.print(words);
 }
 
 void printMedianDestructiveField(platform::TextScreen& text, const specimens::Specimen& specimen,

@@ -21,7 +21,10 @@ std::vector<platform::DosColour> fitStepColours(const shell::ProgramState& state
 // Row textRows: the kind, the steps and n, dec, inc and MAD (DANG for lines), or why the
 // steps give no fit.
 void printFitRow(platform::TextScreen& text, const shell::ProgramState& state,
-                 const ChosenFit& fit);
+                 const specimens::SpecimenFit& fit);
+
+// Row textRows - 1, once k was pressed: where the fit shown was kept, or why it was not.
+void printKeepRow(platform::TextScreen& text, const shell::ProgramState& state);
 
 // "MDF=" with the field or temperature at which the specimen lost half its first intensity,
 // at the row and column 1; "MDF -" when it never did.

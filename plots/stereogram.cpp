@@ -257,11 +257,12 @@ void redrawStereogram(platform::GraphicsScreen& graphics, const shell::ProgramSt
     // than the step line its first labels.
     const DecayScale scale = findDecayScale(state.specimen);
     printStatusLine(text, state, TEXT_COLOUR, scale.maxMagnetization);
-    const std::optional<ChosenFit> fit =
+    const std::optional<specimens::SpecimenFit> fit =
         fitChoiceShown(state) ? std::optional(chosenFit(state)) : std::nullopt;
     if (fit) {
         printStepLine(text, state, fitStepLineLastRow(state), fitStepColours(state));
         printFitRow(text, state, *fit);
+        printKeepRow(text, state);
         printMedianDestructiveField(text, state.specimen, MDF_ROW);
     } else {
         printStepLine(text, state);
@@ -316,6 +317,8 @@ void showStereogram(platform::Platform& platform, shell::ProgramState& state) {
                 redrawStereogram(platform.graphics, state, stereogram);
                 break;
             case PlotAction::KeepFit:
+                keepChosenFit(platform, state);
+                [[fallthrough]];
             case PlotAction::Redraw:
                 redrawStereogram(platform.graphics, state, stereogram);
                 break;

@@ -276,7 +276,7 @@ void redrawDiagram(platform::GraphicsScreen& graphics, const shell::ProgramState
     const auto y = static_cast<float>(view.originY);
     graphics.drawLine({x, y + diagram.yLow}, {x, y + diagram.yHigh}, AXIS_COLOUR);
     graphics.drawLine({x + diagram.xLow, y}, {x + diagram.xHigh, y}, AXIS_COLOUR);
-    const std::optional<ChosenFit> fit =
+    const std::optional<specimens::SpecimenFit> fit =
         fitChoiceShown(state) ? std::optional(chosenFit(state)) : std::nullopt;
     if (fit && fit->fit.ok()) {
         drawFittedLine(graphics, diagram, *fit->fit);
@@ -291,6 +291,7 @@ void redrawDiagram(platform::GraphicsScreen& graphics, const shell::ProgramState
     if (fit) {
         printStepLine(text, state, fitStepLineLastRow(state), fitStepColours(state));
         printFitRow(text, state, *fit);
+        printKeepRow(text, state);
     } else {
         printStepLine(text, state);
     }
@@ -321,6 +322,8 @@ void showZijderveldDiagram(platform::Platform& platform, shell::ProgramState& st
                 redrawDiagram(platform.graphics, state, diagram);
                 break;
             case PlotAction::KeepFit:
+                keepChosenFit(platform, state);
+                [[fallthrough]];
             case PlotAction::Redraw:
                 redrawDiagram(platform.graphics, state, diagram);
                 break;

@@ -21,6 +21,11 @@ struct FitChoice {
     int last = 0;
     std::vector<bool> excluded;  // per line: left out of the fit
     specimens::FitKind kind = specimens::FitKind::Line;
+    // The fit shown was kept as the specimen's interpretation, in these co-ordinates; or why
+    // keeping it failed (code page 866). Any change of the choice clears both.
+    bool kept = false;
+    specimens::CoordinateSystem keptIn = specimens::CoordinateSystem::Stratigraphic;
+    std::string keepFailure;
 };
 
 }  // namespace shell
