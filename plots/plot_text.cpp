@@ -15,18 +15,6 @@ using platform::DosColour;
 
 namespace {
 
-std::string_view coordinateSystemName(specimens::CoordinateSystem coordinateSystem) {
-    switch (coordinateSystem) {
-        case specimens::CoordinateSystem::Specimen:
-            return "Сист.образца"_cp866;
-        case specimens::CoordinateSystem::Geographic:
-            return "Гео."_cp866;
-        case specimens::CoordinateSystem::Stratigraphic:
-            break;
-    }
-    return "Страти."_cp866;
-}
-
 // What the step line shows of a label: all of it for line 1, the rest after the kind of
 // cleaning for the others.
 std::string shownLabel(const std::string& label, bool first) {
@@ -38,13 +26,25 @@ std::string shownLabel(const std::string& label, bool first) {
 
 }  // namespace
 
+std::string_view shownCoordinateSystem(specimens::CoordinateSystem coordinateSystem) {
+    switch (coordinateSystem) {
+        case specimens::CoordinateSystem::Specimen:
+            return "Сист.образца"_cp866;
+        case specimens::CoordinateSystem::Geographic:
+            return "Гео."_cp866;
+        case specimens::CoordinateSystem::Stratigraphic:
+            break;
+    }
+    return "Страти."_cp866;
+}
+
 void printStatusLine(platform::TextScreen& text, const shell::ProgramState& state,
                      DosColour nameColour, float maxMagnetization) {
     text.locate(state.textRows - 3, 1);
     text.setColour(nameColour);
     text.print(state.specimen.header.name);
     shell::printTwoColour(text, " Система Координат - "_cp866,
-                          coordinateSystemName(state.coordinateSystem), DosColour::White,
+                          shownCoordinateSystem(state.coordinateSystem), DosColour::White,
                           DosColour::LightGreen);
     shell::printLabelValue(text, "  Макс. намагниченность = "_cp866, "##.##^^^^",
                            maxMagnetization * 1000, DosColour::White, DosColour::Yellow);

@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "shell/program_state.h"
 #include "specimens/specimen.h"
 
 namespace plots {
+
+// "Сист.образца", "Гео." or "Страти.", as the status lines name the co-ordinate system.
+std::string_view shownCoordinateSystem(specimens::CoordinateSystem coordinateSystem);
 
 // Row textRows - 3: the name in its colour, the co-ordinate system, the largest
 // magnetization in mA/m; the text colour is 15 afterwards.

@@ -36,6 +36,7 @@ enum class PlotAction {
     OtherPlot,  // the other plot of the same specimen
     FitHelp,    // the help page of the analysis keys, then the picture again
     KeepFit,    // the fit shown becomes the specimen's interpretation
+    SiteView,   // the stereogram's site view, or back to the specimen
 };
 
 // Moves and zooms by 400 units and a factor of 1.3, resizes the net by 500 units; the

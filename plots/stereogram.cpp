@@ -3,11 +3,10 @@
 #include <cmath>
 #include <optional>
 
-#include "analysis/nets.h"
-#include "platform/cp866_literal.h"
 #include "plots/decay_curve.h"
 #include "plots/fit_choice.h"
 #include "plots/fit_text.h"
+#include "plots/net_drawing.h"
 #include "plots/plot_help.h"
 #include "plots/plot_screen.h"
 #include "plots/plot_text.h"
@@ -19,38 +18,13 @@ using platform::DosColour;
 
 namespace {
 
-constexpr DosColour NET_COLOUR = DosColour::LightBlue;
-constexpr DosColour TICK_COLOUR = DosColour::LightGreen;
 constexpr DosColour PATH_COLOUR = DosColour::White;
-constexpr DosColour LOWER_COLOUR = DosColour::LightBlue;
-constexpr DosColour UPPER_COLOUR = DosColour::LightRed;
 constexpr DosColour TEXT_COLOUR = DosColour::White;
-constexpr float TICK_RADIUS = 15;
 constexpr float FIRST_MARKER_RADIUS = 80;
 constexpr float MARKER_RADIUS = 60;
 constexpr DosColour FIT_COLOUR = DosColour::Yellow;
-constexpr float FIT_RING_RADIUS = 110;
-constexpr float FIT_MARKER_RADIUS = 40;
-// Chords of 5 degrees: round at any size of the net, and long enough to show the dashes.
-constexpr int GREAT_CIRCLE_POINTS = 72;
 // Above the decay curve's "M/Mmax" and " mA/m".
 constexpr int MDF_ROW = 15;
-// The letter N is printed only while the top of the net lies below this and its centre
-// within the window's width.
-constexpr int NORTH_LABEL_TOP = 6500;
-constexpr int NORTH_LABEL_RIGHT = 9100;
-
-double sine(double degrees) {
-    return std::sin(degrees * measure::RAD_PER_DEG);
-}
-
-double cosine(double degrees) {
-    return std::cos(degrees * measure::RAD_PER_DEG);
-}
-
-float nearest(double value) {
-    return static_cast<float>(std::nearbyint(value));
-}
 
 measure::Direction directionIn(const specimens::MeasurementLine& line,
                                specimens::CoordinateSystem coordinateSystem) {
@@ -63,61 +37,6 @@ measure::Direction directionIn(const specimens::MeasurementLine& line,
             break;
     }
     return {line.Ds, line.Is};
-}
-
-// Equal-angle projection, or equal-area when the state asks for it; north up and declination
-// clockwise; both hemispheres alike.
-platform::WindowPoint netPoint(const PlotView& view, const measure::Direction& direction,
-                               bool equalArea) {
-    const double radius = view.netRadius;
-    double t = cosine(direction.inclination) / (std::fabs(sine(direction.inclination)) + 1);
-    if (equalArea) {
-        t = analysis::projectOnNet({0, direction.inclination}, analysis::NetProjection::EqualArea,
-                                   1)
-                .y;
-    }
-    return {
-        static_cast<float>(view.originX +
-                           std::floor(radius * t * sine(direction.declination) + 0.5)),
-        static_cast<float>(view.originY +
-                           std::floor(radius * t * cosine(direction.declination) + 0.5)),
-    };
-}
-
-// Where a tick of inclination 90 - |90 - v| lies from the centre, on the far side for v
-// above 90.
-double tickDistance(int v, bool equalArea) {
-    if (!equalArea) {
-        return std::tan((45 - v / 2.0) * measure::RAD_PER_DEG);
-    }
-    const double share =
-        analysis::projectOnNet({0, 90.0 - std::abs(90 - v)}, analysis::NetProjection::EqualArea, 1)
-            .y;
-    return v > 90 ? -share : share;
-}
-
-// Circles at 30 and 60 degrees of inclination on the four half-diameters and one at the
-// centre; a stroke inward from the primitive circle every 30 degrees of declination.
-void drawNetTicks(platform::GraphicsScreen& graphics, const PlotView& view, bool equalArea) {
-    const double radius = view.netRadius;
-    for (int v = 30; v <= 150; v += 30) {
-        const double r = radius * tickDistance(v, equalArea);
-        graphics.drawCircle({nearest(view.originX + r), static_cast<float>(view.originY)},
-                            TICK_RADIUS, TICK_COLOUR);
-        graphics.drawCircle({static_cast<float>(view.originX), nearest(view.originY + r)},
-                            TICK_RADIUS, TICK_COLOUR);
-    }
-    for (int w = 0; w < 360; w += 30) {
-        graphics.drawLine(
-            {nearest(view.originX + radius * cosine(w)), nearest(view.originY + radius * sine(w))},
-            {nearest(view.originX + 0.95 * radius * cosine(w)),
-             nearest(view.originY + 0.95 * radius * sine(w))},
-            TICK_COLOUR);
-    }
-}
-
-std::uint16_t pathStyle(const measure::Direction& direction) {
-    return direction.inclination < 0 ? platform::DASHED_LINE : platform::SOLID_LINE;
 }
 
 // From each direction to the next: dashed in the upper hemisphere, solid in the lower; a path
@@ -138,9 +57,7 @@ void drawPaths(platform::GraphicsScreen& graphics, const Stereogram& stereogram)
         if (std::fabs(middle - from.declination) > 90 && std::fabs(middle - to.declination) > 90) {
             middle = std::fmod(std::nearbyint(middle + 180), 360.0f);
         }
-        const platform::WindowPoint crossing{
-            nearest(view.originX + view.netRadius * sine(middle)),
-            nearest(view.originY + view.netRadius * cosine(middle))};
+        const platform::WindowPoint crossing = primitivePoint(view, middle);
         graphics.drawLine(start, crossing, PATH_COLOUR, pathStyle(from));
         graphics.drawLine(crossing, end, PATH_COLOUR, pathStyle(to));
     }
@@ -149,62 +66,19 @@ void drawPaths(platform::GraphicsScreen& graphics, const Stereogram& stereogram)
 void drawMarkers(platform::GraphicsScreen& graphics, const Stereogram& stereogram) {
     for (std::size_t i = 0; i < stereogram.directions.size(); ++i) {
         const float radius = i == 0 ? FIRST_MARKER_RADIUS : MARKER_RADIUS;
-        if (stereogram.directions[i].inclination < 0) {
-            drawOpenCircle(graphics, stereogram.netPoints[i], radius, UPPER_COLOUR);
-        } else {
-            drawDisc(graphics, stereogram.netPoints[i], radius, LOWER_COLOUR);
-        }
+        drawDirectionMarker(graphics, stereogram.netPoints[i], radius, stereogram.directions[i]);
     }
 }
 
-measure::Direction shown(const analysis::Direction& direction) {
-    return {static_cast<float>(direction.declination), static_cast<float>(direction.inclination)};
-}
-
-// A line fit: its direction ringed, a disc below the horizontal plane and an open circle
-// above; a plane: its great circle, solid below and dashed above.
+// A line fit: its direction ringed; a plane: its great circle.
 void drawFitOnNet(platform::GraphicsScreen& graphics, const Stereogram& stereogram,
                   const analysis::Fit& fit, bool equalArea) {
-    const PlotView& view = stereogram.view;
-    if (fit.kind != specimens::FitKind::Plane) {
-        const measure::Direction direction = shown(fit.direction);
-        const platform::WindowPoint point = netPoint(view, direction, equalArea);
-        graphics.drawCircle(point, FIT_RING_RADIUS, FIT_COLOUR);
-        if (direction.inclination < 0) {
-            drawOpenCircle(graphics, point, FIT_MARKER_RADIUS, FIT_COLOUR);
-        } else {
-            drawDisc(graphics, point, FIT_MARKER_RADIUS, FIT_COLOUR);
-        }
-        return;
+    if (fit.kind == specimens::FitKind::Plane) {
+        drawCircleOnNet(graphics, stereogram.view, fit.direction, 90, FIT_COLOUR, equalArea);
+    } else {
+        drawRingedDirection(graphics, stereogram.view, netDirection(fit.direction), FIT_COLOUR,
+                            equalArea);
     }
-    const std::vector<analysis::Direction> circle =
-        analysis::circleAbout(fit.direction, 90, GREAT_CIRCLE_POINTS);
-    for (std::size_t i = 0; i < circle.size(); ++i) {
-        const measure::Direction from = shown(circle[i]);
-        const measure::Direction to = shown(circle[(i + 1) % circle.size()]);
-        graphics.drawLine(netPoint(view, from, equalArea), netPoint(view, to, equalArea),
-                          FIT_COLOUR, pathStyle(from));
-    }
-}
-
-void printNetName(platform::TextScreen& text, bool equalArea) {
-    text.locate(2, 1);
-    text.setColour(TICK_COLOUR);
-    text.print(equalArea ? "Равноплощадная"_cp866 : "Равноугольная"_cp866);
-}
-
-void printNorth(platform::TextScreen& text, const PlotView& view) {
-    const int top = view.originY + view.netRadius;
-    if (top < 0 || top >= NORTH_LABEL_TOP || view.originX < 0 ||
-        view.originX >= NORTH_LABEL_RIGHT) {
-        return;
-    }
-    const int row =
-        static_cast<int>(std::nearbyint(static_cast<float>(NORTH_LABEL_TOP - top) / 270 + 1));
-    text.locate(row, view.originX / 127 + 8);
-    text.setColour(TEXT_COLOUR);
-    text.print("N");
-    text.newLine();
 }
 
 }  // namespace
@@ -212,6 +86,9 @@ void printNorth(platform::TextScreen& text, const PlotView& view) {
 PlotAction applyStereogramKey(Stereogram& stereogram, shell::ProgramState& state,
                               platform::Key key) {
     if (const auto action = applyFitKey(state, key)) {
+        if (*action != PlotAction::FitHelp) {
+            stereogram.site.reset();
+        }
         return *action;
     }
     if (const auto system = coordinateSystemOfKey(key)) {
@@ -232,6 +109,8 @@ PlotAction applyStereogramKey(Stereogram& stereogram, shell::ProgramState& state
         case 'n':
             state.equalAreaNet = !state.equalAreaNet;
             return PlotAction::Redraw;
+        case 'm':
+            return PlotAction::SiteView;
         default:
             return PlotAction::Ignore;
     }
@@ -241,6 +120,10 @@ void redrawStereogram(platform::GraphicsScreen& graphics, const shell::ProgramSt
                       Stereogram& stereogram) {
     // The whole screen: every text around the picture is printed again, and a shorter status
     // line must leave nothing behind.
+    if (stereogram.site) {
+        redrawSiteView(graphics, state, stereogram.view, *stereogram.site);
+        return;
+    }
     graphics.clearScreen();
     platform::TextScreen& text = graphics.text();
     text.locate(1, 1);
@@ -280,8 +163,7 @@ void redrawStereogram(platform::GraphicsScreen& graphics, const shell::ProgramSt
     }
 
     drawDecayCurve(graphics, state.specimen, scale);
-    graphics.drawCircle({static_cast<float>(view.originX), static_cast<float>(view.originY)},
-                        view.netRadius, NET_COLOUR);
+    drawPrimitiveCircle(graphics, view);
     printParameterAxis(text, state, scale);
     drawNetTicks(graphics, view, state.equalAreaNet);
     drawPaths(graphics, stereogram);
@@ -314,6 +196,14 @@ void showStereogram(platform::Platform& platform, shell::ProgramState& state) {
                 break;
             case PlotAction::FitHelp:
                 showFitHelp(platform);
+                redrawStereogram(platform.graphics, state, stereogram);
+                break;
+            case PlotAction::SiteView:
+                if (stereogram.site) {
+                    stereogram.site.reset();
+                } else {
+                    stereogram.site = loadSiteView(platform.files, state);
+                }
                 redrawStereogram(platform.graphics, state, stereogram);
                 break;
             case PlotAction::KeepFit:

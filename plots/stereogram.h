@@ -3,11 +3,13 @@
 // open circles, joined in step order, with the intensity-decay curve at the lower left.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "measure/direction_math.h"
 #include "platform/platform.h"
 #include "plots/plot_view.h"
+#include "plots/site_view.h"
 #include "shell/program_state.h"
 
 namespace plots {
@@ -26,10 +28,12 @@ struct Stereogram {
     // place on the net.
     std::vector<measure::Direction> directions;
     std::vector<platform::WindowPoint> netPoints;
+    std::optional<SiteView> site;  // shown in place of the specimen while there
 };
 
-// Applies one key of the stereogram's loop: co-ordinate systems (the net stays where it is)
-// and the navigation keys.
+// Applies one key of the stereogram's loop: co-ordinate systems (the net stays where it is),
+// the navigation keys, the analysis keys (which bring the specimen back from the site view),
+// n for the other net and m for the site view or back.
 PlotAction applyStereogramKey(Stereogram& stereogram, shell::ProgramState& state,
                               platform::Key key);
 

@@ -311,6 +311,7 @@ void showZijderveldDiagram(platform::Platform& platform, shell::ProgramState& st
     for (;;) {
         switch (applyDiagramKey(diagram, state, platform.keyboard.readKey())) {
             case PlotAction::Ignore:
+            case PlotAction::SiteView:  // the stereogram's only
                 break;
             case PlotAction::Help:
                 showDiagramHelp(platform);

@@ -1,0 +1,170 @@
+#include "plots/site_view.h"
+
+#include "platform/cp866_literal.h"
+#include "plots/net_drawing.h"
+#include "plots/plot_screen.h"
+#include "plots/plot_text.h"
+#include "shell/output_template.h"
+#include "shell/prompts.h"
+#include "specimens/file_outcome.h"
+#include "specimens/interpretation_file.h"
+#include "specimens/pmd_file.h"
+#include "specimens/step_selection.h"
+
+namespace plots {
+
+using platform::DosColour;
+
+namespace {
+
+constexpr float MARKER_RADIUS = 60;
+constexpr DosColour PLANE_COLOUR = DosColour::White;
+constexpr DosColour MEAN_COLOUR = DosColour::Yellow;
+
+// The fits in the co-ordinates shown, stale ones included (the mean leaves them out).
+std::vector<specimens::KeptFit> shownFits(const shell::ProgramState& state, const SiteView& site) {
+    std::vector<specimens::KeptFit> shown;
+    for (const specimens::KeptFit& kept : site.fits) {
+        if (kept.interpretation.coordinates == state.coordinateSystem) {
+            shown.push_back(kept);
+        }
+    }
+    return shown;
+}
+
+void drawFits(platform::GraphicsScreen& graphics, const PlotView& view, bool equalArea,
+              const std::vector<specimens::KeptFit>& fits) {
+    for (const specimens::KeptFit& kept : fits) {
+        if (kept.stale) {
+            continue;
+        }
+        const analysis::Direction direction{kept.interpretation.dec, kept.interpretation.inc};
+        if (kept.interpretation.kind == specimens::FitKind::Plane) {
+            drawCircleOnNet(graphics, view, direction, 90, PLANE_COLOUR, equalArea);
+        } else {
+            const measure::Direction shown = netDirection(direction);
+            drawDirectionMarker(graphics, netPoint(view, shown, equalArea), MARKER_RADIUS, shown);
+        }
+    }
+}
+
+void printMean(platform::TextScreen& text, const analysis::Result<analysis::MeanDirection>& mean,
+               int count) {
+    shell::printTwoColour(text, "Среднее"_cp866, "", DosColour::LightGreen, DosColour::White);
+    if (!mean.ok()) {
+        shell::printLabelValue(text, "  n=", "##", static_cast<std::int16_t>(count),
+                               DosColour::White, DosColour::Yellow);
+        text.setColour(DosColour::LightRed);
+        text.print(mean.refusal == analysis::Refusal::TooFewSteps ? "  МАЛО ИНТЕРПРЕТАЦИЙ !!!"_cp866
+                                                                  : "  НЕТ НАПРАВЛЕНИЯ !!!"_cp866);
+        return;
+    }
+    const auto value = [&](std::string_view label, std::string_view pattern, double number) {
+        shell::printLabelValue(text, label, pattern, number, DosColour::White, DosColour::Yellow);
+    };
+    value("  D=", "###.#", mean->direction.declination);
+    value("  I=", "###.#", mean->direction.inclination);
+    value("  a95=", "###.#", mean->a95Deg);
+    if (mean->k) {
+        value("  k=", "#####.#", *mean->k);
+    } else {
+        shell::printTwoColour(text, "  k=", "беск."_cp866, DosColour::White, DosColour::Yellow);
+    }
+    shell::printLabelValue(text, "  n=", "##", static_cast<std::int16_t>(mean->n()),
+                           DosColour::White, DosColour::Yellow);
+    shell::printLabelValue(text, "  прям.="_cp866, "##", static_cast<std::int16_t>(mean->lines),
+                           DosColour::White, DosColour::Yellow);
+    shell::printLabelValue(text, "  плоск.="_cp866, "##", static_cast<std::int16_t>(mean->planes),
+                           DosColour::White, DosColour::Yellow);
+}
+
+// The stale fits by specimen, as many as the row holds.
+void printStale(platform::TextScreen& text, const std::vector<specimens::KeptFit>& fits) {
+    std::string words("Устарели, не учтены:"_cp866);
+    bool any = false;
+    for (const specimens::KeptFit& kept : fits) {
+        if (kept.stale) {
+            words += " " + kept.interpretation.specimen;
+            any = true;
+        }
+    }
+    if (any) {
+        words.resize(std::min<std::size_t>(words.size(), platform::TextScreen::COLUMNS - 1));
+        text.setColour(DosColour::LightRed);
+        text.print(words);
+    }
+}
+
+}  // namespace
+
+SiteView loadSiteView(const platform::Files& files, const shell::ProgramState& state) {
+    SiteView site;
+    const std::string folder = state.workDrive + state.workPath;
+    const specimens::InterpretationsRead read = specimens::readInterpretations(files, folder);
+    if (!read.ok()) {
+        site.failure =
+            specimens::readFailure(specimens::interpretationFilePath(folder), read.error).message;
+        return site;
+    }
+    for (const specimens::Interpretation& record : read.records) {
+        if (record.component != specimens::DEFAULT_COMPONENT) {
+            continue;
+        }
+        const specimens::SpecimenFileRead specimen =
+            specimens::readSpecimenFile(files, specimens::pmdFileName(state, record.specimen),
+                                        record.specimen, specimens::ValueCheck::ReadAsZero);
+        site.fits.push_back(
+            {record, !specimen.ok() || specimens::isStale(record, specimen.specimen)});
+    }
+    return site;
+}
+
+void redrawSiteView(platform::GraphicsScreen& graphics, const shell::ProgramState& state,
+                    const PlotView& view, const SiteView& site) {
+    graphics.clearScreen();
+    platform::TextScreen& text = graphics.text();
+    text.locate(1, 1);
+    shell::printTwoColour(text, "?", "-Help", DosColour::LightMagenta, DosColour::LightGreen);
+    printNetName(text, state.equalAreaNet);
+    drawPrimitiveCircle(graphics, view);
+    drawNetTicks(graphics, view, state.equalAreaNet);
+    const std::vector<specimens::KeptFit> fits = shownFits(state, site);
+    drawFits(graphics, view, state.equalAreaNet, fits);
+    const auto mean = specimens::siteMean(fits);
+    if (mean.ok()) {
+        if (mean->a95Deg < 180) {
+            drawCircleOnNet(graphics, view, mean->direction, mean->a95Deg, MEAN_COLOUR,
+                            state.equalAreaNet);
+        }
+        const measure::Direction direction = netDirection(mean->direction);
+        const platform::WindowPoint point = netPoint(view, direction, state.equalAreaNet);
+        if (direction.inclination < 0) {
+            drawOpenCircle(graphics, point, MARKER_RADIUS, MEAN_COLOUR);
+        } else {
+            drawDisc(graphics, point, MARKER_RADIUS, MEAN_COLOUR);
+        }
+    }
+    printNorth(text, view);
+
+    text.locate(state.textRows - 3, 1);
+    shell::printTwoColour(text, "Директорий "_cp866, state.workDrive + state.workPath,
+                          DosColour::White, DosColour::LightGreen);
+    shell::printTwoColour(text, " Система Координат - "_cp866,
+                          shownCoordinateSystem(state.coordinateSystem), DosColour::White,
+                          DosColour::LightGreen);
+    text.locate(state.textRows - 2, 1);
+    if (!site.failure.empty()) {
+        text.setColour(DosColour::LightRed);
+        text.print(site.failure);
+        return;
+    }
+    int usable = 0;
+    for (const specimens::KeptFit& kept : fits) {
+        usable += kept.stale ? 0 : 1;
+    }
+    printMean(text, mean, usable);
+    text.locate(state.textRows - 1, 1);
+    printStale(text, fits);
+}
+
+}  // namespace plots

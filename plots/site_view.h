@@ -1,0 +1,30 @@
+// The site view of the stereogram (key m): the kept ChRM fits of every specimen of the working
+// directory on the net, in the co-ordinates shown, with their mean, its a95 circle and its
+// numbers; fits whose steps have gone from their specimen are named and left out.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/graphics_screen.h"
+#include "plots/plot_view.h"
+#include "shell/program_state.h"
+#include "specimens/site_mean.h"
+
+namespace plots {
+
+struct SiteView {
+    std::vector<specimens::KeptFit> fits;  // in every co-ordinate system
+    std::string failure;  // why the interpretation file could not be read, code page 866
+};
+
+// Reads the working directory's interpretation file and, for the stale check, the file of
+// each specimen in it; a specimen whose file cannot be read counts as stale.
+SiteView loadSiteView(const platform::Files& files, const shell::ProgramState& state);
+
+// The net with its ticks, the fits and their mean, and the rows under it, on a cleared screen.
+void redrawSiteView(platform::GraphicsScreen& graphics, const shell::ProgramState& state,
+                    const PlotView& view, const SiteView& site);
+
+}  // namespace plots

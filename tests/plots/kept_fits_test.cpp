@@ -1,0 +1,190 @@
+// Kept fits in the plots: k keeping the fit shown in the working directory's interpretation
+// file, and the stereogram's site view (key m) of the kept fits: their mean with its a95
+// circle and numbers, planes counted apart, stale fits named and left out, and the keys that
+// bring the specimen back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "plots/plot_probe.h"
+#include "plots/stereogram.h"
+#include "plots/zijderveld_diagram.h"
+#include "specimens/interpretation_file.h"
+#include "specimens/pmd_layout.h"
+
+namespace {
+
+using platform::WindowPoint;
+using plot_testing::PlotSession;
+
+constexpr int YELLOW = 14;
+
+// Specimen `name` measured at NRM, T200 and T400.
+void putSpecimen(PlotSession& plot, const std::string& name) {
+    specimens::Specimen specimen;
+    specimen.header.name = name;
+    for (const char* label : {"NRM", "T200", "T400"}) {
+        specimen.lines.push_back(plot_testing::directionLine(label, 0, 30, 1e-3f));
+    }
+    std::string file;
+    for (const std::string& line : specimens::pmdFileLines(specimen, {2026, 12, 22, 9, 30}, true)) {
+        file += line + "\r\n";
+    }
+    plot.session.driveC.put(name + ".pmd", file);
+    if (plot.state.specimen.lines.empty()) {
+        plot.state.specimen = specimen;
+    }
+}
+
+specimens::Interpretation kept(const std::string& specimen, double dec, double inc, int n = 2,
+                               specimens::FitKind kind = specimens::FitKind::Line) {
+    specimens::Interpretation record;
+    record.specimen = specimen;
+    record.kind = kind;
+    record.firstStep = "T200";
+    record.lastStep = "T400";
+    record.dec = dec;
+    record.inc = inc;
+    record.n = n;
+    return record;
+}
+
+void putFits(PlotSession& plot, const std::vector<specimens::Interpretation>& records) {
+    plot.state.workDrive = "C:";
+    plot.state.workPath = "\\";
+    ASSERT_EQ(specimens::writeInterpretations(plot.session.files, "C:\\", records),
+              platform::FileError::None);
+}
+
+WindowPoint onNet(double declination, double inclination) {
+    const double i = std::fabs(inclination) * M_PI / 180;
+    const double d = declination * M_PI / 180;
+    const double t = std::tan(M_PI / 4 - i / 2);
+    return {static_cast<float>(6500 + 2600 * t * std::sin(d)),
+            static_cast<float>(3800 + 2600 * t * std::cos(d))};
+}
+
+bool near(const PlotSession& plot, WindowPoint point, int colour) {
+    const platform::PixelPoint centre = plot.graphics.toPixel(point);
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (plot.graphics.pixel({centre.x + dx, centre.y + dy}) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(SiteView, TheMeanOfTheKeptLinesWithItsConfidenceCircle) {
+    PlotSession plot("m");
+    for (const char* name : {"1A", "1B", "1C"}) {
+        putSpecimen(plot, name);
+    }
+    putFits(plot, {kept("1A", 10, 40), kept("1B", 350, 40), kept("1C", 0, 50)});
+    EXPECT_FALSE(plot.run(plots::showStereogram));
+    // Fisher by hand: R = 2.97297, I = 43.637, k = 2 / (3 - R) = 73.98, a95 = 14.436.
+    EXPECT_EQ(plot.row(27), "Директорий C:\\ Система Координат - Страти.");
+    EXPECT_EQ(plot.row(28),
+              "Среднее  D=  0.0  I= 43.6  a95= 14.4  k=   74.0  n= 3  прям.= 3  плоск.= 0");
+    EXPECT_EQ(plot.row(29), "");
+    EXPECT_EQ(plot.graphics.pixel(plot.graphics.toPixel(onNet(0, 43.637))), YELLOW);
+    // The a95 circle crosses the north half-diameter at I 43.637 + 14.436 and 43.637 - 14.436.
+    EXPECT_TRUE(near(plot, onNet(0, 58.073), YELLOW));
+    EXPECT_TRUE(near(plot, onNet(0, 29.201), YELLOW));
+    // Each specimen's direction: a light blue disc.
+    EXPECT_EQ(plot.graphics.pixel(plot.graphics.toPixel(onNet(10, 40))), 9);
+}
+
+TEST(SiteView, StaleFitsOtherCoordinatesAndPlanes) {
+    PlotSession plot("m");
+    for (const char* name : {"1A", "1B", "1C", "1D"}) {
+        putSpecimen(plot, name);
+    }
+    specimens::Interpretation geographic = kept("1C", 0, 50);
+    geographic.coordinates = specimens::CoordinateSystem::Geographic;
+    putFits(plot, {kept("1A", 10, 40), kept("1B", 350, 40, 3),  // T200..T400 are two steps now
+                   geographic, kept("1D", 90, 0, 2, specimens::FitKind::Plane),
+                   kept("1E", 0, 45)});  // no file
+    plot.run(plots::showStereogram);
+    const std::string mean = plot.row(28);
+    EXPECT_NE(mean.find("n= 2  прям.= 1  плоск.= 1"), std::string::npos) << mean;
+    EXPECT_EQ(plot.row(29), "Устарели, не учтены: 1B 1E");
+    // The plane's great circle through the net's centre, north to south, in white.
+    EXPECT_TRUE(near(plot, onNet(0, 60), 15));
+    EXPECT_TRUE(near(plot, onNet(180, 60), 15));
+}
+
+TEST(SiteView, TooFewFitsOrAnUnreadableFileAreSaid) {
+    PlotSession few("m");
+    putSpecimen(few, "1A");
+    putFits(few, {kept("1A", 10, 40)});
+    few.run(plots::showStereogram);
+    EXPECT_EQ(few.row(28), "Среднее  n= 1  МАЛО ИНТЕРПРЕТАЦИЙ !!!");
+
+    PlotSession unreadable("m");
+    putSpecimen(unreadable, "1A");
+    putFits(unreadable, {});
+    unreadable.session.driveC.put("interpretations.csv", "specimen,component\nbroken\n");
+    unreadable.run(plots::showStereogram);
+    EXPECT_EQ(unreadable.row(28), "ФАЙЛ C:\\interpretations.csv НЕ ПРОЧИТАН !!!");
+}
+
+TEST(SiteView, MOrAnAnalysisKeyBringsTheSpecimenBack) {
+    for (const char* keys : {"mm", "m.", "mnm"}) {
+        PlotSession plot(keys);
+        putSpecimen(plot, "1A");
+        putFits(plot, {kept("1A", 10, 40)});
+        plot.run(plots::showStereogram);
+        EXPECT_EQ(plot.row(16), "M/Mmax") << keys;
+        EXPECT_EQ(plot.row(27).substr(0, 3), "1A ") << keys;
+    }
+}
+
+TEST(KeepFit, KTheFitShownBecomesTheSpecimensInterpretation) {
+    PlotSession plot(".[ak");  // T200 and T400 through the origin
+    putSpecimen(plot, "1A");
+    putFits(plot, {kept("1A", 0, 0), kept("1B", 10, 40)});
+    plot.session.clock = platform::FixedClock({2026, 12, 24, 11, 5});
+    EXPECT_FALSE(plot.run(plots::showZijderveldDiagram));
+    const auto read = specimens::readInterpretations(plot.session.files, "C:\\");
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.records.size(), 2u);  // 1A's replaced, 1B's kept
+    const specimens::Interpretation& record = read.records[0];
+    EXPECT_EQ(record.specimen, "1A");
+    EXPECT_EQ(record.component, "ChRM");
+    EXPECT_EQ(record.firstStep, "T200");
+    EXPECT_EQ(record.lastStep, "T400");
+    EXPECT_EQ(record.n, 2);
+    EXPECT_EQ(record.kind, specimens::FitKind::AnchoredLine);
+    EXPECT_NEAR(record.inc, 30, 1e-3);
+    EXPECT_EQ(plot.row(29), "Сохранено как ChRM в C:\\interpretations.csv");
+    EXPECT_EQ(plot.session.sound.beeps, 0);
+}
+
+TEST(KeepFit, AFailedWriteIsSaidAndTheFileStaysAsItWas) {
+    PlotSession plot(".[ak");
+    putSpecimen(plot, "1A");
+    putFits(plot, {kept("1B", 10, 40)});
+    const std::string before = plot.session.driveC.bytes("interpretations.csv");
+    plot.session.files.writeFailure = platform::FileError::WriteFailed;
+    plot.run(plots::showZijderveldDiagram);
+    EXPECT_EQ(plot.session.driveC.bytes("interpretations.csv"), before);
+    EXPECT_EQ(plot.row(29), "ФАЙЛ C:\\interpretations.csv НЕ ЗАПИСАН !!!");
+    EXPECT_EQ(plot.session.sound.beeps, 1);
+}
+
+TEST(KeepFit, NothingIsKeptOfStepsThatGiveNoFit) {
+    PlotSession plot("..[k");
+    putSpecimen(plot, "1A");
+    putFits(plot, {});
+    const std::string before = plot.session.driveC.bytes("interpretations.csv");
+    plot.run(plots::showZijderveldDiagram);
+    EXPECT_EQ(plot.session.driveC.bytes("interpretations.csv"), before);
+    EXPECT_EQ(plot.row(29), "");
+    EXPECT_EQ(plot.session.sound.beeps, 1);
+}
+
+}  // namespace
