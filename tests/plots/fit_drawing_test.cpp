@@ -240,4 +240,24 @@ TEST(FitDrawing, TheMdfBesideTheDecayCurve) {
     }
 }
 
+TEST(FitDrawing, ALongStepLineLeavesTheLastRowToTheFit) {
+    PlotSession plot("l");
+    plot.state.specimen.header.name = "8H";
+    for (int step = 0; step < 60; ++step) {
+        // Shrinking along 0 / 30.
+        const float share = static_cast<float>(60 - step) / 60;
+        specimens::MeasurementLine line = plot_testing::directionLine(
+            "T" + std::to_string(100 + 10 * step), 0, 30, share * 1e-3f);
+        line.Xc *= share;
+        line.Yc *= share;
+        line.Zc *= share;
+        plot.state.specimen.lines.push_back(line);
+    }
+    plot.run(plots::showZijderveldDiagram);
+    EXPECT_TRUE(plot.row(28).starts_with("T100 110 120 ")) << plot.row(28);
+    EXPECT_FALSE(plot.row(29).empty());
+    // Nothing of the step line under the fit's row.
+    EXPECT_EQ(plot.row(30), "Прямая T100-T690  n=60  D=  0.0  I= 30.0  MAD= 0.0  DANG= 0.0");
+}
+
 }  // namespace
