@@ -5,6 +5,7 @@
 #include "app/export_command.h"
 #include "app/fit_command.h"
 #include "app/mean_command.h"
+#include "app/plot_command.h"
 #include "app/probe_command.h"
 
 namespace app {
@@ -12,10 +13,8 @@ namespace {
 
 // One row per command; its function lives in the command's own file of this folder.
 constexpr std::array COMMANDS = {
-    Command{"export", exportCommand},
-    Command{"fit", fitCommand},
-    Command{"mean", meanCommand},
-    Command{"probe", probeCommand},
+    Command{"export", exportCommand}, Command{"fit", fitCommand},     Command{"mean", meanCommand},
+    Command{"plot", plotCommand},     Command{"probe", probeCommand},
 };
 
 }  // namespace

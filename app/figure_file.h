@@ -1,0 +1,20 @@
+// A publication figure drawn with cairo into an SVG, PDF or PNG file (300 dots per inch),
+// chosen by the file's extension, and written whole.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "exchange/figure.h"
+
+namespace app {
+
+// Whether the path ends in .svg, .pdf or .png.
+bool isFigureFile(const std::filesystem::path& path);
+
+// Nothing when written; otherwise why not.
+std::optional<std::string> writeFigureFile(const exchange::Figure& figure,
+                                           const std::filesystem::path& path);
+
+}  // namespace app

@@ -1,0 +1,265 @@
+#include "app/plot_command.h"
+
+#include <iostream>
+
+#include "app/command_arguments.h"
+#include "app/command_text.h"
+#include "app/figure_file.h"
+#include "app/host_folder.h"
+#include "exchange/exchange_text.h"
+#include "exchange/publication_plots.h"
+#include "platform/cp866.h"
+#include "platform/dos_names.h"
+#include "platform/graphics_screen.h"
+#include "platform/headless/png_picture.h"
+#include "platform/host_files.h"
+#include "platform/text_screen.h"
+#include "plots/plot_screen.h"
+#include "plots/stereogram.h"
+#include "plots/zijderveld_diagram.h"
+#include "specimens/specimen_fit.h"
+#include "specimens/step_selection.h"
+
+namespace app {
+namespace {
+
+constexpr std::string_view COMMAND = "plot";
+
+struct Options {
+    std::string kind;
+    specimens::CoordinateSystem coordinates = specimens::CoordinateSystem::Stratigraphic;
+    int projection = 1;
+    analysis::NetProjection net = analysis::NetProjection::EqualArea;
+    std::string component;
+};
+
+// The kept fit of the component fitted again in the plot's co-ordinates, so that it lies
+// on the steps as they are drawn; nothing without one, or when it is stale.
+std::optional<specimens::SpecimenFit> keptFit(const specimens::Specimen& specimen,
+                                              const std::vector<specimens::Interpretation>& records,
+                                              const Options& options) {
+    for (const specimens::Interpretation& kept : records) {
+        if (!platform::sameIgnoringCase(kept.specimen, specimen.header.name) ||
+            kept.component != options.component) {
+            continue;
+        }
+        if (specimens::isStale(kept, specimen)) {
+            std::cerr << "jr4lab plot: " << platform::cp866ToUtf8(specimen.header.name)
+                      << ": its fit is stale, its steps have changed; not drawn\n";
+            return std::nullopt;
+        }
+        auto fitted = specimens::fitSpecimen(
+            specimen,
+            {kept.firstStep, kept.lastStep, kept.excludedSteps, kept.kind, options.coordinates});
+        if (fitted.ok()) {
+            return fitted;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<exchange::DrawnFit> drawnFit(const std::optional<specimens::SpecimenFit>& fitted,
+                                           const Options& options) {
+    if (!fitted) {
+        return std::nullopt;
+    }
+    const analysis::Fit& fit = *fitted->fit;
+    return exchange::DrawnFit{fit, platform::cp866ToUtf8(options.component) + " " +
+                                       std::string(specimens::fitKindName(fit.kind)) + " " +
+                                       platform::cp866ToUtf8(fitted->request.firstStep) + "-" +
+                                       platform::cp866ToUtf8(fitted->request.lastStep) + ": " +
+                                       (fit.kind == analysis::FitKind::Plane ? "pole " : "") +
+                                       "D " + fixed(fit.direction.declination) + "  I " +
+                                       fixed(fit.direction.inclination) + "  MAD " +
+                                       fixed(fit.madDeg)};
+}
+
+// The program's own 640 x 480 picture of the diagram or the stereogram, as on the screen.
+std::optional<std::string> writeScreenPicture(const specimens::Specimen& specimen,
+                                              const Options& options, const std::string& out) {
+    platform::TextScreen text;
+    platform::GraphicsScreen graphics(text);
+    shell::ProgramState state;
+    state.specimen = specimen;
+    state.coordinateSystem = options.coordinates;
+    if (options.kind == "zijderveld") {
+        plots::Diagram diagram = plots::openDiagram(state);
+        // The operator's key of the projection: 1 to 4.
+        plots::applyDiagramKey(
+            diagram, state,
+            platform::Key::character(static_cast<unsigned char>('0' + options.projection)));
+        plots::enterPlotScreen(graphics, plots::DIAGRAM_VIEWPORT);
+        plots::redrawDiagram(graphics, state, diagram);
+    } else {
+        plots::Stereogram stereogram;
+        plots::enterPlotScreen(graphics, plots::STEREOGRAM_VIEWPORT);
+        plots::redrawStereogram(graphics, state, stereogram);
+    }
+    const auto png = platform::headless::encodePng(graphics);
+    if (!png) {
+        return std::string("the picture could not be encoded");
+    }
+    const std::filesystem::path absolute = std::filesystem::absolute(out).lexically_normal();
+    const auto error = platform::replaceHostFile(
+        absolute.parent_path().string(), absolute.filename().string(),
+        std::string_view(reinterpret_cast<const char*>(png->data()), png->size()));
+    return error == platform::FileError::None ? std::nullopt
+                                              : std::optional(out + ": " + fileErrorText(error));
+}
+
+std::variant<Options, std::string> optionsOf(const ParsedArguments& parsed) {
+    Options options;
+    options.kind = parsed.names.empty() ? "" : parsed.names[0];
+    if (options.kind != "zijderveld" && options.kind != "stereogram" && options.kind != "decay" &&
+        options.kind != "site") {
+        return std::string("the plot is zijderveld, stereogram, decay or site");
+    }
+    const auto coordinates = coordinatesOption(parsed.value("--coords"));
+    const auto component = componentOption(parsed.value("--component"));
+    const std::string projection = parsed.value("--projection").value_or("1");
+    const std::string net = parsed.value("--net").value_or("equal-area");
+    if (!coordinates || !component || projection.size() != 1 || projection[0] < '1' ||
+        projection[0] > '4' || (net != "equal-area" && net != "equal-angle")) {
+        return std::string(
+            "--coords is specimen, geographic or bedding, --projection 1 to 4, --net "
+            "equal-area or equal-angle");
+    }
+    options.coordinates = *coordinates;
+    options.component = *component;
+    options.projection = projection[0] - '0';
+    options.net = net == "equal-area" ? analysis::NetProjection::EqualArea
+                                      : analysis::NetProjection::EqualAngle;
+    return options;
+}
+
+// The kept fits of a site's specimens, each fitted again in the plot's co-ordinates.
+std::variant<exchange::Figure, std::string> siteFigure(const ParsedArguments& parsed,
+                                                       const Options& options) {
+    std::vector<std::pair<std::filesystem::path, std::string>> sources;
+    if (const auto dir = parsed.value("--dir")) {
+        const HostFolder folder(std::filesystem::absolute(*dir).lexically_normal());
+        auto names = folder.pmdFiles();
+        if (const auto* error = std::get_if<std::string>(&names)) {
+            return *dir + ": " + *error;
+        }
+        for (const std::string& name : std::get<0>(names)) {
+            sources.emplace_back(folder.path(), name);
+        }
+    } else {
+        for (std::size_t i = 1; i < parsed.names.size(); ++i) {
+            const HostFile file = hostFileOf(parsed.names[i]);
+            sources.emplace_back(file.folder, file.name);
+        }
+    }
+    std::vector<exchange::SiteDirection> directions;
+    std::vector<analysis::Direction> lines, poles;
+    std::string site;
+    for (const auto& [path, name] : sources) {
+        const HostFolder folder(path);
+        auto read = folder.specimen(name);
+        if (const auto* error = std::get_if<std::string>(&read)) {
+            return (path / name).string() + ": " + *error;
+        }
+        auto records = folder.interpretations();
+        if (const auto* error = std::get_if<std::string>(&records)) {
+            return *error;
+        }
+        const auto& specimen = std::get<specimens::Specimen>(read);
+        if (site.empty()) {
+            site = platform::cp866ToUtf8(exchange::siteOfSpecimen(specimen.header.name));
+        }
+        const auto fitted = keptFit(specimen, std::get<0>(records), options);
+        if (!fitted) {
+            continue;
+        }
+        const bool plane = fitted->fit->kind == analysis::FitKind::Plane;
+        directions.push_back({fitted->fit->direction, plane});
+        (plane ? poles : lines).push_back(fitted->fit->direction);
+    }
+    const auto mean = analysis::combinedMean(lines, poles);
+    return exchange::siteNetFigure(
+        "site " + site + ", " + platform::cp866ToUtf8(options.component) + ", " +
+            std::string(specimens::coordinateSystemName(options.coordinates)),
+        directions, mean.ok() ? std::optional(*mean) : std::nullopt, options.net);
+}
+
+}  // namespace
+
+int plotCommand(CommandArguments arguments) {
+    std::vector<std::string_view> spelled(arguments.begin(), arguments.end());
+    for (std::string_view& argument : spelled) {
+        if (argument == "-o") {
+            argument = "--out";  // "-o OUT", the usual spelling
+        }
+    }
+    auto parsed = parseArguments(
+        spelled, {"--dir", "--out", "--coords", "--projection", "--net", "--component"},
+        {"--screen"});
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_ARGUMENTS);
+    }
+    const auto& arguments_ = std::get<ParsedArguments>(parsed);
+    auto chosen = optionsOf(arguments_);
+    if (const auto* error = std::get_if<std::string>(&chosen)) {
+        return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_ARGUMENTS);
+    }
+    const Options& options = std::get<Options>(chosen);
+    const auto out = arguments_.value("--out");
+    const bool screen = arguments_.has("--screen");
+    const bool site = options.kind == "site";
+    const bool oneFile = arguments_.names.size() == 2 && !arguments_.value("--dir");
+    if (!out || (site ? arguments_.names.size() < 2 && !arguments_.value("--dir") : !oneFile) ||
+        (screen
+             ? std::filesystem::path(*out).extension() != ".png" || site || options.kind == "decay"
+             : !isFigureFile(*out))) {
+        return commandFailure(COMMAND,
+                              "give one FILE.pmd (site: FILE.pmd... or --dir DIR) and -o "
+                              "OUT.svg, OUT.pdf or OUT.png (--screen: zijderveld or stereogram, "
+                              "OUT.png)",
+                              COMMAND_UNUSABLE_ARGUMENTS);
+    }
+    std::optional<std::string> failure;
+    if (site) {
+        auto figure = siteFigure(arguments_, options);
+        if (const auto* error = std::get_if<std::string>(&figure)) {
+            return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
+        }
+        failure = writeFigureFile(std::get<exchange::Figure>(figure), *out);
+    } else {
+        const HostFile file = hostFileOf(arguments_.names[1]);
+        const HostFolder folder(file.folder);
+        auto read = folder.specimen(file.name);
+        if (const auto* error = std::get_if<std::string>(&read)) {
+            return commandFailure(COMMAND, arguments_.names[1] + ": " + *error,
+                                  COMMAND_UNUSABLE_INPUT);
+        }
+        const auto& specimen = std::get<specimens::Specimen>(read);
+        if (specimen.lines.empty()) {
+            return commandFailure(COMMAND, arguments_.names[1] + ": no measurement to plot",
+                                  COMMAND_UNUSABLE_INPUT);
+        }
+        auto records = folder.interpretations();
+        if (const auto* error = std::get_if<std::string>(&records)) {
+            return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
+        }
+        const auto fit = drawnFit(keptFit(specimen, std::get<0>(records), options), options);
+        if (screen) {
+            failure = writeScreenPicture(specimen, options, *out);
+        } else if (options.kind == "zijderveld") {
+            failure = writeFigureFile(
+                exchange::zijderveldFigure(specimen, options.coordinates, options.projection, fit),
+                *out);
+        } else if (options.kind == "stereogram") {
+            failure = writeFigureFile(
+                exchange::stepNetFigure(specimen, options.coordinates, options.net, fit), *out);
+        } else {
+            failure = writeFigureFile(exchange::decayFigure(specimen), *out);
+        }
+    }
+    if (failure) {
+        return commandFailure(COMMAND, *failure, COMMAND_UNUSABLE_INPUT);
+    }
+    return COMMAND_DONE;
+}
+
+}  // namespace app

@@ -1,0 +1,12 @@
+// jr4lab plot zijderveld|stereogram|decay|site (FILE.pmd... | --dir DIR) -o OUT.svg|.pdf|.png
+//             [--coords specimen|geographic|bedding] [--projection 1-4]
+//             [--net equal-area|equal-angle] [--component NAME] [--screen]
+#pragma once
+
+#include "app/commands.h"
+
+namespace app {
+
+int plotCommand(CommandArguments arguments);
+
+}  // namespace app

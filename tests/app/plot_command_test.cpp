@@ -1,0 +1,105 @@
+// jr4lab plot as a script runs it: every plot in SVG, PDF and PNG, the reviewed pictures of a
+// specimen with its kept fit (publication and the screen's own), and unusable arguments.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "command_run.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app_tests::fileBytes;
+
+// Two specimens of site 12 heated to 300 °C, as the program wrote them.
+constexpr std::string_view SPECIMEN_12A =
+    "URAL 1997\r\n"
+    "12A       a= 30.0   b= -20.0  s=300.0   d= 12.5   v= 8.0E-6m3  12-22-2026 09:30\r\n"
+    "PAL   Xc (Am2)  Yc (Am2)  Zc (Am2)  MAG(A/m)   Dg    Ig    Ds    Is   a95 \r\n"
+    "NRM   1.00E-05  1.00E-05  5.00E-06  1.88E+00  82.5  32.8  77.2  24.7  2.1 \r\n"
+    "T100  8.00E-06  9.00E-06  4.00E-06  1.59E+00  85.7  30.8  80.5  23.3  1.5 \r\n"
+    "T200  5.00E-06  6.10E-06  2.00E-06  1.02E+00  86.7  26.2  82.4  18.9  3.4 \r\n"
+    "T300  3.00E-06  3.90E-06  1.20E-06  6.31E-01  87.0  25.1  82.9  17.7  2.0 \r\n";
+constexpr std::string_view SPECIMEN_12B =
+    "\r\n"
+    "12B       a= 40.0   b= -25.0  s=300.0   d= 12.5   v= 8.0E-6m3  12-22-2026 09:30\r\n"
+    "PAL   Xc (Am2)  Yc (Am2)  Zc (Am2)  MAG(A/m)   Dg    Ig    Ds    Is   a95 \r\n"
+    "NRM   9.00E-06  1.10E-05  5.00E-06  1.88E+00  82.5  32.8  77.2  24.7  2.1 \r\n"
+    "T100  7.00E-06  9.00E-06  4.00E-06  1.59E+00  85.7  30.8  80.5  23.3  1.5 \r\n"
+    "T200  4.50E-06  6.00E-06  2.20E-06  1.02E+00  86.7  26.2  82.4  18.9  3.4 \r\n"
+    "T300  2.80E-06  3.70E-06  1.30E-06  6.31E-01  87.0  25.1  82.9  17.7  2.0 \r\n";
+
+class PlotCommand : public ::testing::Test {
+  protected:
+    PlotCommand() {
+        std::ofstream(folder.path() / "12A.pmd", std::ios::binary) << SPECIMEN_12A;
+        std::ofstream(folder.path() / "12B.pmd", std::ios::binary) << SPECIMEN_12B;
+        run("fit 12A.pmd --from NRM --to T300 --save");
+        run("fit 12B.pmd --from T100 --to T300 --save");
+    }
+    app_tests::Ran run(const std::string& arguments) const {
+        return app_tests::runCommand(folder.path(), arguments);
+    }
+    static std::string reference(const std::string& name) {
+        return fileBytes(fs::path(__FILE__).parent_path() / "reference" / name);
+    }
+
+    testing_support::TemporaryFolder folder;
+};
+
+TEST_F(PlotCommand, EveryPlotInEveryFormat) {
+    const std::pair<const char*, std::string> formats[] = {
+        {".svg", "<?xml"}, {".pdf", "%PDF-"}, {".png", "\x89PNG\r\n"}};
+    for (const char* plot : {"zijderveld 12A.pmd", "stereogram 12A.pmd --net equal-angle",
+                             "decay 12A.pmd", "site --dir .", "site 12A.pmd 12B.pmd"}) {
+        for (const auto& [extension, magic] : formats) {
+            const std::string out = std::string("plot") + extension;
+            const app_tests::Ran ran = run(std::string("plot ") + plot + " -o " + out);
+            EXPECT_EQ(ran.status, 0) << plot << extension << "\n" << ran.err;
+            EXPECT_TRUE(fileBytes(folder.path() / out).starts_with(magic)) << plot << extension;
+        }
+    }
+}
+
+// The pictures were looked at: both projections with the kept fit dashed across the steps,
+// ticks in mA/m; the site net with its two fits, the mean and its a95; the program's own
+// diagram as the screen shows it.
+TEST_F(PlotCommand, TheReviewedPictures) {
+    struct Case {
+        const char* arguments;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"plot zijderveld 12A.pmd -o out.png", "zijderveld_12a.png"},
+        {"plot site --dir . -o out.png", "site_12.png"},
+        {"plot zijderveld 12A.pmd --screen -o out.png", "zijderveld_12a_screen.png"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(run(c.arguments).status, 0) << c.arguments;
+        EXPECT_TRUE(fileBytes(folder.path() / "out.png") == reference(c.picture)) << c.arguments;
+    }
+}
+
+TEST_F(PlotCommand, UnusableArgumentsAreRefused) {
+    struct Case {
+        const char* arguments;
+        int status;
+    };
+    const Case cases[] = {
+        {"plot zijderveld 12A.pmd", 2},
+        {"plot zijderveld 12A.pmd -o out.jpg", 2},
+        {"plot pie 12A.pmd -o out.svg", 2},
+        {"plot site --dir . --screen -o out.png", 2},
+        {"plot zijderveld 12A.pmd --projection 5 -o out.svg", 2},
+        {"plot zijderveld GONE.pmd -o out.svg", 3},
+    };
+    for (const Case& c : cases) {
+        const app_tests::Ran ran = run(c.arguments);
+        EXPECT_EQ(ran.status, c.status) << c.arguments;
+        EXPECT_TRUE(ran.err.starts_with("jr4lab plot: ")) << c.arguments;
+    }
+    EXPECT_FALSE(fs::exists(folder.path() / "out.svg"));
+}
+
+}  // namespace
