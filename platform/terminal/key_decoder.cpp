@@ -5,6 +5,10 @@ namespace platform::terminal {
 namespace {
 
 constexpr std::size_t MAX_PARAMETER_BYTES = 16;
+// Private sequences ("?62;4;22") are answers, longer than any key's.
+constexpr std::size_t MAX_PRIVATE_PARAMETER_BYTES = 64;
+constexpr std::size_t MAX_ANSWER_BYTES = 256;
+constexpr unsigned char BEL = 0x07;
 
 bool isContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
@@ -34,6 +38,19 @@ std::optional<int> firstParameter(const std::string& parameters) {
         }
     }
     return value;
+}
+
+// The numbers of "?62;4;22".
+std::vector<int> attributeList(std::string_view parameters) {
+    std::vector<int> numbers(1, 0);
+    for (char c : parameters.substr(1)) {
+        if (c == ';') {
+            numbers.push_back(0);
+        } else if (c >= '0' && c <= '9' && numbers.back() < 100000) {
+            numbers.back() = numbers.back() * 10 + (c - '0');
+        }
+    }
+    return numbers;
 }
 
 // The cursor and function keys whose sequences end in a letter, after ESC [ or ESC O.
@@ -132,6 +149,10 @@ std::optional<ScanCode> linuxFunctionKey(unsigned char final) {
 
 void KeyDecoder::add(unsigned char byte, std::int64_t nowMs) {
     timeout(nowMs);
+    if (state_ == State::Answer || state_ == State::AnswerEscape) {
+        addInAnswer(byte, nowMs);
+        return;
+    }
     if (byte == KEY_ESC) {
         if (state_ == State::Escape) {
             push(Key::character(KEY_ESC));  // Esc pressed twice in quick succession
@@ -155,13 +176,47 @@ void KeyDecoder::timeout(std::int64_t nowMs) {
         push(Key::character(KEY_ESC));
         state_ = State::Ground;
     }
+    if ((state_ == State::Answer || state_ == State::AnswerEscape) &&
+        nowMs - escapeMs_ >= ANSWER_TIMEOUT_MS) {
+        state_ = State::Ground;
+    }
 }
 
 std::optional<std::int64_t> KeyDecoder::deadlineMs() const {
+    if (state_ == State::Answer || state_ == State::AnswerEscape) {
+        return escapeMs_ + ANSWER_TIMEOUT_MS;
+    }
     if (state_ != State::Escape) {
         return std::nullopt;
     }
     return escapeMs_ + ESC_TIMEOUT_MS;
+}
+
+// Up to the string terminator (ESC and a backslash) or BEL; any other byte after the ESC ends
+// the answer and counts afresh.
+void KeyDecoder::addInAnswer(unsigned char byte, std::int64_t nowMs) {
+    if (state_ == State::AnswerEscape) {
+        finishAnswer();
+        if (byte != '\\') {
+            add(byte, nowMs);
+        }
+        return;
+    }
+    if (byte == KEY_ESC) {
+        state_ = State::AnswerEscape;
+    } else if (byte == BEL) {
+        finishAnswer();
+    } else if (answer_.size() < MAX_ANSWER_BYTES) {
+        answer_ += static_cast<char>(byte);
+    }
+}
+
+void KeyDecoder::finishAnswer() {
+    state_ = State::Ground;
+    if (answer_.starts_with('G')) {
+        answers_.kittyGraphics = answer_.substr(1);
+    }
+    answer_.clear();
 }
 
 std::optional<Key> KeyDecoder::take() {
@@ -203,6 +258,9 @@ void KeyDecoder::addInSequence(unsigned char byte) {
         case State::Escape:
             if (byte == '[') {
                 state_ = State::Csi;
+            } else if (byte == '_') {
+                state_ = State::Answer;  // an application program command: an answer
+                answer_.clear();
             } else if (byte == 'O') {
                 state_ = State::Ss3;
             } else {
@@ -227,10 +285,14 @@ void KeyDecoder::addInSequence(unsigned char byte) {
         case State::Ss3:
             break;
         case State::Ground:
+        case State::Answer:
+        case State::AnswerEscape:
             return;
     }
     if (isParameter(byte)) {
-        if (parameters_.size() < MAX_PARAMETER_BYTES) {
+        const std::size_t limit =
+            parameters_.starts_with('?') ? MAX_PRIVATE_PARAMETER_BYTES : MAX_PARAMETER_BYTES;
+        if (parameters_.size() < limit) {
             parameters_ += static_cast<char>(byte);
         } else {
             sequenceUnknown_ = true;
@@ -252,6 +314,10 @@ void KeyDecoder::addInSequence(unsigned char byte) {
 }
 
 void KeyDecoder::finishCsi(unsigned char final) {
+    if (final == 'c' && parameters_.starts_with('?') && !sequenceUnknown_) {
+        answers_.deviceAttributes = attributeList(parameters_);
+        return;
+    }
     auto number = firstParameter(parameters_);
     if (sequenceUnknown_ || !number) {
         return;

@@ -6,16 +6,28 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/cp866.h"
 #include "platform/key.h"
 
 namespace platform::terminal {
 
+// What the terminal answered to the questions the program asked it: its primary device
+// attributes (ESC [ ? 62 ; 4 c) and the answer to the kitty graphics query (ESC _ G ... and
+// the string terminator).
+struct TerminalAnswers {
+    std::optional<std::vector<int>> deviceAttributes;
+    std::optional<std::string> kittyGraphics;  // the text after the G: "i=31;OK"
+};
+
+// The terminal's answers are taken apart from the keys and never become keys.
 class KeyDecoder {
   public:
     // An Esc with nothing after it for this long is the Esc key, not the start of a sequence.
     static constexpr std::int64_t ESC_TIMEOUT_MS = 40;
+    // An answer of the terminal (ESC _ ...) not ended within this long is dropped.
+    static constexpr std::int64_t ANSWER_TIMEOUT_MS = 1000;
 
     // Feeds one byte that arrived at nowMs.
     void add(unsigned char byte, std::int64_t nowMs);
@@ -25,12 +37,15 @@ class KeyDecoder {
     std::optional<std::int64_t> deadlineMs() const;
     // Takes the oldest decoded key.
     std::optional<Key> take();
+    const TerminalAnswers& answers() const { return answers_; }
 
   private:
-    enum class State { Ground, Escape, Csi, LinuxFunction, Ss3 };
+    enum class State { Ground, Escape, Csi, LinuxFunction, Ss3, Answer, AnswerEscape };
 
     void addInGround(unsigned char byte);
     void addInSequence(unsigned char byte);
+    void addInAnswer(unsigned char byte, std::int64_t nowMs);
+    void finishAnswer();
     void finishCsi(unsigned char final);
     void finishSs3(unsigned char final);
     void addUtf8(unsigned char byte);
@@ -46,6 +61,8 @@ class KeyDecoder {
     bool sequenceUnknown_ = false;
     Utf8Decoder utf8_;
     bool inUtf8_ = false;
+    std::string answer_;  // the text of an ESC _ answer so far
+    TerminalAnswers answers_;
 };
 
 }  // namespace platform::terminal

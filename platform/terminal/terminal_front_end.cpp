@@ -6,6 +6,7 @@
 
 #include "platform/terminal/colour_mode.h"
 #include "platform/terminal/picture_mode.h"
+#include "platform/terminal/picture_query.h"
 #include "platform/terminal/terminal_bell.h"
 #include "platform/terminal/terminal_keyboard.h"
 #include "platform/terminal/terminal_presenter.h"
@@ -15,10 +16,11 @@ namespace platform::terminal {
 
 struct TerminalFrontEnd::Parts {
     Parts(std::unique_ptr<TerminalSession> taken, const TextScreen& screen,
-          const GraphicsScreen& graphics, ColourMode colours, PictureMode pictures)
+          const GraphicsScreen& graphics, ColourMode colours, PictureMode pictures,
+          KeyDecoder decoder)
         : session(std::move(taken)),
           presenter(*session, screen, graphics, colours, pictures),
-          keyboard(*session, presenter),
+          keyboard(*session, presenter, std::move(decoder)),
           bell(*session) {}
 
     std::unique_ptr<TerminalSession> session;
@@ -44,8 +46,14 @@ std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::open(const TextScreen& scree
         return nullptr;
     }
     ColourMode colours = colourModeFor(std::getenv("COLORTERM"), std::getenv("TERM"));
-    auto front = std::unique_ptr<TerminalFrontEnd>(new TerminalFrontEnd(std::make_unique<Parts>(
-        std::move(session), screen, graphics, colours, pictures.value_or(detectPictureMode()))));
+    // The terminal's own answer first; the environment where it gives none.
+    KeyDecoder decoder;
+    if (!pictures) {
+        pictures = askPictureMode(*session, decoder);
+    }
+    auto front = std::unique_ptr<TerminalFrontEnd>(new TerminalFrontEnd(
+        std::make_unique<Parts>(std::move(session), screen, graphics, colours,
+                                pictures.value_or(detectPictureMode()), std::move(decoder))));
     front->present();
     return front;
 }

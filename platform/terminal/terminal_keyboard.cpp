@@ -21,8 +21,9 @@ std::int64_t nowMs() {
 
 }  // namespace
 
-TerminalKeyboard::TerminalKeyboard(TerminalSession& session, TerminalPresenter& presenter)
-    : session_(session), presenter_(presenter), bell_(session) {}
+TerminalKeyboard::TerminalKeyboard(TerminalSession& session, TerminalPresenter& presenter,
+                                   KeyDecoder decoder)
+    : session_(session), presenter_(presenter), bell_(session), decoder_(std::move(decoder)) {}
 
 Key TerminalKeyboard::readKey() {
     waitForKey();

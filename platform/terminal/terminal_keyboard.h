@@ -15,7 +15,9 @@ namespace platform::terminal {
 
 class TerminalKeyboard : public Keyboard {
   public:
-    TerminalKeyboard(TerminalSession& session, TerminalPresenter& presenter);
+    // `decoder` may hold keys and answers that arrived before.
+    TerminalKeyboard(TerminalSession& session, TerminalPresenter& presenter,
+                     KeyDecoder decoder = {});
 
     // When the terminal is gone (its input ends), these end the process with status 1: the
     // program has no other way to go on.

@@ -212,3 +212,60 @@ TEST(KeyDecoder, EscWaitsForItsTimeout) {
 }
 
 }  // namespace
+
+namespace {
+
+using platform::terminal::TerminalAnswers;
+
+TEST(KeyDecoder, TheTerminalsAnswersAreTakenApartAndNeverKeys) {
+    struct AnswerCase {
+        const char* what;
+        std::vector<Chunk> chunks;
+        const char* keys;
+        std::optional<std::vector<int>> attributes;
+        std::optional<std::string> kitty;
+    };
+    const AnswerCase cases[] = {
+        {"device attributes among keys", {{"a\x1b[?62;4;22cb", 0}}, "a b", {{62, 4, 22}}, {}},
+        {"kitty, then the attributes",
+         {{"\x1b_Gi=31;OK\x1b\\\x1b[?64;1;2;4;6c", 0}},
+         "",
+         {{64, 1, 2, 4, 6}},
+         "i=31;OK"},
+        {"kitty ended by BEL", {{"\x1b_Gi=31;ENOENT\ax", 0}}, "x", {}, "i=31;ENOENT"},
+        {"an answer cut into pieces",
+         {{"\x1b_Gi=3", 0}, {"1;OK\x1b", 5}, {"\\q", 9}},
+         "q",
+         {},
+         "i=31;OK"},
+        {"an answer never ended is dropped", {{"\x1b_Gi=31", 0}, {"z", 2000}}, "z", {}, {}},
+        {"Esc and a key after an answer",
+         {{"\x1b_Gx\x1b"
+           "A",
+           0}},
+         "A",
+         {},
+         "x"},
+    };
+    for (const AnswerCase& c : cases) {
+        KeyDecoder decoder;
+        std::int64_t lastMs = 0;
+        for (const Chunk& chunk : c.chunks) {
+            decoder.timeout(chunk.atMs);
+            for (char byte : chunk.bytes) {
+                decoder.add(static_cast<unsigned char>(byte), chunk.atMs);
+            }
+            lastMs = chunk.atMs;
+        }
+        decoder.timeout(lastMs + 10);
+        std::string names;
+        while (auto key = decoder.take()) {
+            names += (names.empty() ? "" : " ") + describe(*key);
+        }
+        EXPECT_EQ(names, c.keys) << c.what;
+        EXPECT_EQ(decoder.answers().deviceAttributes, c.attributes) << c.what;
+        EXPECT_EQ(decoder.answers().kittyGraphics, c.kitty) << c.what;
+    }
+}
+
+}  // namespace
