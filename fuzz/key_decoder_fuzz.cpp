@@ -1,6 +1,7 @@
 // The bytes are what a terminal sends; the first one says after which of the bytes, in turn,
 // the operator paused (bit n set: a pause after bytes n, n + 8, ...) so that a lone Esc times
-// out there. Every byte must end in a key or be dropped once the last Esc timed out.
+// out there. Every byte must end in a key or be dropped once the last Esc, or an answer of the
+// terminal left unended, timed out.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++keys;
         }
     }
-    nowMs += PAUSE_MS;
+    // Long enough for a terminal's answer left unended to be dropped, too.
+    nowMs += PAUSE_MS + platform::terminal::KeyDecoder::ANSWER_TIMEOUT_MS;
     decoder.timeout(nowMs);
     while (decoder.take()) {
         ++keys;
