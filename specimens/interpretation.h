@@ -29,6 +29,7 @@ struct Interpretation {
     std::optional<double> dang;  // lines only
     int n = 0;
     platform::DateTime time;
+    friend bool operator==(const Interpretation&, const Interpretation&) = default;
 };
 
 // "line", "anchored", "plane"; "specimen", "geographic", "bedding": the words of the

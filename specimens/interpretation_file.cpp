@@ -117,6 +117,17 @@ std::optional<platform::DateTime> timeFrom(std::string_view text) {
     return t;
 }
 
+// A field's UTF-8 in code page 866; nothing for a character outside it or a control
+// character, which no name or label holds.
+std::optional<std::string> textFrom(std::string_view utf8) {
+    auto text = platform::utf8ToCp866(utf8);
+    if (!text || std::any_of(text->begin(), text->end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+        return std::nullopt;
+    }
+    return text;
+}
+
 std::string joinedSteps(const std::vector<std::string>& steps) {
     std::string text;
     for (const std::string& step : steps) {
@@ -131,7 +142,7 @@ std::optional<std::vector<std::string>> stepsFrom(std::string_view text) {
     while (at < text.size()) {
         const std::size_t end = std::min(text.find(' ', at), text.size());
         if (end > at) {
-            auto step = platform::utf8ToCp866(text.substr(at, end - at));
+            auto step = textFrom(text.substr(at, end - at));
             if (!step) {
                 return std::nullopt;
             }
@@ -192,13 +203,12 @@ std::optional<Interpretation> recordFrom(std::string_view row,
     const auto field = [&](Column c) -> std::string_view {
         return places[c] < fields.size() ? std::string_view(fields[places[c]]) : "";
     };
-    Interpretation r;
-    const auto specimen = platform::utf8ToCp866(field(SPECIMEN));
-    const auto component = platform::utf8ToCp866(field(COMPONENT));
+    const auto specimen = textFrom(field(SPECIMEN));
+    const auto component = textFrom(field(COMPONENT));
     const auto kind = fitKindNamed(field(KIND));
     const auto coordinates = coordinateSystemNamed(field(COORDINATES));
-    const auto first = platform::utf8ToCp866(field(FIRST));
-    const auto last = platform::utf8ToCp866(field(LAST));
+    const auto first = textFrom(field(FIRST));
+    const auto last = textFrom(field(LAST));
     const auto excluded = stepsFrom(field(EXCLUDED));
     const auto dec = numberFrom(field(DEC));
     const auto inc = numberFrom(field(INC));
