@@ -77,7 +77,8 @@ Result<MeanDirection> combinedMean(std::span<const Direction> lines,
     for (const Direction& pole : planePoles) {
         poles.push_back(unitVector(pole));
     }
-    const Vec3 start = m > 0 && normalised(lineSum) ? *normalised(lineSum) : unitVector({180, -45});
+    // Without lines (or with lines that cancel) the sweep starts from D 180, I -45.
+    const Vec3 start = normalised(lineSum).value_or(unitVector({180, -45}));
     std::vector<Vec3> points;
     points.reserve(poles.size());
     Vec3 sum = lineSum;
