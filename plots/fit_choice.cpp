@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/cp866_literal.h"
+#include "platform/dos_names.h"
 #include "specimens/file_outcome.h"
 #include "specimens/interpretation_file.h"
 #include "specimens/step_selection.h"
@@ -18,8 +20,13 @@ std::vector<std::string> stepLabels(const specimens::Specimen& specimen) {
     return labels;
 }
 
-// All steps of the specimen for a free line; the net stays as it was.
-void startChoice(shell::ProgramState& state) {
+int lineOf(const specimens::Specimen& specimen, const std::string& step) {
+    return static_cast<int>(specimens::findStep(specimen, step).value_or(0));
+}
+
+// The steps and the kind of the kept fit, or all steps for a free line when there is none or
+// its steps are gone (which the row above the fit then says); the net stays as it was.
+void startChoice(shell::ProgramState& state, const std::optional<specimens::KeptFit>& kept) {
     const specimens::Specimen& specimen = state.specimen;
     shell::FitChoice& choice = state.fitChoice;
     choice = {};
@@ -27,6 +34,21 @@ void startChoice(shell::ProgramState& state) {
     choice.stepLabels = stepLabels(specimen);
     choice.last = std::max(specimen.lineCount() - 1, 0);
     choice.excluded.assign(specimen.lines.size(), false);
+    if (kept && kept->stale) {
+        choice.warning = std::string("СОХРАНЕННАЯ ИНТЕРПРЕТАЦИЯ "_cp866) +
+                         kept->interpretation.component +
+                         std::string(" УСТАРЕЛА: ЕЕ ШАГИ ИЗМЕНИЛИСЬ !!!"_cp866);
+    } else if (kept) {
+        const specimens::Interpretation& record = kept->interpretation;
+        choice.first = choice.cursor = lineOf(specimen, record.firstStep);
+        choice.last = lineOf(specimen, record.lastStep);
+        for (const std::string& step : record.excludedSteps) {
+            choice.excluded[lineOf(specimen, step)] = true;
+        }
+        choice.kind = record.kind;
+        choice.kept = true;
+        choice.keptIn = record.coordinates;
+    }
 }
 
 }  // namespace
@@ -37,7 +59,20 @@ bool fitChoiceShown(const shell::ProgramState& state) {
            choice.stepLabels == stepLabels(state.specimen);
 }
 
-std::optional<PlotAction> applyFitKey(shell::ProgramState& state, platform::Key key) {
+std::optional<specimens::KeptFit> keptFitOf(const platform::Files& files,
+                                            const shell::ProgramState& state) {
+    const auto read = specimens::readInterpretations(files, state.workDrive + state.workPath);
+    for (const specimens::Interpretation& record : read.records) {
+        if (record.component == specimens::DEFAULT_COMPONENT &&
+            platform::sameIgnoringCase(record.specimen, state.specimen.header.name)) {
+            return specimens::KeptFit{record, specimens::isStale(record, state.specimen)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<PlotAction> applyFitKey(shell::ProgramState& state, platform::Key key,
+                                      const std::optional<specimens::KeptFit>& kept) {
     static constexpr std::string_view FIT_KEYS = ",<.>[]-lapkh";
     if (key.isExtended() || FIT_KEYS.find(static_cast<char>(key.code)) == std::string_view::npos) {
         return std::nullopt;
@@ -46,7 +81,7 @@ std::optional<PlotAction> applyFitKey(shell::ProgramState& state, platform::Key 
         return PlotAction::FitHelp;
     }
     if (!fitChoiceShown(state)) {
-        startChoice(state);
+        startChoice(state, kept);
         if (key.code == 'k') {
             return PlotAction::Redraw;  // a fit nobody has seen yet is not kept
         }
@@ -55,18 +90,19 @@ std::optional<PlotAction> applyFitKey(shell::ProgramState& state, platform::Key 
     if (key.code == 'k') {
         return PlotAction::KeepFit;
     }
-    choice.kept = false;
-    choice.keepFailure.clear();
     const int lastLine = state.specimen.lineCount() - 1;
+    if (key.code == ',' || key.code == '<') {
+        choice.cursor = std::max(choice.cursor - 1, 0);
+        return PlotAction::Redraw;
+    }
+    if (key.code == '.' || key.code == '>') {
+        choice.cursor = std::min(choice.cursor + 1, lastLine);
+        return PlotAction::Redraw;
+    }
+    // The fit changes: it is no longer the one kept.
+    choice.kept = false;
+    choice.warning.clear();
     switch (key.code) {
-        case ',':
-        case '<':
-            choice.cursor = std::max(choice.cursor - 1, 0);
-            break;
-        case '.':
-        case '>':
-            choice.cursor = std::min(choice.cursor + 1, lastLine);
-            break;
         case '[':
             choice.first = choice.cursor;
             choice.last = std::max(choice.last, choice.first);
@@ -123,13 +159,13 @@ void keepChosenFit(platform::Platform& platform, shell::ProgramState& state) {
     shell::FitChoice& choice = state.fitChoice;
     choice.kept = outcome.ok();
     choice.keptIn = state.coordinateSystem;
-    choice.keepFailure.clear();
+    choice.warning.clear();
     if (!outcome.ok()) {
         const std::string path = specimens::interpretationFilePath(folder);
         // A file that cannot be read, or holds a row that cannot be, is not written over.
-        choice.keepFailure = outcome.reading && outcome.error != platform::FileError::None
-                                 ? specimens::readFailure(path, outcome.error).message
-                                 : specimens::writeFailure(path, outcome.error).message;
+        choice.warning = outcome.reading && outcome.error != platform::FileError::None
+                             ? specimens::readFailure(path, outcome.error).message
+                             : specimens::writeFailure(path, outcome.error).message;
         platform.speaker.beep();
     }
 }

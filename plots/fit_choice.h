@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "plots/plot_view.h"
 #include "shell/program_state.h"
+#include "specimens/site_mean.h"
 #include "specimens/specimen_fit.h"
 
 namespace plots {
@@ -18,12 +19,19 @@ namespace plots {
 // again for another specimen or changed lines, the plots show no fit.
 bool fitChoiceShown(const shell::ProgramState& state);
 
+// The specimen's kept ChRM fit in the working directory's interpretation file, and whether its
+// steps are gone; nothing when there is none or the file cannot be read.
+std::optional<specimens::KeptFit> keptFitOf(const platform::Files& files,
+                                            const shell::ProgramState& state);
+
 // Applies an analysis key: , and . (or < and >) move the cursor along the steps, [ and ]
 // make the step under it the first or the last of the fit, - leaves it out or takes it back,
 // l, a and p choose a free line, a line through the origin and a plane, k keeps the fit, h
-// shows the help page. The first of them but h on a specimen first chooses all its steps for
-// a free line, the cursor on the first; k then only shows that fit. Nothing for other keys.
-std::optional<PlotAction> applyFitKey(shell::ProgramState& state, platform::Key key);
+// shows the help page. The first of them but h on a specimen first chooses the steps and the
+// kind of its kept fit, or all its steps for a free line, the cursor on the first; k then only
+// shows that fit. Nothing for other keys.
+std::optional<PlotAction> applyFitKey(shell::ProgramState& state, platform::Key key,
+                                      const std::optional<specimens::KeptFit>& kept = {});
 
 // The fit of the choice in the state's co-ordinate system: the steps from the first to the
 // last in file order without those left out, named as a kept fit names them.

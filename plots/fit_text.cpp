@@ -93,8 +93,8 @@ void printFitRow(platform::TextScreen& text, const shell::ProgramState& state,
 void printKeepRow(platform::TextScreen& text, const shell::ProgramState& state) {
     const shell::FitChoice& choice = state.fitChoice;
     std::string words;
-    if (!choice.keepFailure.empty()) {
-        words = choice.keepFailure;
+    if (!choice.warning.empty()) {
+        words = choice.warning;
         text.setColour(DosColour::LightRed);
     } else if (choice.kept && choice.keptIn == state.coordinateSystem) {
         words = std::string("Сохранено как "_cp866) + std::string(specimens::DEFAULT_COMPONENT) +

@@ -85,7 +85,7 @@ void drawFitOnNet(platform::GraphicsScreen& graphics, const Stereogram& stereogr
 
 PlotAction applyStereogramKey(Stereogram& stereogram, shell::ProgramState& state,
                               platform::Key key) {
-    if (const auto action = applyFitKey(state, key)) {
+    if (const auto action = applyFitKey(state, key, stereogram.keptFit)) {
         if (*action != PlotAction::FitHelp) {
             stereogram.site.reset();
         }
@@ -184,6 +184,7 @@ void showStereogram(platform::Platform& platform, shell::ProgramState& state) {
         return;
     }
     Stereogram stereogram;
+    stereogram.keptFit = keptFitOf(platform.files, state);
     enterPlotScreen(platform.graphics, STEREOGRAM_VIEWPORT);
     redrawStereogram(platform.graphics, state, stereogram);
     for (;;) {

@@ -235,7 +235,7 @@ void fitDiagram(Diagram& diagram) {
 }
 
 PlotAction applyDiagramKey(Diagram& diagram, shell::ProgramState& state, platform::Key key) {
-    if (const auto action = applyFitKey(state, key)) {
+    if (const auto action = applyFitKey(state, key, diagram.keptFit)) {
         return *action;
     }
     if (const auto system = coordinateSystemOfKey(key)) {
@@ -305,6 +305,7 @@ void showZijderveldDiagram(platform::Platform& platform, shell::ProgramState& st
         return;
     }
     Diagram diagram = openDiagram(state);
+    diagram.keptFit = keptFitOf(platform.files, state);
     platform.screen.clear();
     enterPlotScreen(platform.graphics, DIAGRAM_VIEWPORT);
     redrawDiagram(platform.graphics, state, diagram);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/platform.h"
 #include "plots/plot_view.h"
 #include "shell/program_state.h"
+#include "specimens/site_mean.h"
 
 namespace plots {
 
@@ -36,6 +38,7 @@ struct Diagram {
     std::int16_t xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
     PlotView view;
     PlotHome home;
+    std::optional<specimens::KeptFit> keptFit;  // the specimen's, where the analysis keys start
 };
 
 // The diagram of the state's specimen (at least one line) in its co-ordinate system, in

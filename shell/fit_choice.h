@@ -25,7 +25,7 @@ struct FitChoice {
     // keeping it failed (code page 866). Any change of the choice clears both.
     bool kept = false;
     specimens::CoordinateSystem keptIn = specimens::CoordinateSystem::Stratigraphic;
-    std::string keepFailure;
+    std::string warning;
 };
 
 }  // namespace shell

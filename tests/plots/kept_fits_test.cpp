@@ -144,7 +144,7 @@ TEST(SiteView, MOrAnAnalysisKeyBringsTheSpecimenBack) {
 }
 
 TEST(KeepFit, KTheFitShownBecomesTheSpecimensInterpretation) {
-    PlotSession plot(".[ak");  // T200 and T400 through the origin
+    PlotSession plot("ak");  // the kept fit's T200 and T400, now through the origin
     putSpecimen(plot, "1A");
     putFits(plot, {kept("1A", 0, 0), kept("1B", 10, 40)});
     plot.session.clock = platform::FixedClock({2026, 12, 24, 11, 5});
@@ -185,6 +185,34 @@ TEST(KeepFit, NothingIsKeptOfStepsThatGiveNoFit) {
     EXPECT_EQ(plot.session.driveC.bytes("interpretations.csv"), before);
     EXPECT_EQ(plot.row(29), "");
     EXPECT_EQ(plot.session.sound.beeps, 1);
+}
+
+TEST(KeepFit, TheAnalysisKeysStartFromTheSpecimensKeptFit) {
+    struct Case {
+        const char* keys;
+        int fitSteps;  // of the record kept: 2 is T200..T400 as the file has them
+        int first, last;
+        specimens::FitKind kind;
+        const char* keepRow;
+    };
+    const Case cases[] = {
+        {".", 2, 1, 2, specimens::FitKind::AnchoredLine,
+         "Сохранено как ChRM в C:\\interpretations.csv"},
+        {"l", 2, 1, 2, specimens::FitKind::Line, ""},  // another fit than the one kept
+        {".", 3, 0, 2, specimens::FitKind::Line,
+         "СОХРАНЕННАЯ ИНТЕРПРЕТАЦИЯ ChRM УСТАРЕЛА: ЕЕ ШАГИ ИЗМЕНИЛИСЬ !!!"},
+    };
+    for (const Case& c : cases) {
+        PlotSession plot(c.keys);
+        putSpecimen(plot, "1A");
+        putFits(plot, {kept("1A", 0, 30, c.fitSteps, specimens::FitKind::AnchoredLine)});
+        plot.run(plots::showZijderveldDiagram);
+        const shell::FitChoice& choice = plot.state.fitChoice;
+        EXPECT_EQ(choice.first, c.first) << c.keys << c.fitSteps;
+        EXPECT_EQ(choice.last, c.last) << c.keys << c.fitSteps;
+        EXPECT_EQ(choice.kind, c.kind) << c.keys << c.fitSteps;
+        EXPECT_EQ(plot.row(29), c.keepRow) << c.keys << c.fitSteps;
+    }
 }
 
 }  // namespace
