@@ -21,8 +21,9 @@ struct FitChoice {
     int last = 0;
     std::vector<bool> excluded;  // per line: left out of the fit
     specimens::FitKind kind = specimens::FitKind::Line;
-    // The fit shown was kept as the specimen's interpretation, in these co-ordinates; or why
-    // keeping it failed (code page 866). Any change of the choice clears both.
+    // The fit shown is the specimen's kept interpretation, made in these co-ordinates; and what
+    // the row above the fit warns of (code page 866): a kept fit whose steps are gone, or why
+    // keeping failed. Any change of the fit clears both.
     bool kept = false;
     specimens::CoordinateSystem keptIn = specimens::CoordinateSystem::Stratigraphic;
     std::string warning;
