@@ -78,9 +78,12 @@ void printMean(platform::TextScreen& text, const analysis::Result<analysis::Mean
                            DosColour::White, DosColour::Yellow);
 }
 
+// At namespace scope: clang 14 crashes on this literal as a local variable's initialiser.
+constexpr std::string_view STALE_FITS = "Устарели, не учтены:"_cp866;
+
 // The stale fits by specimen, as many as the row holds.
 void printStale(platform::TextScreen& text, const std::vector<specimens::KeptFit>& fits) {
-    std::string words("Устарели, не учтены:"_cp866);
+    std::string words(STALE_FITS);
     bool any = false;
     for (const specimens::KeptFit& kept : fits) {
         if (kept.stale) {

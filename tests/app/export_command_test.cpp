@@ -48,7 +48,9 @@ TEST_F(ExportCommand, AFolderToEveryFormat) {
     const Case cases[] = {
         {"csv --dir . -o out.csv", {"out.csv"}, "specimen,remark,a_deg,b_deg,"},
         {"puffinplot --dir . -o out.ppl", {"out.ppl"}, "PuffinPlot file. Version 3\n"},
-        {"paleomag-csv --dir . -o directions.csv", {"directions.csv"}, "# name,dec,inc,coreAzimuth,"},
+        {"paleomag-csv --dir . -o directions.csv",
+         {"directions.csv"},
+         "# name,dec,inc,coreAzimuth,"},
         {"pmd-compat 7A.pmd 7B.pmd 7C.pmd -o compat", {"compat/7A.pmd", "compat/7C.pmd"}, "SITE"},
         {"magic --dir . -o magic --geologic-type \"Sediment Layer\"",
          {"magic/measurements.txt", "magic/specimens.txt", "magic/samples.txt", "magic/sites.txt",
