@@ -75,7 +75,7 @@ std::variant<Services, std::string> openServices(
     }
     services.sound = std::get<std::unique_ptr<platform::SoundSink>>(std::move(sound));
     return services;
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer loses the moves into the variant
 
 platform::Platform platformWith(Services& services, platform::TextScreen& screen,
                                 platform::GraphicsScreen& graphics, platform::Keyboard& keyboard,

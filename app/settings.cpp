@@ -261,6 +261,7 @@ std::vector<ShownValue> shownDrives(const LaunchOptions& options) {
         drives['C'] = std::filesystem::current_path(ignored).string();
     }
     std::vector<ShownValue> shown;
+    shown.reserve(drives.size());
     for (const auto& [letter, folder] : drives) {
         shown.push_back({"drive " + std::string(1, letter), std::string(1, letter) + "=" + folder});
     }

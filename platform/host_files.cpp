@@ -128,7 +128,7 @@ FileError replaceHostFile(const std::string& folder, const std::string& name,
     return FileError::None;
 }
 
-HostFiles::HostFiles(DriveMap drives) {
+HostFiles::HostFiles(const DriveMap& drives) {
     for (auto& [letter, folder] : drives) {
         std::error_code ignored;
         auto absolute = std::filesystem::absolute(folder, ignored).lexically_normal().string();

@@ -12,7 +12,7 @@ namespace platform {
 class HostFiles : public Files {
   public:
     // Relative folders are taken from the current folder; a drive not in the map has none.
-    explicit HostFiles(DriveMap drives);
+    explicit HostFiles(const DriveMap& drives);
 
     FileResult<std::vector<std::string>> search(std::string_view pattern) const override;
     FileError folderStatus(std::string_view folder) const override;

@@ -147,9 +147,10 @@ void printAxisLabels(platform::TextScreen& text, const shell::ProgramState& stat
     const int lastRow = state.textRows - 3;
     text.setColour(LABEL_COLOUR);
     const int yRow = state.textRows - (view.originY + diagram.yHigh) / LABEL_ROW_HEIGHT - 4;
-    const int yColumn =
-        static_cast<int>(std::nearbyint(static_cast<float>(view.originX / LABEL_COLUMN_WIDTH) -
-                                        static_cast<float>(diagram.yLabel.size()) / 2));
+    // The origin's text column is a whole column; only the label's half width is fractional.
+    const int originColumn = view.originX / LABEL_COLUMN_WIDTH;
+    const int yColumn = static_cast<int>(std::nearbyint(
+        static_cast<float>(originColumn) - static_cast<float>(diagram.yLabel.size()) / 2));
     printLabel(text, yRow, yColumn, lastRow, diagram.yLabel);
     const int xRow = state.textRows - view.originY / LABEL_ROW_HEIGHT - 4;
     const int xColumn = (view.originX + diagram.xHigh) / LABEL_COLUMN_WIDTH + 2;

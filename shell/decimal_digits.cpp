@@ -80,7 +80,7 @@ bool DecimalDigits::fromInteger(std::uint64_t mantissa, int exponent) {
     char* begin = digits_.data();
     char* end = begin;
     if (high != 0) {
-        end = std::to_chars(begin, begin + 20, high).ptr;
+        end = std::to_chars(end, end + 20, high).ptr;
         char* lowEnd = std::to_chars(end, end + 19, low).ptr;
         // The low part carries its leading zeros.
         auto written = lowEnd - end;
@@ -88,7 +88,7 @@ bool DecimalDigits::fromInteger(std::uint64_t mantissa, int exponent) {
         std::fill(end, end + (19 - written), '0');
         end += 19;
     } else {
-        end = std::to_chars(begin, begin + 19, low).ptr;
+        end = std::to_chars(end, end + 19, low).ptr;
     }
     count_ = end - begin;
     point_ = count_ - decimals;

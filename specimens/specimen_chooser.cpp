@@ -177,7 +177,9 @@ std::int16_t chooseSpecimen(platform::Platform& platform, shell::ProgramState& s
                 askAgain(platform, state, listExtension, {false, std::string(result.message), {}});
                 break;
             case Action::Choose: {
-                const std::string chosen = list[static_cast<std::size_t>(result.listPosition - 1)];
+                // A copy: the list lives in the state that reading the file is given.
+                const std::string chosen =  // NOLINT(performance-unnecessary-copy-initialization)
+                    list[static_cast<std::size_t>(result.listPosition - 1)];
                 FileOutcome read = readPmdFile(platform, state, chosen, ValueCheck::Refuse);
                 if (read.ok) {
                     return result.listPosition;

@@ -24,6 +24,7 @@ PictureMode pictureModeFor(const std::vector<std::string>& environment) {
         return PictureMode::Symbols;
     }
     std::vector<char*> entries;
+    entries.reserve(environment.size() + 1);
     for (const std::string& entry : environment) {
         entries.push_back(const_cast<char*>(entry.c_str()));  // read, never written
     }
