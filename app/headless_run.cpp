@@ -13,7 +13,7 @@
 #include "platform/headless/screen_dump.h"
 #include "platform/headless/script_keyboard.h"
 #include "platform/platform.h"
-#include "platform/recorded_sound.h"
+#include "platform/silent_sound.h"
 
 namespace app {
 namespace {
@@ -79,7 +79,7 @@ int runHeadless(const LaunchOptions& options, platform::instrument::PortCalls& p
     };
     platform::headless::ScriptKeyboard keyboard(
         std::get<std::vector<platform::headless::ScriptItem>>(std::move(parsed)), dump);
-    platform::RecordedSound silence;
+    platform::SilentSound silence;
     platform::SoundSink& sound = services.sound ? *services.sound : silence;
     platform::Speaker speaker(sound);
     platform::Platform platform = platformWith(services, screen, graphics, keyboard, speaker);

@@ -26,7 +26,7 @@ void GraphicsScreen::enterGraphicsMode() {
     mode_ = ScreenMode::Graphics;
     viewport_ = PixelCanvas::WHOLE;
     window_.reset();
-    mapping_ = WindowMapping(viewport_, window_);
+    mapping_ = LogicalWindowMapping(viewport_, window_);
     text_.setColour(GRAPHICS_TEXT_COLOUR);
     text_.clear();
     touch();
@@ -44,7 +44,7 @@ void GraphicsScreen::setViewport(PixelRect viewport) {
                  std::clamp(std::min(viewport.top, viewport.bottom), 0, HEIGHT - 1),
                  std::clamp(std::max(viewport.left, viewport.right), 0, WIDTH - 1),
                  std::clamp(std::max(viewport.top, viewport.bottom), 0, HEIGHT - 1)};
-    mapping_ = WindowMapping(viewport_, window_);
+    mapping_ = LogicalWindowMapping(viewport_, window_);
 }
 
 void GraphicsScreen::setWindow(LogicalWindow window) {
@@ -53,7 +53,7 @@ void GraphicsScreen::setWindow(LogicalWindow window) {
         return;
     }
     window_ = window;
-    mapping_ = WindowMapping(viewport_, window_);
+    mapping_ = LogicalWindowMapping(viewport_, window_);
 }
 
 void GraphicsScreen::clearViewport() {

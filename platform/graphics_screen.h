@@ -13,9 +13,9 @@
 #include <span>
 
 #include "platform/flood_fill.h"
+#include "platform/logical_window.h"
 #include "platform/pixel_canvas.h"
 #include "platform/text_screen.h"
-#include "platform/window_mapping.h"
 
 namespace platform {
 
@@ -87,7 +87,7 @@ class GraphicsScreen : private CellPainter {
     FloodFill floodFill_;
     PixelRect viewport_ = PixelCanvas::WHOLE;
     std::optional<LogicalWindow> window_;
-    WindowMapping mapping_{PixelCanvas::WHOLE, std::nullopt};
+    LogicalWindowMapping mapping_{PixelCanvas::WHOLE, std::nullopt};
     std::uint64_t revision_ = 0;
     TextScreen text_;  // last: its constructor already paints through this screen
 };

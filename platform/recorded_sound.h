@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// The silent sink: plays nothing and keeps what it was given, for tests and headless runs.
+// The silent sink that keeps what it was given, for tests and benchmarks to look at.
 class RecordedSound : public SoundSink {
   public:
     void play(const Tune& tune) override { tunes.push_back(tune); }

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "bench_platform.h"
+#include "benchmark_platform.h"
 #include "platform/keyboard.h"
 #include "shell/line_entry.h"
 #include "shell/title_screen.h"
@@ -34,9 +34,9 @@ class TypingKeyboard : public platform::Keyboard {
 void BM_KeyAtLineEntry(benchmark::State& state) {
     constexpr int KEYS_PER_LINE = 60;
     TypingKeyboard keyboard(KEYS_PER_LINE);
-    bench_support::BenchPlatform bench(keyboard, "/nonexistent");
+    benchmark_support::BenchmarkPlatform headless(keyboard, "/nonexistent");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(shell::readLine(bench.platform));
+        benchmark::DoNotOptimize(shell::readLine(headless.platform));
     }
     state.SetItemsProcessed(state.iterations() * (KEYS_PER_LINE + 1));
 }
@@ -45,9 +45,9 @@ BENCHMARK(BM_KeyAtLineEntry);
 void BM_TitleScreen(benchmark::State& state) {
     TypingKeyboard keyboard(0);
     for (auto _ : state) {
-        bench_support::BenchPlatform bench(keyboard, "/nonexistent");
-        shell::showTitleScreen(bench.platform);
-        benchmark::DoNotOptimize(bench.screen.cellAt(4, 20));
+        benchmark_support::BenchmarkPlatform headless(keyboard, "/nonexistent");
+        shell::showTitleScreen(headless.platform);
+        benchmark::DoNotOptimize(headless.screen.cellAt(4, 20));
     }
 }
 BENCHMARK(BM_TitleScreen);

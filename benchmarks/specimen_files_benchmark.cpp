@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "bench_platform.h"
+#include "benchmark_platform.h"
 #include "platform/headless/script_keyboard.h"
 #include "shell/program_state.h"
 #include "specimens/pmd_file.h"
@@ -18,7 +18,8 @@
 namespace {
 
 std::filesystem::path freshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "jr4lab-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "jr4lab-benchmark-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot create a temporary folder");
     }
@@ -26,60 +27,60 @@ std::filesystem::path freshFolder() {
 }
 
 // A fresh folder as drive C:, removed at the end, with a platform on it.
-class Bench {
+class DriveFixture {
   public:
-    Bench() {
+    DriveFixture() {
         state.workDrive = "C:";
         state.workPath = "\\";
     }
-    Bench(const Bench&) = delete;
-    Bench& operator=(const Bench&) = delete;
-    ~Bench() { std::filesystem::remove_all(folder); }
+    DriveFixture(const DriveFixture&) = delete;
+    DriveFixture& operator=(const DriveFixture&) = delete;
+    ~DriveFixture() { std::filesystem::remove_all(folder); }
 
     std::filesystem::path folder = freshFolder();
     platform::headless::ScriptKeyboard keyboard{{}};
-    bench_support::BenchPlatform services{keyboard, folder.string()};
+    benchmark_support::BenchmarkPlatform services{keyboard, folder.string()};
     platform::Platform& platform = services.platform;
     shell::ProgramState state;
 };
 
 void BM_BuildSpecimenListOf20000Files(benchmark::State& run) {
-    Bench bench;
+    DriveFixture fixture;
     std::vector<int> numbers(20000);
     for (int i = 0; i < 20000; ++i) {
         numbers[static_cast<std::size_t>(i)] = i;
     }
     std::shuffle(numbers.begin(), numbers.end(), std::mt19937(1));
     for (int n : numbers) {
-        std::ofstream(bench.folder / ("S" + std::to_string(n) + ".pmd"));
+        std::ofstream(fixture.folder / ("S" + std::to_string(n) + ".pmd"));
     }
     for (auto _ : run) {
-        specimens::buildSpecimenList(bench.platform, bench.state, "pmd");
-        benchmark::DoNotOptimize(bench.state.specimenList.data());
+        specimens::buildSpecimenList(fixture.platform, fixture.state, "pmd");
+        benchmark::DoNotOptimize(fixture.state.specimenList.data());
     }
-    if (bench.state.specimenCount != 20000) {
+    if (fixture.state.specimenCount != 20000) {
         run.SkipWithError("not every file was listed");
     }
 }
 BENCHMARK(BM_BuildSpecimenListOf20000Files)->Unit(benchmark::kMillisecond);
 
 // A specimen of 10,000 measured lines, written once.
-void writeLongSpecimen(Bench& bench) {
-    bench.state.specimen.header = {"LONG", "SITE 7, 1997", 123.4f, -45.6f, 300, 12, 8.0e-6f};
+void writeLongSpecimen(DriveFixture& fixture) {
+    fixture.state.specimen.header = {"LONG", "SITE 7, 1997", 123.4f, -45.6f, 300, 12, 8.0e-6f};
     specimens::MeasurementLine line{"T650",  1.234e-5f, -2.5e-6f, 9.87e-7f, 1.27e-2f, 123.45f,
                                     -12.35f, 351.2f,    48.7f,    4.2f,     "comment"};
-    bench.state.specimen.lines.assign(10000, line);
-    specimens::rewritePmdFile(bench.platform, bench.state);
+    fixture.state.specimen.lines.assign(10000, line);
+    specimens::rewritePmdFile(fixture.platform, fixture.state);
 }
 
 void BM_ReadPmdFileOf10000Lines(benchmark::State& run) {
-    Bench bench;
-    writeLongSpecimen(bench);
+    DriveFixture fixture;
+    writeLongSpecimen(fixture);
     for (auto _ : run) {
-        bool ok = specimens::readPmdFile(bench.platform, bench.state, "LONG").ok;
+        bool ok = specimens::readPmdFile(fixture.platform, fixture.state, "LONG").ok;
         benchmark::DoNotOptimize(ok);
     }
-    if (bench.state.specimen.lineCount() != 10000) {
+    if (fixture.state.specimen.lineCount() != 10000) {
         run.SkipWithError("the file was not read whole");
     }
 }
@@ -87,10 +88,10 @@ BENCHMARK(BM_ReadPmdFileOf10000Lines)->Unit(benchmark::kMillisecond);
 
 // Formed, written to a temporary file, flushed to the disk and renamed over the old one.
 void BM_RewritePmdFileOf10000Lines(benchmark::State& run) {
-    Bench bench;
-    writeLongSpecimen(bench);
+    DriveFixture fixture;
+    writeLongSpecimen(fixture);
     for (auto _ : run) {
-        bool ok = specimens::rewritePmdFile(bench.platform, bench.state).ok;
+        bool ok = specimens::rewritePmdFile(fixture.platform, fixture.state).ok;
         benchmark::DoNotOptimize(ok);
     }
 }

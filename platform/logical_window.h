@@ -36,9 +36,9 @@ struct LogicalWindow {
 // x 9150 -> 557 and y 6800 -> 0 (the top right corner), y 0 -> 414; the middle x 4575 gives
 // exactly 278.5 in single precision and goes to the even 278; y 3400 gives 207. x -8 gives
 // -0.487 and still lands on pixel 0, x -9 gives -0.548 and falls on -1, outside.
-class WindowMapping {
+class LogicalWindowMapping {
   public:
-    WindowMapping(PixelRect viewport, std::optional<LogicalWindow> window);
+    LogicalWindowMapping(PixelRect viewport, std::optional<LogicalWindow> window);
 
     PixelPoint toPixel(WindowPoint point) const;
     // A length along x in window units (the radius of CIRCLE) in pixels.

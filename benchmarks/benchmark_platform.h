@@ -14,10 +14,10 @@
 #include "platform/speaker.h"
 #include "platform/text_screen.h"
 
-namespace bench_support {
+namespace benchmark_support {
 
-struct BenchPlatform {
-    BenchPlatform(platform::Keyboard& keyboard, const std::string& driveC)
+struct BenchmarkPlatform {
+    BenchmarkPlatform(platform::Keyboard& keyboard, const std::string& driveC)
         : files({{'C', driveC}}),
           platform{screen, graphics, keyboard,          speaker,
                    clock,  files,    *instrument.ports, *instrument.bench} {}
@@ -33,4 +33,4 @@ struct BenchPlatform {
     platform::Platform platform;
 };
 
-}  // namespace bench_support
+}  // namespace benchmark_support

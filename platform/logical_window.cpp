@@ -1,4 +1,4 @@
-#include "platform/window_mapping.h"
+#include "platform/logical_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +22,7 @@ int roundToPixel(float value) {
 
 }  // namespace
 
-WindowMapping::WindowMapping(PixelRect viewport, std::optional<LogicalWindow> window)
+LogicalWindowMapping::LogicalWindowMapping(PixelRect viewport, std::optional<LogicalWindow> window)
     : left_(viewport.left), top_(viewport.top) {
     if (!window) {
         return;
@@ -39,12 +39,12 @@ WindowMapping::WindowMapping(PixelRect viewport, std::optional<LogicalWindow> wi
     offsetY_ = -bottom * scaleY_ + height;
 }
 
-PixelPoint WindowMapping::toPixel(WindowPoint point) const {
+PixelPoint LogicalWindowMapping::toPixel(WindowPoint point) const {
     return {left_ + roundToPixel(point.x * scaleX_ + offsetX_),
             top_ + roundToPixel(point.y * scaleY_ + offsetY_)};
 }
 
-double WindowMapping::xLengthToPixels(float length) const {
+double LogicalWindowMapping::xLengthToPixels(float length) const {
     return std::fabs(static_cast<double>(length) * static_cast<double>(scaleX_));
 }
 
