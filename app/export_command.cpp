@@ -219,8 +219,9 @@ std::variant<std::vector<Source>, std::string> sourcesOf(const ParsedArguments& 
 // Writes one file of the output whole (the old one or the new one on disk, never a part).
 std::optional<std::string> writeFile(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path absolute = std::filesystem::absolute(path).lexically_normal();
-    const auto error = platform::replaceHostFile(absolute.parent_path().string(),
-                                                 absolute.filename().string(), bytes);
+    const auto error =
+        platform::replaceHostFile(absolute.parent_path().string(), absolute.filename().string(),
+                                  bytes, platform::Durability::Atomic);
     if (error != platform::FileError::None) {
         return path.string() + ": " + fileErrorText(error);
     }

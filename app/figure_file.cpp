@@ -32,8 +32,9 @@ std::optional<std::string> writeFigureFile(const exchange::Figure& figure,
         return error;
     }
     const std::filesystem::path absolute = std::filesystem::absolute(path).lexically_normal();
-    const auto written = platform::replaceHostFile(absolute.parent_path().string(),
-                                                   absolute.filename().string(), bytes);
+    const auto written =
+        platform::replaceHostFile(absolute.parent_path().string(), absolute.filename().string(),
+                                  bytes, platform::Durability::Atomic);
     if (written != platform::FileError::None) {
         return path.string() + ": " + fileErrorText(written);
     }

@@ -102,7 +102,8 @@ std::optional<std::string> writeScreenPicture(const specimens::Specimen& specime
     const std::filesystem::path absolute = std::filesystem::absolute(out).lexically_normal();
     const auto error = platform::replaceHostFile(
         absolute.parent_path().string(), absolute.filename().string(),
-        std::string_view(reinterpret_cast<const char*>(png->data()), png->size()));
+        std::string_view(reinterpret_cast<const char*>(png->data()), png->size()),
+        platform::Durability::Atomic);
     return error == platform::FileError::None ? std::nullopt
                                               : std::optional(out + ": " + fileErrorText(error));
 }

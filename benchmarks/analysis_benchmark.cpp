@@ -1,15 +1,10 @@
 // The analysis at the sizes a lab meets at most: a line fit of 10,000 steps, the combined mean
 // of 1,000 lines and 1,000 planes, and `jr4lab fit` of a 10,000-line file as a whole process.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,8 +12,7 @@
 #include "analysis/means.h"
 #include "platform/host_text.h"
 #include "specimens/pmd_layout.h"
-
-extern char** environ;
+#include "whole_process.h"
 
 namespace {
 
@@ -66,17 +60,9 @@ void BM_CombinedMeanOf1000LinesAnd1000Planes(benchmark::State& run) {
 }
 BENCHMARK(BM_CombinedMeanOf1000LinesAnd1000Planes)->Unit(benchmark::kMillisecond);
 
-std::filesystem::path freshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "jr4lab-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder");
-    }
-    return pattern;
-}
-
 // The program started, reading and fitting the file, and ended: what a script waits for.
 void BM_FitCommandOf10000LineFile(benchmark::State& run) {
-    const std::filesystem::path folder = freshFolder();
+    const std::filesystem::path folder = benchmark_support::freshFolder();
     specimens::Specimen specimen;
     specimen.header = {"LONG", "SITE 7", 123.4f, -45.6f, 300, 12, 8.0e-6f};
     for (const analysis::Vec3& v : decayingSteps(10000)) {
@@ -90,26 +76,13 @@ void BM_FitCommandOf10000LineFile(benchmark::State& run) {
     const std::string file = (folder / "LONG.pmd").string();
     std::ofstream(file, std::ios::binary)
         << platform::joinTextLines(specimens::pmdFileLines(specimen, {2026, 12, 24, 10, 0}, true));
-    std::vector<std::string> arguments = {JR4LAB_BINARY, "fit",  file,     "--from",
-                                          "#1",          "--to", "#10000", "--json"};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     for (auto _ : run) {
-        pid_t child = 0;
-        int status = 0;
-        if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ) != 0 ||
-            waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!benchmark_support::runsToSuccess(
+                {"fit", file, "--from", "#1", "--to", "#10000", "--json"})) {
             run.SkipWithError("jr4lab fit did not succeed");
             break;
         }
     }
-    posix_spawn_file_actions_destroy(&quiet);
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_FitCommandOf10000LineFile)->Unit(benchmark::kMillisecond);

@@ -30,9 +30,12 @@ class TableText {
     }
     void add(const std::vector<std::string>& row) {
         for (std::size_t i = 0; i < row.size(); ++i) {
-            text_ += (i == 0 ? "" : "\t") + row[i];
+            if (i > 0) {
+                text_ += '\t';
+            }
+            text_ += row[i];
         }
-        text_ += "\n";
+        text_ += '\n';
     }
     std::string take() { return std::move(text_); }
 

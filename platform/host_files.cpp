@@ -91,15 +91,15 @@ void flushFolder(const std::string& folder) {
     }
 }
 
-// Writes, flushes and closes a new file; false with errno set on failure.
-bool fillNewFile(Descriptor& file, std::string_view bytes) {
-    return writeAll(file.get(), bytes, 0) && fsync(file.get()) == 0 && file.close();
+// Writes, flushes (when asked) and closes a new file; false with errno set on failure.
+bool fillNewFile(Descriptor& file, std::string_view bytes, bool flush = true) {
+    return writeAll(file.get(), bytes, 0) && (!flush || fsync(file.get()) == 0) && file.close();
 }
 
 }  // namespace
 
 FileError replaceHostFile(const std::string& folder, const std::string& name,
-                          std::string_view bytes) {
+                          std::string_view bytes, Durability durability) {
     const std::string full = folder + "/" + name;
     struct stat old {};
     bool hadOld = stat(full.c_str(), &old) == 0;
@@ -120,11 +120,14 @@ FileError replaceHostFile(const std::string& folder, const std::string& name,
     if (hadOld) {
         fchmod(file.get(), old.st_mode & 07777);
     }
-    if (!fillNewFile(file, bytes) || rename(temporary.c_str(), full.c_str()) != 0) {
+    const bool flushed = durability == Durability::Flushed;
+    if (!fillNewFile(file, bytes, flushed) || rename(temporary.c_str(), full.c_str()) != 0) {
         unlink(temporary.c_str());
         return FileError::WriteFailed;
     }
-    flushFolder(folder);
+    if (flushed) {
+        flushFolder(folder);
+    }
     return FileError::None;
 }
 
@@ -256,7 +259,8 @@ FileError HostFiles::replace(std::string_view path, std::span<const std::string>
     if (!host.ok()) {
         return host.error;
     }
-    return replaceHostFile(host.value.folder, host.value.name, joinTextLines(lines));
+    return replaceHostFile(host.value.folder, host.value.name, joinTextLines(lines),
+                           Durability::Flushed);
 }
 
 FileError HostFiles::append(std::string_view path, std::span<const std::string> lines) {

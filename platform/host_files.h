@@ -28,10 +28,17 @@ class HostFiles : public Files {
     DriveMap drives_;
 };
 
+// How far a whole rewrite goes before it returns.
+enum class Durability {
+    Flushed,  // the new file and its name are on the disk: it survives a power cut
+    Atomic,   // readers see the old file or the new one, never a part; a power cut right
+              // after may lose the new one (for files made again from others, such as exports)
+};
+
 // Writes the bytes as the file `name` of the host folder, replacing it whole: on disk it is
 // then either the old file or the new one, never a mixture. For files that are not the
 // program's own text (exports in UTF-8 with their own line ends).
 FileError replaceHostFile(const std::string& folder, const std::string& name,
-                          std::string_view bytes);
+                          std::string_view bytes, Durability durability);
 
 }  // namespace platform
