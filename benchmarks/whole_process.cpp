@@ -12,7 +12,8 @@ extern char** environ;
 namespace benchmark_support {
 
 std::filesystem::path freshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "jr4lab-benchmark-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "jr4lab-benchmark-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot create a temporary folder");
     }
