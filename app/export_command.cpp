@@ -142,7 +142,9 @@ exchange::FitRecord fitRecordOf(const specimens::Interpretation& kept,
             kept.dang,
             kept.n,
             treatmentAt(kept.firstStep),
-            treatmentAt(kept.lastStep)};
+            treatmentAt(kept.lastStep),
+            specimens::selectSteps(specimen, kept.firstStep, kept.lastStep, kept.excludedSteps)
+                .lines};
 }
 
 struct Source {
@@ -245,6 +247,12 @@ std::string joinedLines(const std::vector<std::string>& lines) {
     return text;
 }
 
+// Only the fits of the component.
+void keepComponent(Input& input, const std::string& component) {
+    std::erase_if(input.fits,
+                  [&](const exchange::FitRecord& fit) { return fit.component != component; });
+}
+
 // Only the fits of the component, and only lines: a plane's pole is no direction there.
 void keepComponentLines(Input& input, const std::string& component) {
     std::erase_if(input.fits, [&](const exchange::FitRecord& fit) {
@@ -265,7 +273,8 @@ std::optional<std::string> writeFormat(const std::string& format, Input& input,
         return writeFile(out, exchange::measurementCsv(input.specimens));
     }
     if (format == "puffinplot") {
-        return writeFile(out, exchange::puffinPlotFile(input.specimens));
+        keepComponent(input, component);
+        return writeFile(out, exchange::puffinPlotFile(input.specimens, input.fits));
     }
     if (format == "paleomag-csv") {
         keepComponentLines(input, component);

@@ -24,6 +24,7 @@ struct FitRecord {
     std::optional<double> dangDeg;
     int n = 0;
     analysis::Treatment first, last;  // of the first and the last step of the fit
+    std::vector<std::size_t> lines;   // the lines fitted, indices from 0 in file order
 };
 
 struct SiteMean {

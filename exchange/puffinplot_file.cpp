@@ -1,5 +1,6 @@
 #include "exchange/puffinplot_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/decay.h"
@@ -14,7 +15,8 @@ constexpr double CM3_PER_M3 = 1000000;
 
 }  // namespace
 
-std::string puffinPlotFile(std::span<const specimens::Specimen> specimens) {
+std::string puffinPlotFile(std::span<const specimens::Specimen> specimens,
+                           std::span<const FitRecord> fits) {
     std::string out =
         std::string(PUFFINPLOT_FIRST_LINE) + "\n" + std::string(PUFFINPLOT_FIELDS) + "\n";
     for (const specimens::Specimen& specimen : specimens) {
@@ -26,7 +28,13 @@ std::string puffinPlotFile(std::span<const specimens::Specimen> specimens) {
                                         "\t" + derivedNumber(90 - static_cast<double>(h.b)) + "\t" +
                                         derivedNumber(formationAz) + "\t" + exactNumber(h.d);
         const std::string name = utf8Text(h.name);
-        for (const specimens::MeasurementLine& line : specimen.lines) {
+        const auto fit = std::find_if(fits.begin(), fits.end(),
+                                      [&](const FitRecord& f) { return f.specimen == h.name; });
+        for (std::size_t index = 0; index < specimen.lines.size(); ++index) {
+            const specimens::MeasurementLine& line = specimen.lines[index];
+            const bool fitted = fit != fits.end() && std::find(fit->lines.begin(), fit->lines.end(),
+                                                               index) != fit->lines.end();
+            const bool plane = fitted && fit->kind == analysis::FitKind::Plane;
             const analysis::Treatment treatment = analysis::treatmentOf(line.stepLabel);
             std::string kind = "NONE";
             std::string af(NOT_SET);
@@ -48,7 +56,9 @@ std::string puffinPlotFile(std::span<const specimens::Specimen> specimens) {
             for (float component : {line.Xc, line.Yc, line.Zc}) {
                 out += "\t" + derivedNumber(static_cast<double>(component) / v);
             }
-            out += "\t" + orientation + "\n";
+            out += "\t" + orientation + "\t" + (fitted && !plane ? "true" : "false") + "\t" +
+                   (fitted && fit->kind == analysis::FitKind::AnchoredLine ? "true" : "false") +
+                   "\t" + (plane ? "true" : "false") + "\n";
         }
     }
     return out + "\n";
