@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "analysis/vector3.h"
 #include "exchange/magic_tables.h"
 #include "exchange/magic_vocabularies.h"
 #include "export_fixture.h"
@@ -144,6 +145,80 @@ TEST(MagicTables, UnitsMethodCodesAndOrientationAsTheArchiveDefinesThem) {
     EXPECT_EQ(sample.at("dip"), "20");
     EXPECT_EQ(sample.at("bed_dip_direction"), "30");
     EXPECT_EQ(sample.at("bed_dip"), "12.5");
+}
+
+TEST(MagicTables, TheSamplesAndLocationsTablesByteForByte) {
+    const exchange::MagicTables made =
+        exchange::magicTables(exchange_testing::siteTwelve(), {}, uralMetadata());
+    ASSERT_EQ(made.tables.size(), 5u);
+    EXPECT_EQ(made.tables[2].fileName, "samples.txt");
+    EXPECT_EQ(made.tables[2].text,
+              "tab\tsamples\n"
+              "sample\tsite\tmethod_codes\tcitations\tazimuth\tdip\tbed_dip_direction\tbed_dip\t"
+              "geologic_classes\tgeologic_types\tlithologies\n"
+              "12A\t12\tSO-MAG\tThis study\t30\t20\t30\t12.5\tSedimentary\tSediment Layer\t"
+              "Sandstone\n"
+              "12B\t12\tSO-MAG\tThis study\t200\t-35\t30\t60\tSedimentary\tSediment Layer\t"
+              "Sandstone\n");
+    EXPECT_EQ(made.tables[4].fileName, "locations.txt");
+    EXPECT_EQ(made.tables[4].text,
+              "tab\tlocations\n"
+              "location\tlocation_type\tmethod_codes\tcitations\tgeologic_classes\tlithologies\t"
+              "lat_n\tlat_s\tlon_e\tlon_w\tage\tage_unit\n"
+              "Ural\tOutcrop\tLP-DIR-AF:LP-DIR-T\tThis study\tSedimentary\tSandstone\t55.5\t55.5\t"
+              "60.25\t60.25\t380\tMa\n");
+}
+
+TEST(MagicTables, KeptFitsAndTheSiteMeanOfALineAndAPlane) {
+    exchange::FitRecord line;
+    line.specimen = "12A";
+    line.component = "ChRM";
+    line.direction = {80, 30};
+    line.madDeg = 2.5;
+    line.dangDeg = 1.5;
+    line.n = 2;
+    line.first = {analysis::Treatment::Kind::Thermal, 100};
+    line.last = {analysis::Treatment::Kind::Thermal, 200};
+    exchange::FitRecord plane = line;
+    plane.specimen = "12B";
+    plane.kind = analysis::FitKind::Plane;
+    plane.direction = {170, 0};  // the vertical plane through declination 80
+    plane.dangDeg.reset();
+    plane.n = 3;
+    plane.first = {analysis::Treatment::Kind::None, 0};
+    plane.last = {analysis::Treatment::Kind::AlternatingField, 10};
+    const exchange::FitRecord fits[] = {line, plane};
+    const auto tables =
+        tablesOf(exchange::magicTables(exchange_testing::siteTwelve(), fits, uralMetadata()));
+    const std::vector<Row>& specimenRows = tables.at("specimens");
+    ASSERT_EQ(specimenRows.size(), 4u);  // each specimen, then its fit
+    const Row& lineRow = specimenRows[1];
+    EXPECT_EQ(lineRow.at("method_codes"), "LP-DIR-T:DE-BFL:DA-DIR-TILT");
+    EXPECT_EQ(lineRow.at("dir_tilt_correction"), "100");
+    EXPECT_EQ(lineRow.at("dir_n_measurements"), "2");
+    EXPECT_EQ(lineRow.at("meas_step_min"), "373");
+    EXPECT_EQ(lineRow.at("meas_step_max"), "473");
+    EXPECT_EQ(lineRow.at("meas_step_unit"), "K");
+    EXPECT_EQ(lineRow.at("dir_dang"), "1.5");
+    const Row& planeRow = specimenRows[3];
+    EXPECT_EQ(planeRow.at("method_codes"), "LP-DIR-AF:DE-BFP:DA-DIR-TILT");
+    EXPECT_EQ(planeRow.at("meas_step_min"), "0");
+    EXPECT_EQ(planeRow.at("meas_step_max"), "0.01");
+    EXPECT_EQ(planeRow.at("meas_step_unit"), "T");
+    EXPECT_EQ(planeRow.at("dir_dang"), "");
+    // The plane's best-fit direction lies in the plane (90 degrees from its pole).
+    const analysis::Direction bfv{std::stod(planeRow.at("dir_bfv_dec")),
+                                  std::stod(planeRow.at("dir_bfv_inc"))};
+    EXPECT_NEAR(
+        *analysis::angleBetween(analysis::unitVector(bfv), analysis::unitVector(plane.direction)),
+        90, 1e-3);
+    const std::vector<Row>& sites = tables.at("sites");
+    ASSERT_EQ(sites.size(), 1u);
+    EXPECT_EQ(sites[0].at("method_codes"), "LP-DIR-AF:LP-DIR-T:DE-FM-LP:DA-DIR-TILT");
+    EXPECT_EQ(sites[0].at("dir_n_specimens"), "2");
+    EXPECT_EQ(sites[0].at("dir_n_specimens_lines"), "1");
+    EXPECT_EQ(sites[0].at("dir_n_specimens_planes"), "1");
+    EXPECT_EQ(sites[0].at("dir_comp"), "ChRM");
 }
 
 TEST(MagicTables, RefusedNamingWhatIsMissingOrNotAllowed) {
