@@ -133,18 +133,18 @@ exchange::FitRecord fitRecordOf(const specimens::Interpretation& kept,
         return line ? analysis::treatmentOf(specimen.lines[*line].stepLabel)
                     : analysis::Treatment{};
     };
-    return {kept.specimen,
-            kept.component,
-            kept.kind,
-            kept.coordinates,
-            {kept.dec, kept.inc},
-            kept.mad,
-            kept.dang,
-            kept.n,
-            treatmentAt(kept.firstStep),
-            treatmentAt(kept.lastStep),
-            specimens::selectSteps(specimen, kept.firstStep, kept.lastStep, kept.excludedSteps)
-                .lines};
+    return {
+        kept.specimen,
+        kept.component,
+        kept.kind,
+        kept.coordinates,
+        {kept.dec, kept.inc},
+        kept.mad,
+        kept.dang,
+        kept.n,
+        treatmentAt(kept.firstStep),
+        treatmentAt(kept.lastStep),
+        specimens::selectSteps(specimen, kept.firstStep, kept.lastStep, kept.excludedSteps).lines};
 }
 
 struct Source {
