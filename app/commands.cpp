@@ -19,8 +19,12 @@ constexpr std::array COMMANDS = {
 
 }  // namespace
 
+std::span<const Command> allCommands() {
+    return COMMANDS;
+}
+
 std::optional<Command> commandNamed(std::string_view name) {
-    for (const Command& command : COMMANDS) {
+    for (const Command& command : allCommands()) {
         if (command.name == name) {
             return command;
         }

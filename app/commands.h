@@ -21,6 +21,9 @@ struct Command {
     int (*run)(CommandArguments arguments);  // the arguments after the command's name
 };
 
+// Every command, in the order of their names.
+std::span<const Command> allCommands();
+
 // The command named by the first argument, if it names one.
 std::optional<Command> commandNamed(std::string_view name);
 

@@ -43,7 +43,7 @@ std::variant<specimens::Specimen, std::string> HostFolder::specimen(
             return std::string("binary data: not a specimen file");
         case Problem::Text:
             return "line " + std::to_string(read.lineNumber) + ": " +
-                   platform::cp866ToUtf8(read.outcome.reason);
+                   platform::cp866ToUtf8(read.lineDetail);
     }
     return std::string("cannot be read");
 }

@@ -57,6 +57,7 @@ SpecimenFileRead readSpecimenFile(const platform::Files& files, std::string_view
     if (problem) {
         result.problem = Problem::Text;
         result.lineNumber = problem->lineNumber;
+        result.lineDetail = problem->detail;
         result.outcome = notSpecimenFile(path, problem->reason);
         return result;
     }

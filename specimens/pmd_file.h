@@ -27,7 +27,8 @@ struct SpecimenFileRead {
     Problem problem = Problem::None;
     platform::FileError error = platform::FileError::None;  // for Problem::FileService
     std::size_t lineNumber = 0;                             // for Problem::Text, from 1
-    FileOutcome outcome;                                    // the operator's message
+    std::string lineDetail;  // for Problem::Text: what is wrong on that line
+    FileOutcome outcome;     // the operator's message
     bool ok() const { return problem == Problem::None; }
 };
 

@@ -17,8 +17,12 @@ constexpr std::size_t TAB_STOP = 8;
 // The comment of a data line starts at column 75: tabs before it are layout, after it text.
 constexpr std::size_t COMMENT_INDEX = 74;
 
-std::string lineSays(std::size_t lineNumber, std::string_view what) {
-    return std::string("СТРОКА "_cp866) + std::to_string(lineNumber) + std::string(what);
+// `separator` joins the line's number and the detail on the operator's screen.
+PmdProblem problemAt(std::size_t lineNumber, std::string_view separator, std::string detail) {
+    return {
+        lineNumber,
+        std::string("СТРОКА "_cp866) + std::to_string(lineNumber) + std::string(separator) + detail,
+        detail};
 }
 
 // The characters of a line of valid UTF-8, or nothing when it is not (an overlong form or a
@@ -75,8 +79,9 @@ std::optional<PmdProblem> fromUtf8(std::vector<std::string>& lines) {
             if (!byte) {
                 char code[16];
                 std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-                return PmdProblem{i + 1, lineSays(i + 1, ": ЗНАКА "_cp866) + code +
-                                             std::string(" НЕТ В КОДОВОЙ ТАБЛИЦЕ 866"_cp866)};
+                return problemAt(i + 1, ": ",
+                                 std::string("ЗНАКА "_cp866) + code +
+                                     std::string(" НЕТ В КОДОВОЙ ТАБЛИЦЕ 866"_cp866));
             }
             text += static_cast<char>(*byte);
         }
@@ -102,12 +107,12 @@ std::string expandTabs(std::string_view line, std::size_t limit) {
 }
 
 PmdProblem unreadable(std::size_t lineNumber, const UnreadableValue& value) {
-    std::string reason = lineSays(lineNumber, ", ") + std::string(value.field);
     const std::size_t first = value.text.find_first_not_of(' ');
     const std::string text = value.text.substr(first, value.text.find_last_not_of(' ') - first + 1);
     constexpr std::size_t SHOWN = 12;  // enough to recognise the text, short enough for a row
-    return {lineNumber, reason + std::string(": НЕ ЧИСЛО \""_cp866) + text.substr(0, SHOWN) +
-                            (text.size() > SHOWN ? "...\"" : "\"")};
+    return problemAt(lineNumber, ", ",
+                     std::string(value.field) + std::string(": НЕ ЧИСЛО \""_cp866) +
+                         text.substr(0, SHOWN) + (text.size() > SHOWN ? "...\"" : "\""));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace specimens {
 // Why a file's lines cannot be taken, and at which line (counted from 1).
 struct PmdProblem {
     std::size_t lineNumber = 0;
-    std::string reason;  // in code page 866, for the operator
+    std::string reason;  // in code page 866, for the operator: "СТРОКА 4, Xc: НЕ ЧИСЛО ..."
+    std::string detail;  // the reason after its line, for messages that name the line themselves
 };
 
 // Valid UTF-8 with characters beyond ASCII. Code page 866 text hardly ever is: its capital

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/commands.h"
 #include "app/launch_options.h"
 #include "app/settings.h"
 #include "support/temporary_folder.h"
@@ -52,6 +53,15 @@ TEST(ManualPage, DescribesEveryOptionOfHelpAndNoOther) {
     EXPECT_FALSE(helped.empty());
     EXPECT_EQ(described, helped);
     EXPECT_EQ(optionsIn(section(page, "SYNOPSIS"), R"(\.RB \[ )"), helped);
+}
+
+TEST(ManualPage, HelpAndThePageShowEveryCommand) {
+    const std::string commands = section(manualPage(), "COMMANDS");
+    for (const app::Command& command : app::allCommands()) {
+        const std::string call = "jr4lab " + std::string(command.name) + " ";
+        EXPECT_NE(app::usageText().find("\n  " + call), std::string::npos) << command.name;
+        EXPECT_NE(commands.find(".B " + call), std::string::npos) << command.name;
+    }
 }
 
 TEST(ManualPage, NamesEveryKeyOfTheSettingsFile) {
