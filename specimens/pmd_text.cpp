@@ -18,7 +18,8 @@ constexpr std::size_t TAB_STOP = 8;
 constexpr std::size_t COMMENT_INDEX = 74;
 
 // `separator` joins the line's number and the detail on the operator's screen.
-PmdProblem problemAt(std::size_t lineNumber, std::string_view separator, std::string detail) {
+PmdProblem problemAt(std::size_t lineNumber, std::string_view separator,
+                     const std::string& detail) {
     return {
         lineNumber,
         std::string("СТРОКА "_cp866) + std::to_string(lineNumber) + std::string(separator) + detail,
