@@ -18,6 +18,8 @@ struct Treatment {
 };
 
 // "T300" heated to 300 °C, "M20" 20 mT; NRM, ARN and any other label are untreated (0).
+// Not the screens' cleaning parameter (specimens/step_label.h), which reads the label's fixed
+// field as the old decay curve did: a fit or an export must not take "T3X0" for 3 °C.
 Treatment treatmentOf(std::string_view stepLabel);
 
 // "°C" or "mT" (UTF-8); empty for untreated steps.
