@@ -73,18 +73,22 @@ void writeLongSpecimen(DriveFixture& fixture) {
     specimens::rewritePmdFile(fixture.platform, fixture.state);
 }
 
+// Argument 0: blank or unreadable values read as 0; 1: every value checked, as the chooser
+// reads a file.
 void BM_ReadPmdFileOf10000Lines(benchmark::State& run) {
     DriveFixture fixture;
     writeLongSpecimen(fixture);
+    const auto check =
+        run.range(0) == 0 ? specimens::ValueCheck::ReadAsZero : specimens::ValueCheck::Refuse;
     for (auto _ : run) {
-        bool ok = specimens::readPmdFile(fixture.platform, fixture.state, "LONG").ok;
+        bool ok = specimens::readPmdFile(fixture.platform, fixture.state, "LONG", check).ok;
         benchmark::DoNotOptimize(ok);
     }
     if (fixture.state.specimen.lineCount() != 10000) {
         run.SkipWithError("the file was not read whole");
     }
 }
-BENCHMARK(BM_ReadPmdFileOf10000Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPmdFileOf10000Lines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Formed, written to a temporary file, flushed to the disk and renamed over the old one.
 void BM_RewritePmdFileOf10000Lines(benchmark::State& run) {
