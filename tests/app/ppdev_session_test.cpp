@@ -2,27 +2,33 @@
 // under the backend's system calls: a measured line is the one that the same readings give
 // through a replay file, the port is claimed once and released on every way out, and a port
 // that fails during a run is reported and read as nothing.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
 #include "app/run.h"
 #include "platform/instrument/instrument.h"
 #include "support/headless_session.h"
+#include "support/leak_check_pause.h"
 #include "support/readout_model.h"
 #include "support/scoped_environment.h"
 #include "support/temporary_folder.h"
+#include "support/xvfb_server.h"
 
 namespace {
 
 using testing_support::ReadoutDisplay;
 using testing_support::ReadoutModel;
+using testing_support::ScopedEnvironment;
 using testing_support::TemporaryFolder;
 
 constexpr std::string_view HEADER_12A =
@@ -61,15 +67,10 @@ class ProgramOnPort {
 
     int run(const std::string& instrument, platform::instrument::PortCalls& calls,
             std::vector<std::string> more = {}) {
-        std::vector<std::string> words = {"jr4lab",
-                                          "--frontend",
-                                          "headless",
-                                          "--keys",
-                                          (drive.path() / "keys.txt").string(),
-                                          "--drive",
-                                          "C=" + drive.path().string(),
-                                          "--instrument",
-                                          instrument};
+        std::vector<std::string> words = {"jr4lab"};
+        words.insert(words.end(), frontEnd.begin(), frontEnd.end());
+        words.insert(words.end(),
+                     {"--drive", "C=" + drive.path().string(), "--instrument", instrument});
         words.insert(words.end(), more.begin(), more.end());
         std::vector<char*> argv;
         for (std::string& word : words) {
@@ -83,7 +84,9 @@ class ProgramOnPort {
 
     TemporaryFolder drive;
     TemporaryFolder settings;
-    testing_support::ScopedEnvironment config{"XDG_CONFIG_HOME", settings.path().string()};
+    ScopedEnvironment config{"XDG_CONFIG_HOME", settings.path().string()};
+    std::vector<std::string> frontEnd = {"--frontend", "headless", "--keys",
+                                         (drive.path() / "keys.txt").string()};
 };
 
 TEST(PpdevSession, AMeasurementWritesTheLineThatTheSameReadingsReplayedWrite) {
@@ -132,6 +135,46 @@ TEST(PpdevSession, ThePortIsClaimedOnceAndReleasedOnEveryWayOut) {
         EXPECT_FALSE(port.claimed) << c.wayOut;
         EXPECT_TRUE(model.descriptorClosed()) << c.wayOut;
     }
+}
+
+// Closed from the desktop while the program waits for a key, the window ends the program as
+// quitting does.
+TEST(PpdevSession, ClosingTheWindowReleasesThePort) {
+    if (!testing_support::onPath("Xvfb")) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    std::string error;
+    auto server = testing_support::XvfbServer::start(640, 480, error);
+    ASSERT_NE(server, nullptr) << error;
+    ScopedEnvironment display{"DISPLAY", server->display()};
+    ScopedEnvironment x11{"SDL_VIDEODRIVER", "x11"};
+    ScopedEnvironment noWayland{"WAYLAND_DISPLAY", std::nullopt};
+    testing_support::LeakCheckPause leakCheckPause;
+
+    ProgramOnPort program("");
+    program.frontEnd = {"--frontend", "window", "--sound", "none"};
+    ReadoutModel model(DISPLAYS);
+    // SDL's queue takes the event once the program has opened its window, and keeps it until
+    // the program looks for a key: the title screen's wait.
+    std::atomic<bool> ended = false;
+    std::thread closer([&ended] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        while (!ended && (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_PushEvent(&quit) != 1)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    int status = program.runOnModel(model);
+    ended = true;
+    closer.join();
+
+    EXPECT_EQ(status, 0);
+    const testing_support::PortRecord& port = model.record();
+    EXPECT_EQ(port.claims, 1);
+    EXPECT_EQ(port.releases, 1);
+    EXPECT_EQ(port.closes, 1);
+    EXPECT_FALSE(port.claimed);
+    EXPECT_TRUE(model.descriptorClosed());
 }
 
 // Ended by a signal in the middle of a pass over the read-out, the process leaves the port to

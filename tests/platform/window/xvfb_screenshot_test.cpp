@@ -10,17 +10,17 @@
 #include <thread>
 
 #include "expected_picture.h"
-#include "leak_check_pause.h"
 #include "platform/cp866_literal.h"
 #include "platform/headless/screen_dump.h"
 #include "platform/window/picture_fit.h"
 #include "platform/window/window_front_end.h"
 #include "support/desktop_module.h"
 #include "support/headless_session.h"
+#include "support/leak_check_pause.h"
 #include "support/png_reader.h"
 #include "support/scoped_environment.h"
 #include "support/temporary_folder.h"
-#include "xvfb_server.h"
+#include "support/xvfb_server.h"
 
 namespace {
 
