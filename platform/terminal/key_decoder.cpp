@@ -1,5 +1,7 @@
 #include "platform/terminal/key_decoder.h"
 
+#include <chrono>
+
 namespace platform::terminal {
 
 namespace {
@@ -146,6 +148,12 @@ std::optional<ScanCode> linuxFunctionKey(unsigned char final) {
 }
 
 }  // namespace
+
+std::int64_t steadyClockMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 void KeyDecoder::add(unsigned char byte, std::int64_t nowMs) {
     timeout(nowMs);

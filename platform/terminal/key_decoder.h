@@ -21,6 +21,9 @@ struct TerminalAnswers {
     std::optional<std::string> kittyGraphics;  // the text after the G: "i=31;OK"
 };
 
+// The steady clock in milliseconds, the time the decoder's timeouts are counted in.
+std::int64_t steadyClockMs();
+
 // The terminal's answers are taken apart from the keys and never become keys.
 class KeyDecoder {
   public:

@@ -4,18 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 
 namespace platform::terminal {
-namespace {
-
-std::int64_t nowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-}  // namespace
 
 std::optional<PictureMode> pictureModeFromAnswers(const TerminalAnswers& answers) {
     if (answers.kittyGraphics && answers.kittyGraphics->ends_with(";OK")) {
@@ -33,9 +23,9 @@ std::optional<PictureMode> pictureModeFromAnswers(const TerminalAnswers& answers
 std::optional<PictureMode> askPictureMode(TerminalSession& session, KeyDecoder& decoder,
                                           int timeoutMs) {
     session.write(PICTURE_QUERY);
-    const std::int64_t deadline = nowMs() + timeoutMs;
+    const std::int64_t deadline = steadyClockMs() + timeoutMs;
     while (!decoder.answers().deviceAttributes) {
-        const std::int64_t left = deadline - nowMs();
+        const std::int64_t left = deadline - steadyClockMs();
         pollfd ready{session.inputFd(), POLLIN, 0};
         if (left <= 0 || ::poll(&ready, 1, static_cast<int>(left)) <= 0) {
             break;
@@ -45,7 +35,7 @@ std::optional<PictureMode> askPictureMode(TerminalSession& session, KeyDecoder& 
         if (count <= 0) {
             break;
         }
-        const std::int64_t arrivedMs = nowMs();
+        const std::int64_t arrivedMs = steadyClockMs();
         for (ssize_t index = 0; index < count; ++index) {
             decoder.add(bytes[index], arrivedMs);
         }

@@ -5,21 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <utility>
 
 namespace platform::terminal {
-
-namespace {
-
-std::int64_t nowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-}  // namespace
 
 TerminalKeyboard::TerminalKeyboard(TerminalSession& session, TerminalPresenter& presenter,
                                    KeyDecoder decoder)
@@ -53,7 +42,7 @@ void TerminalKeyboard::waitForKey() {
 void TerminalKeyboard::readInput(bool wait) {
     int timeoutMs = wait ? -1 : 0;
     if (auto deadline = decoder_.deadlineMs(); deadline && wait) {
-        timeoutMs = static_cast<int>(std::max<std::int64_t>(*deadline - nowMs(), 0));
+        timeoutMs = static_cast<int>(std::max<std::int64_t>(*deadline - steadyClockMs(), 0));
     }
     pollfd ready[2] = {{session_.inputFd(), POLLIN, 0}, {session_.redrawFd(), POLLIN, 0}};
     if (::poll(ready, 2, timeoutMs) > 0 && ready[0].revents != 0) {
@@ -62,12 +51,12 @@ void TerminalKeyboard::readInput(bool wait) {
         if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) {
             std::exit(EXIT_FAILURE);
         }
-        std::int64_t arrivedMs = nowMs();
+        std::int64_t arrivedMs = steadyClockMs();
         for (ssize_t index = 0; index < count; ++index) {
             decoder_.add(bytes[index], arrivedMs);
         }
     }
-    decoder_.timeout(nowMs());
+    decoder_.timeout(steadyClockMs());
     if (presenter_.showsEnlargeRequest()) {
         dropUnseenKeys();
     }
