@@ -96,7 +96,7 @@ float singleValue(std::string_view text) {
     return std::fabs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0;
 }
 
-bool holdsOneNumber(std::string_view text) {
+bool holdsOneNumber(std::string_view text, double perValue) {
     BlankSkipper reader(text);
     const std::string number = leadingNumber(reader);
     const std::size_t last = text.find_last_not_of(" \t");
@@ -106,7 +106,7 @@ bool holdsOneNumber(std::string_view text) {
     }
     double value = 0;
     auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    return error == std::errc{} && std::fabs(value) <= std::numeric_limits<float>::max();
+    return error == std::errc{} && std::fabs(value / perValue) <= std::numeric_limits<float>::max();
 }
 
 }  // namespace specimens

@@ -13,8 +13,9 @@ double numberValue(std::string_view text);
 // The same in single precision; a value beyond its range counts as no number, 0.
 float singleValue(std::string_view text);
 
-// Whether the text, blanks ignored, is one number and nothing else, within single precision:
-// what a field of a file must hold to be taken as its value.
-bool holdsOneNumber(std::string_view text);
+// Whether the text, blanks ignored, is one number and nothing else, within single precision
+// once divided by `perValue` (a volume in cm3 is held in m3): what a field of a file must hold
+// to be taken as its value.
+bool holdsOneNumber(std::string_view text, double perValue = 1);
 
 }  // namespace specimens

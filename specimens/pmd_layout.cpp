@@ -76,9 +76,9 @@ HeaderTexts headerTexts(std::string_view line) {
 // A field that holds one number, nothing (a blank field, or one that the end of a short line
 // cut off, reads as 0), or the word the program writes for a value that is not a finite
 // number (read as 0 too).
-bool holdsValue(std::string_view text) {
+bool holdsValue(std::string_view text, double perValue = 1) {
     const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos || holdsOneNumber(text)) {
+    if (first == std::string_view::npos || holdsOneNumber(text, perValue)) {
         return true;
     }
     const std::string_view word = text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -198,7 +198,8 @@ void readPmdHeaderLine(std::string_view line, SpecimenHeader& header) {
 std::optional<UnreadableValue> unreadableHeaderValue(std::string_view line) {
     const HeaderTexts texts = headerTexts(line);
     for (std::size_t i = 0; i < HEADER_VALUES; ++i) {
-        if (!holdsValue(texts.values[i])) {
+        const bool volumeInCm3 = i == HEADER_VALUES - 1 && texts.volumeInCm3;
+        if (!holdsValue(texts.values[i], volumeInCm3 ? CM3_PER_M3 : 1)) {
             return UnreadableValue{HEADER_LABELS[i].substr(0, 1), std::string(texts.values[i])};
         }
     }

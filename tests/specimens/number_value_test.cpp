@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "specimens/number_value.h"
+#include "specimens/specimen.h"
 
 namespace {
 
@@ -61,6 +62,13 @@ TEST(NumberValue, AFieldHoldsOneNumberOrItIsNotAValue) {
     for (const Case& c : cases) {
         EXPECT_EQ(specimens::holdsOneNumber(c.text), c.holds) << c.text;
     }
+}
+
+// A volume beyond single precision in cm3 can still be held in m3, and the program writes it so.
+TEST(NumberValue, AVolumeInCm3IsHeldInCubicMetres) {
+    EXPECT_FALSE(specimens::holdsOneNumber("1.0D+39"));
+    EXPECT_TRUE(specimens::holdsOneNumber("1.0D+39", specimens::CM3_PER_M3));
+    EXPECT_FALSE(specimens::holdsOneNumber("1.0D+45", specimens::CM3_PER_M3));
 }
 
 }  // namespace
