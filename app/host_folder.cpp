@@ -104,6 +104,10 @@ std::string fileErrorText(platform::FileError error) {
             return "not a name a file can have";
         case FileError::TooLarge:
             return "larger than a specimen file can be";
+        case FileError::Linked:
+            return "a symbolic link or a file with a second name: not written through";
+        case FileError::Locked:
+            return "locked by another program for too long, or the folder keeps no locks";
     }
     return "cannot be used";
 }

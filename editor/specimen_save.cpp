@@ -15,8 +15,6 @@
 namespace editor {
 namespace {
 
-using platform::FileError;
-
 std::string joined(std::initializer_list<std::string_view> parts) {
     std::string text;
     for (std::string_view part : parts) {
@@ -45,29 +43,22 @@ specimens::FileOutcome carryInterpretations(platform::Platform& platform,
                            : specimens::writeFailure(path, carried.error);
 }
 
-// The whole specimen under its number, and the file of its old number removed. On failure the
-// files are as they were before, as far as the disk allows, and the outcome says so.
+// The whole specimen under its number in place of its file (`fileName`, which then follows
+// the number), and the kept fits of the number it was read under carried along. On failure
+// the files are as they were before, as far as the disk allows, and the outcome says so.
 specimens::FileOutcome writeEditedSpecimen(platform::Platform& platform, shell::ProgramState& state,
-                                           std::string_view readName) {
-    specimens::FileOutcome written = specimens::rewritePmdFile(platform, state);
-    const std::string& name = state.specimen.header.name;
-    if (!written.ok || platform::sameIgnoringCase(name, readName)) {
+                                           std::string_view readName, std::string& fileName,
+                                           std::vector<std::string>& before) {
+    specimens::FileOutcome written =
+        specimens::rewritePmdFile(platform, state, fileName, state.keepJournal ? &before : nullptr);
+    if (!written.ok) {
         return written;
     }
-    const std::string oldPath = specimens::pmdFileName(state, readName);
-    const FileError removed = platform.files.remove(oldPath);
-    // An old file that has gone meanwhile leaves the specimen with its one new file.
-    if (removed == FileError::None || removed == FileError::NotFound) {
-        return carryInterpretations(platform, state, readName);
+    fileName = state.specimen.header.name;
+    if (platform::sameIgnoringCase(state.specimen.header.name, readName)) {
+        return written;
     }
-    // The old file stays, so the new one is taken back: the specimen keeps its one file.
-    const std::string newPath = specimens::pmdFileName(state, name);
-    if (platform.files.remove(newPath) == FileError::None) {
-        return {false, specimens::writeFailure(newPath, removed).message,
-                joined({"СТАРЫЙ ФАЙЛ "_cp866, oldPath, " НЕ УДАЛЯЕТСЯ И ОСТАЛСЯ КАК БЫЛ"_cp866})};
-    }
-    return {false, joined({"ФАЙЛ "_cp866, oldPath, " НЕ УДАЛЕН !!!"_cp866}),
-            joined({"ОБРАЗЕЦ ЗАПИСАН В ФАЙЛ "_cp866, newPath, ", СТАРЫЙ ОСТАЛСЯ"_cp866})};
+    return carryInterpretations(platform, state, readName);
 }
 
 // The rewrite in the journal: the lines of the file before and after it.
@@ -88,14 +79,13 @@ void journalRewrite(platform::Platform& platform, shell::ProgramState& state,
 
 void saveEditedSpecimen(platform::Platform& platform, shell::ProgramState& state,
                         std::string_view readName) {
+    // After a failure to carry the kept fits the file already has the new number.
+    std::string fileName(readName);
     while (shell::askYesNo(platform, "     Записать ["_cp866, EDITOR_QUESTION,
                            shell::YesNoDefault::Yes)) {
-        // The file as it was, for the journal: read only where a journal is kept.
-        const std::vector<std::string> before =
-            state.keepJournal
-                ? platform.files.readLines(specimens::pmdFileName(state, readName)).value
-                : std::vector<std::string>{};
-        specimens::FileOutcome outcome = writeEditedSpecimen(platform, state, readName);
+        std::vector<std::string> before;  // the file as the rewrite found it, for the journal
+        specimens::FileOutcome outcome =
+            writeEditedSpecimen(platform, state, readName, fileName, before);
         if (outcome.ok) {
             if (state.keepJournal) {
                 journalRewrite(platform, state, before, readName);

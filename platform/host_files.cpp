@@ -9,10 +9,12 @@
 #include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/cp866.h"
 #include "platform/dos_names.h"
+#include "platform/host_file_lock.h"
 #include "platform/host_text.h"
 
 namespace platform {
@@ -24,8 +26,18 @@ constexpr char CTRL_Z = 0x1A;
 class Descriptor {
   public:
     explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            if (fd_ >= 0) {
+                ::close(fd_);
+            }
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
     ~Descriptor() {
         if (fd_ >= 0) {
             ::close(fd_);
@@ -62,14 +74,17 @@ FileError writeError(int error) {
         case ENAMETOOLONG:
         case EINVAL:
             return FileError::BadName;
+        case ELOOP:
+            return FileError::Linked;  // the last component is a symbolic link (O_NOFOLLOW)
         default:
             return FileError::WriteFailed;
     }
 }
 
-bool writeAll(int fd, std::string_view bytes, off_t at) {
+// Writes at the descriptor's position, or at the end for a file opened with O_APPEND.
+bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        ssize_t written = pwrite(fd, bytes.data(), bytes.size(), at);
+        ssize_t written = write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) {
             continue;
         }
@@ -77,7 +92,6 @@ bool writeAll(int fd, std::string_view bytes, off_t at) {
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
-        at += written;
     }
     return true;
 }
@@ -93,19 +107,36 @@ void flushFolder(const std::string& folder) {
 
 // Writes, flushes (when asked) and closes a new file; false with errno set on failure.
 bool fillNewFile(Descriptor& file, std::string_view bytes, bool flush = true) {
-    return writeAll(file.get(), bytes, 0) && (!flush || fsync(file.get()) == 0) && file.close();
+    return writeAll(file.get(), bytes) && (!flush || fsync(file.get()) == 0) && file.close();
 }
 
-}  // namespace
+// A file nobody may write, which even the superuser leaves alone: the operator protected it.
+bool writeProtected(const struct stat& status) {
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
 
-FileError replaceHostFile(const std::string& folder, const std::string& name,
-                          std::string_view bytes, Durability durability) {
+// Whether the file the name leads to may be written over: not a symbolic link, not a file
+// with a second name (writing would change it under that other name too), not write-protected.
+FileError replaceableTarget(const std::string& full) {
+    struct stat target {};
+    if (lstat(full.c_str(), &target) != 0) {
+        return errno == ENOENT ? FileError::None : writeError(errno);
+    }
+    if (S_ISLNK(target.st_mode) || (S_ISREG(target.st_mode) && target.st_nlink > 1)) {
+        return FileError::Linked;
+    }
+    return writeProtected(target) || access(full.c_str(), W_OK) != 0 ? FileError::WriteFailed
+                                                                     : FileError::None;
+}
+
+// The new text goes to a hidden file beside the old one and is renamed over it only when it
+// is safely on the disk; the old file's permissions go with it.
+FileError writeReplacement(const std::string& folder, const std::string& name,
+                           std::string_view bytes, Durability durability) {
     const std::string full = folder + "/" + name;
     struct stat old {};
     bool hadOld = stat(full.c_str(), &old) == 0;
 
-    // The new text goes to a hidden file beside the old one and is renamed over it only when
-    // it is safely on the disk.
     std::string temporary;
     int fd = -1;
     for (std::uint64_t attempt = 1; fd < 0; ++attempt) {
@@ -131,7 +162,131 @@ FileError replaceHostFile(const std::string& folder, const std::string& name,
     return FileError::None;
 }
 
-HostFiles::HostFiles(const DriveMap& drives) {
+// A file opened for a change and locked, or why it is not.
+struct LockedFile {
+    Descriptor file{-1};
+    bool created = false;  // made empty by this opening, to have something to lock
+    FileError error = FileError::None;
+};
+
+// Opens the file `full` for writing and takes its lock. Another program may replace the file
+// by a rename, or remove it, while this one waits for the lock: it is then the file that bears
+// the name afterwards that is locked, or NotFound when the name has gone (unless `create`).
+LockedFile openLocked(const std::string& full, int flags, bool create,
+                      std::chrono::milliseconds patience) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + patience;
+    for (;;) {
+        LockedFile locked;
+        int fd = open(full.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | flags);
+        if (fd < 0 && errno == ENOENT && create) {
+            fd = open(full.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | flags, 0666);
+            if (fd < 0 && errno == EEXIST) {
+                continue;  // another program made it first
+            }
+            locked.created = fd >= 0;
+        }
+        if (fd < 0) {
+            locked.error = writeError(errno);
+            return locked;
+        }
+        locked.file = Descriptor(fd);
+        struct stat opened {};
+        if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            locked.error = FileError::WriteFailed;
+            return locked;
+        }
+        if (opened.st_nlink > 1) {
+            locked.error = FileError::Linked;
+            return locked;
+        }
+        if (writeProtected(opened)) {
+            locked.error = FileError::WriteFailed;
+            return locked;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::max(deadline - Clock::now(), Clock::duration::zero()));
+        if (locked.error = lockWholeFile(fd, left); locked.error != FileError::None) {
+            return locked;
+        }
+        struct stat named {};
+        if (lstat(full.c_str(), &named) != 0) {
+            if (errno != ENOENT || !create) {
+                locked.error = errno == ENOENT ? FileError::NotFound : writeError(errno);
+                return locked;
+            }
+        } else if (named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+            return locked;
+        }
+        if (Clock::now() >= deadline) {
+            locked.error = FileError::Locked;  // renamed over again and again meanwhile
+            return locked;
+        }
+    }
+}
+
+// Takes the name away; the file itself is what the caller holds locked.
+FileError removeNamed(const HostPath& host) {
+    if (unlink(host.full().c_str()) != 0) {
+        return writeError(errno);
+    }
+    flushFolder(host.folder);
+    return FileError::None;
+}
+
+// How the end of a file closes its last line, for what is added after it.
+struct LineEnds {
+    std::string_view endBytes;  // a last byte among these ends the last line
+    std::string_view newLine;   // what closes an unended last line
+    bool endMark;               // a Ctrl-Z as the last byte is an old end-of-file mark
+};
+
+// Adds the bytes at the end of the locked file opened with O_APPEND, on a line of their own,
+// in place of an end-of-file mark, flushed; on failure the file gets back its old length and
+// its last byte: nothing half-written stays.
+FileError appendAtEnd(Descriptor& file, std::string_view bytes, const LineEnds& ends) {
+    struct stat status {};
+    if (fstat(file.get(), &status) != 0) {
+        return FileError::WriteFailed;
+    }
+    const off_t size = status.st_size;
+    char tail[2] = {'\n', '\n'};
+    off_t tailLength = std::min<off_t>(size, 2);
+    if (tailLength > 0 &&
+        pread(file.get(), tail + 2 - tailLength, static_cast<std::size_t>(tailLength),
+              size - tailLength) != tailLength) {
+        return FileError::Unreadable;
+    }
+    const bool endMark = ends.endMark && size > 0 && tail[1] == CTRL_Z;
+    const off_t start = endMark ? size - 1 : size;
+    const char last = endMark ? tail[0] : tail[1];
+    std::string added(start > 0 && ends.endBytes.find(last) == std::string_view::npos
+                          ? ends.newLine
+                          : std::string_view());
+    added += bytes;
+    if ((endMark && ftruncate(file.get(), start) != 0) || !writeAll(file.get(), added) ||
+        fsync(file.get()) != 0) {
+        if (ftruncate(file.get(), start) == 0 && endMark) {
+            writeAll(file.get(), std::string_view(&CTRL_Z, 1));
+        }
+        fsync(file.get());
+        return FileError::WriteFailed;
+    }
+    return file.close() ? FileError::None : FileError::WriteFailed;
+}
+
+}  // namespace
+
+FileError replaceHostFile(const std::string& folder, const std::string& name,
+                          std::string_view bytes, Durability durability) {
+    if (FileError refused = replaceableTarget(folder + "/" + name); refused != FileError::None) {
+        return refused;
+    }
+    return writeReplacement(folder, name, bytes, durability);
+}
+
+HostFiles::HostFiles(const DriveMap& drives, std::chrono::milliseconds lockPatience)
+    : lockPatience_(lockPatience) {
     for (auto& [letter, folder] : drives) {
         std::error_code ignored;
         auto absolute = std::filesystem::absolute(folder, ignored).lexically_normal().string();
@@ -242,7 +397,7 @@ FileError HostFiles::createNew(std::string_view path, std::span<const std::strin
         return FileError::AlreadyExists;
     }
     const std::string full = host.value.full();
-    Descriptor file(open(full.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    Descriptor file(open(full.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!file) {
         return writeError(errno);
     }
@@ -255,12 +410,9 @@ FileError HostFiles::createNew(std::string_view path, std::span<const std::strin
 }
 
 FileError HostFiles::replace(std::string_view path, std::span<const std::string> lines) {
-    auto host = hostPathFor(drives_, path);
-    if (!host.ok()) {
-        return host.error;
-    }
-    return replaceHostFile(host.value.folder, host.value.name, joinTextLines(lines),
-                           Durability::Flushed);
+    return change(path, WhenAbsent::Leave, [&](const FileResult<std::vector<std::string>>&) {
+        return FileChange{FileChange::Action::Write, {lines.begin(), lines.end()}};
+    });
 }
 
 FileError HostFiles::append(std::string_view path, std::span<const std::string> lines) {
@@ -271,37 +423,11 @@ FileError HostFiles::append(std::string_view path, std::span<const std::string> 
     if (!host.value.exists) {
         return FileError::NotFound;
     }
-    Descriptor file(open(host.value.full().c_str(), O_RDWR | O_CLOEXEC));
-    if (!file) {
-        return writeError(errno);
+    LockedFile locked = openLocked(host.value.full(), O_APPEND, false, lockPatience_);
+    if (locked.error != FileError::None) {
+        return locked.error;
     }
-    struct stat status {};
-    if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return FileError::WriteFailed;
-    }
-    // The new lines replace an end-of-file mark and never continue an unended last line.
-    const off_t size = status.st_size;
-    char tail[2] = {'\n', '\n'};
-    off_t tailLength = std::min<off_t>(size, 2);
-    if (tailLength > 0 &&
-        pread(file.get(), tail + 2 - tailLength, static_cast<std::size_t>(tailLength),
-              size - tailLength) != tailLength) {
-        return FileError::Unreadable;
-    }
-    const bool endMark = size > 0 && tail[1] == CTRL_Z;
-    const off_t start = endMark ? size - 1 : size;
-    const char last = endMark ? tail[0] : tail[1];
-    std::string bytes = start > 0 && last != '\n' && last != '\r' ? "\r\n" : "";
-    bytes += joinTextLines(lines);
-    if (!writeAll(file.get(), bytes, start) || fsync(file.get()) != 0) {
-        // Back to the old length and the old last byte: nothing half-written stays.
-        if (ftruncate(file.get(), start) == 0 && endMark) {
-            writeAll(file.get(), std::string_view(&CTRL_Z, 1), start);
-        }
-        fsync(file.get());
-        return FileError::WriteFailed;
-    }
-    return file.close() ? FileError::None : FileError::WriteFailed;
+    return appendAtEnd(locked.file, joinTextLines(lines), {"\r\n", "\r\n", true});
 }
 
 FileError HostFiles::remove(std::string_view path) {
@@ -312,11 +438,8 @@ FileError HostFiles::remove(std::string_view path) {
     if (!host.value.exists) {
         return FileError::NotFound;
     }
-    if (unlink(host.value.full().c_str()) != 0) {
-        return writeError(errno);
-    }
-    flushFolder(host.value.folder);
-    return FileError::None;
+    LockedFile locked = openLocked(host.value.full(), 0, false, lockPatience_);
+    return locked.error == FileError::None ? removeNamed(host.value) : locked.error;
 }
 
 FileError HostFiles::createFolder(std::string_view folder) {
@@ -364,32 +487,52 @@ FileError HostFiles::appendRecord(std::string_view path, std::string_view bytes)
     if (!host.ok()) {
         return host.error;
     }
-    Descriptor file(open(host.value.full().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-    if (!file) {
-        return writeError(errno);
+    LockedFile locked = openLocked(host.value.full(), O_APPEND, true, lockPatience_);
+    if (locked.error != FileError::None) {
+        return locked.error;
     }
-    struct stat status {};
-    if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return FileError::WriteFailed;
-    }
-    // A record cut short by a power cut is closed off, so that the next one is whole.
-    const off_t size = status.st_size;
-    char last = '\n';
-    if (size > 0 && pread(file.get(), &last, 1, size - 1) != 1) {
-        return FileError::Unreadable;
-    }
-    std::string record = last == '\n' ? "" : "\n";
-    record += bytes;
-    if (!writeAll(file.get(), record, size) || fsync(file.get()) != 0) {
-        if (ftruncate(file.get(), size) == 0) {
-            fsync(file.get());
-        }
-        return FileError::WriteFailed;
-    }
-    if (!host.value.exists) {
+    if (locked.created) {
         flushFolder(host.value.folder);
     }
-    return file.close() ? FileError::None : FileError::WriteFailed;
+    // A record cut short by a power cut is closed off, so that the next one is whole.
+    return appendAtEnd(locked.file, bytes, {"\n", "\n", false});
+}
+
+FileError HostFiles::change(std::string_view path, WhenAbsent absent, const FileChanger& changer) {
+    auto host = hostPathFor(drives_, path);
+    if (!host.ok()) {
+        return host.error;
+    }
+    const std::string full = host.value.full();
+    LockedFile locked;
+    FileResult<std::vector<std::string>> now{{}, FileError::NotFound};
+    if (host.value.exists || absent == WhenAbsent::Create) {
+        locked = openLocked(full, 0, absent == WhenAbsent::Create, lockPatience_);
+        if (locked.error != FileError::None && locked.error != FileError::NotFound) {
+            return locked.error;
+        }
+        if (locked.error == FileError::None && !locked.created) {
+            now = readLines(path);
+        }
+    }
+    // A file that is not there has no lock: a new one is made by a rename, as any rewrite.
+    const FileChange wanted = changer(now);
+    switch (wanted.action) {
+        case FileChange::Action::Keep:
+            if (locked.created) {
+                unlink(full.c_str());
+            }
+            return FileError::None;
+        case FileChange::Action::Remove:
+            return removeNamed(host.value);
+        case FileChange::Action::Write:
+            break;
+    }
+    if (FileError refused = replaceableTarget(full); refused != FileError::None) {
+        return refused;
+    }
+    return writeReplacement(host.value.folder, host.value.name, joinTextLines(wanted.lines),
+                            Durability::Flushed);
 }
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 // The file service on the host's file system: each drive letter is a host folder.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/host_file_lock.h"
 #include "platform/host_path.h"
 
 namespace platform {
@@ -12,7 +14,9 @@ namespace platform {
 class HostFiles : public Files {
   public:
     // Relative folders are taken from the current folder; a drive not in the map has none.
-    explicit HostFiles(const DriveMap& drives);
+    // A change waits at most `lockPatience` for another program's lock.
+    explicit HostFiles(const DriveMap& drives,
+                       std::chrono::milliseconds lockPatience = LOCK_PATIENCE);
 
     FileResult<std::vector<std::string>> search(std::string_view pattern) const override;
     FileError folderStatus(std::string_view folder) const override;
@@ -23,9 +27,11 @@ class HostFiles : public Files {
     FileError remove(std::string_view path) override;
     FileError createFolder(std::string_view folder) override;
     FileError appendRecord(std::string_view path, std::string_view bytes) override;
+    FileError change(std::string_view path, WhenAbsent absent, const FileChanger& changer) override;
 
   private:
     DriveMap drives_;
+    std::chrono::milliseconds lockPatience_;
 };
 
 // How far a whole rewrite goes before it returns.
@@ -37,7 +43,8 @@ enum class Durability {
 
 // Writes the bytes as the file `name` of the host folder, replacing it whole: on disk it is
 // then either the old file or the new one, never a mixture. For files that are not the
-// program's own text (exports in UTF-8 with their own line ends).
+// program's own text (exports in UTF-8 with their own line ends). A symbolic link, a file with
+// a second name (Linked) and a write-protected file (WriteFailed) are not written over.
 FileError replaceHostFile(const std::string& folder, const std::string& name,
                           std::string_view bytes, Durability durability);
 

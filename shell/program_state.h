@@ -18,6 +18,9 @@ struct ProgramState {
     specimens::CoordinateSystem coordinateSystem = specimens::CoordinateSystem::Stratigraphic;
     std::int16_t textRows = 30;  // text rows of the graphics screen
     specimens::Specimen specimen;
+    // The lines of the current specimen's file as this program last read or wrote them, to
+    // see at a rewrite whether another program changed the file meanwhile.
+    std::vector<std::string> specimenFileLines;
     std::string currentStepLabel;
     std::int16_t listPosition = 0;  // 0 = none
     float standardVolume = 0;       // m³; 0 until asked

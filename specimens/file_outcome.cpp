@@ -35,6 +35,10 @@ std::string reasonFor(std::string_view path, platform::FileError error, bool wri
                 return std::string("ФАЙЛ С ТАКИМ ИМЕНЕМ УЖЕ ЕСТЬ И ОСТАЛСЯ КАК БЫЛ"_cp866);
             }
             break;
+        case FileError::Linked:
+            return std::string("ЭТО ССЫЛКА ИЛИ У ФАЙЛА ЕСТЬ ВТОРОЕ ИМЯ"_cp866);
+        case FileError::Locked:
+            return std::string("ФАЙЛ ЗАНЯТ ДРУГОЙ ПРОГРАММОЙ ИЛИ ДИСК БЕЗ БЛОКИРОВОК"_cp866);
         case FileError::TooLarge:
             if (!writing) {
                 return std::string("ФАЙЛ СЛИШКОМ ВЕЛИК ДЛЯ ФАЙЛА ОБРАЗЦА"_cp866);

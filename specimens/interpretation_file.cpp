@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "platform/cp866.h"
 #include "platform/dos_names.h"
@@ -302,39 +303,67 @@ void replaceInterpretation(std::vector<Interpretation>& records, Interpretation 
     records.push_back(std::move(record));
 }
 
+namespace {
+
+// Reads, edits and writes the folder's file under its lock, so that what other programs keep
+// meanwhile stays. `edit` tells whether it changed the records; a file that cannot be read,
+// or holds a row that cannot be, is left as it is.
+KeepOutcome editInterpretations(platform::Files& files, std::string_view folder,
+                                const std::function<bool(std::vector<Interpretation>&)>& edit) {
+    KeepOutcome refused;
+    const platform::FileError error =
+        files.change(interpretationFilePath(folder), platform::WhenAbsent::Create,
+                     [&](const platform::FileResult<std::vector<std::string>>& now) {
+                         if (!now.ok() && now.error != platform::FileError::NotFound) {
+                             refused = {now.error, 0, true};
+                             return platform::FileChange{};
+                         }
+                         InterpretationsRead read = interpretationsFromRows(now.value);
+                         if (!read.ok()) {
+                             refused = {read.error, read.badLine, true};
+                             return platform::FileChange{};
+                         }
+                         if (!edit(read.records)) {
+                             return platform::FileChange{};
+                         }
+                         return platform::FileChange{platform::FileChange::Action::Write,
+                                                     interpretationRows(read.records)};
+                     });
+    return refused.ok() ? KeepOutcome{error} : refused;
+}
+
+}  // namespace
+
 KeepOutcome keepInterpretation(platform::Files& files, std::string_view folder,
                                const Interpretation& record) {
-    InterpretationsRead read = readInterpretations(files, folder);
-    if (!read.ok()) {
-        return {read.error, read.badLine, true};
-    }
-    replaceInterpretation(read.records, record);
-    return {writeInterpretations(files, folder, read.records)};
+    return editInterpretations(files, folder, [&](std::vector<Interpretation>& records) {
+        replaceInterpretation(records, record);
+        return true;
+    });
 }
 
 KeepOutcome renameInterpretations(platform::Files& files, std::string_view folder,
                                   std::string_view oldName, std::string_view newName) {
-    InterpretationsRead read = readInterpretations(files, folder);
-    if (!read.ok()) {
-        return {read.error, read.badLine, true};
-    }
-    std::vector<Interpretation> others;
-    std::vector<Interpretation> renamed;
-    for (Interpretation& record : read.records) {
-        if (platform::sameIgnoringCase(record.specimen, oldName)) {
-            record.specimen = std::string(newName);
-            renamed.push_back(std::move(record));
-        } else {
-            others.push_back(std::move(record));
+    return editInterpretations(files, folder, [&](std::vector<Interpretation>& records) {
+        std::vector<Interpretation> others;
+        std::vector<Interpretation> renamed;
+        for (Interpretation& record : records) {
+            if (platform::sameIgnoringCase(record.specimen, oldName)) {
+                record.specimen = std::string(newName);
+                renamed.push_back(std::move(record));
+            } else {
+                others.push_back(std::move(record));
+            }
         }
-    }
-    if (renamed.empty()) {
-        return {};
-    }
-    for (Interpretation& record : renamed) {
-        replaceInterpretation(others, std::move(record));
-    }
-    return {writeInterpretations(files, folder, others)};
+        if (renamed.empty()) {
+            return false;
+        }
+        for (Interpretation& record : renamed) {
+            replaceInterpretation(others, std::move(record));
+        }
+        records = std::move(others);
+        return true;
+    });
 }
 
 }  // namespace specimens

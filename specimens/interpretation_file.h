@@ -41,8 +41,9 @@ InterpretationsRead interpretationsFromRows(std::span<const std::string> rows);
 // Replaces the record of the same specimen (letter case ignored) and component, or adds it.
 void replaceInterpretation(std::vector<Interpretation>& records, Interpretation record);
 
-// Reads the folder's file, replaces or adds the record and writes the file again. A file that
-// cannot be read is left as it is.
+// Reads the folder's file, replaces or adds the record and writes the file again, all under
+// the file's lock, so that fits other programs keep at the same time stay. A file that cannot
+// be read is left as it is.
 struct KeepOutcome {
     platform::FileError error = platform::FileError::None;
     int badLine = 0;

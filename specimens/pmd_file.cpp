@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/cp866_literal.h"
+#include "platform/dos_names.h"
 #include "specimens/pmd_layout.h"
 #include "specimens/pmd_text.h"
 #include "specimens/specimen_name.h"
@@ -40,6 +41,7 @@ SpecimenFileRead readSpecimenFile(const platform::Files& files, std::string_view
         return result;
     }
     std::vector<std::string>& lines = read.value;
+    result.fileLines = lines;
     if (lines.size() < HEADER_LINES) {
         result.problem = Problem::TooFewLines;
         result.outcome = notSpecimenFile(path, "МЕНЬШЕ ТРЕХ СТРОК - ЭТО НЕ ФАЙЛ ОБРАЗЦА"_cp866);
@@ -77,6 +79,7 @@ FileOutcome readPmdFile(platform::Platform& platform, shell::ProgramState& state
     SpecimenFileRead read = readSpecimenFile(platform.files, pmdFileName(state, name), name, check);
     if (read.ok()) {
         state.specimen = std::move(read.specimen);
+        state.specimenFileLines = std::move(read.fileLines);
     }
     return read.outcome;
 }
@@ -90,9 +93,11 @@ FileOutcome writePmdHeader(platform::Platform& platform, shell::ProgramState& st
     Specimen created;
     created.header = state.specimen.header;
     created.header.name = std::string(name);
-    auto error = platform.files.createNew(path, pmdFileLines(created, platform.clock.now(), false));
+    std::vector<std::string> lines = pmdFileLines(created, platform.clock.now(), false);
+    auto error = platform.files.createNew(path, lines);
     if (error == platform::FileError::None) {
         state.specimen.lines.clear();
+        state.specimenFileLines = std::move(lines);
     }
     return written(path, error);
 }
@@ -104,18 +109,84 @@ FileOutcome appendPmdLine(platform::Platform& platform, shell::ProgramState& sta
         return {};
     }
     const std::string line = pmdDataLine(state.specimen.lines.back());
-    auto error = platform.files.append(path, std::span(&line, 1));
+    const auto error = platform.files.append(path, std::span(&line, 1));
     if (error == platform::FileError::NotFound) {
-        error =
-            platform.files.replace(path, pmdFileLines(state.specimen, platform.clock.now(), true));
+        return {false, writeFailure(path, error).message,
+                std::string("ФАЙЛ ПЕРЕИМЕНОВАН ИЛИ УДАЛЕН ДРУГОЙ ПРОГРАММОЙ"_cp866)};
+    }
+    if (error == platform::FileError::None) {
+        state.specimenFileLines.push_back(line);
     }
     return written(path, error);
 }
 
+FileOutcome rewritePmdFile(platform::Platform& platform, shell::ProgramState& state,
+                           std::string_view readName, std::vector<std::string>* found) {
+    using platform::FileChange;
+    using platform::FileError;
+    const std::string oldPath = pmdFileName(state, readName);
+    const std::string newPath = pmdFileName(state, state.specimen.header.name);
+    const bool renamed = !platform::sameIgnoringCase(state.specimen.header.name, readName);
+    std::vector<std::string> lines = pmdFileLines(state.specimen, platform.clock.now(), true);
+    FileOutcome refused;
+    bool newWritten = false;
+    const FileError error = platform.files.change(
+        oldPath, platform::WhenAbsent::Leave,
+        [&](const platform::FileResult<std::vector<std::string>>& now) {
+            const bool absent = now.error == FileError::NotFound;
+            if (!now.ok() && !absent) {
+                refused = readFailure(oldPath, now.error);
+                return FileChange{};
+            }
+            // The file holds the lines this program read or last wrote there, unless another
+            // program changed, renamed or removed it meanwhile. A specimen that was never read
+            // from its file has nothing to compare with.
+            const std::vector<std::string>& known = state.specimenFileLines;
+            if (!known.empty() && (absent || now.value != known)) {
+                refused = {false,
+                           std::string("ФАЙЛ "_cp866) + oldPath +
+                               std::string(" ИЗМЕНЕН ДРУГОЙ ПРОГРАММОЙ: НЕ ЗАПИСАН !!!"_cp866),
+                           std::string("ПРАВКА ОСТАЛАСЬ В ПАМЯТИ; ВЫБЕРИТЕ ОБРАЗЕЦ ЗАНОВО"_cp866)};
+                return FileChange{};
+            }
+            if (found != nullptr) {
+                *found = now.value;
+            }
+            if (!renamed) {
+                return FileChange{FileChange::Action::Write, lines};
+            }
+            if (FileError written = platform.files.replace(newPath, lines);
+                written != FileError::None) {
+                refused = writeFailure(newPath, written);
+                return FileChange{};
+            }
+            newWritten = true;
+            return FileChange{absent ? FileChange::Action::Keep : FileChange::Action::Remove, {}};
+        });
+    if (!refused.ok) {
+        return refused;
+    }
+    if (error == FileError::None) {
+        state.specimenFileLines = std::move(lines);
+        return {};
+    }
+    if (!newWritten) {
+        return writeFailure(oldPath, error);
+    }
+    // The old file stays, so the new one is taken back: the specimen keeps its one file.
+    if (platform.files.remove(newPath) == FileError::None) {
+        return {false, writeFailure(newPath, error).message,
+                std::string("СТАРЫЙ ФАЙЛ "_cp866) + oldPath +
+                    std::string(" НЕ УДАЛЯЕТСЯ И ОСТАЛСЯ КАК БЫЛ"_cp866)};
+    }
+    state.specimenFileLines = std::move(lines);
+    return {false, std::string("ФАЙЛ "_cp866) + oldPath + std::string(" НЕ УДАЛЕН !!!"_cp866),
+            std::string("ОБРАЗЕЦ ЗАПИСАН В ФАЙЛ "_cp866) + newPath +
+                std::string(", СТАРЫЙ ОСТАЛСЯ"_cp866)};
+}
+
 FileOutcome rewritePmdFile(platform::Platform& platform, shell::ProgramState& state) {
-    const std::string path = pmdFileName(state, state.specimen.header.name);
-    return written(path, platform.files.replace(
-                             path, pmdFileLines(state.specimen, platform.clock.now(), true)));
+    return rewritePmdFile(platform, state, state.specimen.header.name);
 }
 
 }  // namespace specimens

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 #include "shell/program_state.h"
@@ -27,8 +28,9 @@ struct SpecimenFileRead {
     Problem problem = Problem::None;
     platform::FileError error = platform::FileError::None;  // for Problem::FileService
     std::size_t lineNumber = 0;                             // for Problem::Text, from 1
-    std::string lineDetail;  // for Problem::Text: what is wrong on that line
-    FileOutcome outcome;     // the operator's message
+    std::string lineDetail;              // for Problem::Text: what is wrong on that line
+    FileOutcome outcome;                 // the operator's message
+    std::vector<std::string> fileLines;  // the file's lines as the file service gave them
     bool ok() const { return problem == Problem::None; }
 };
 
@@ -38,9 +40,9 @@ struct SpecimenFileRead {
 SpecimenFileRead readSpecimenFile(const platform::Files& files, std::string_view path,
                                   std::string_view name, ValueCheck check);
 
-// Replaces the current specimen, named `name`, with the content of its file. A file that
-// cannot be read or cannot be a specimen's (readSpecimenFile) leaves the current specimen as
-// it was.
+// Replaces the current specimen, named `name`, with the content of its file, and keeps the
+// file's lines to know it again at a rewrite. A file that cannot be read or cannot be a
+// specimen's (readSpecimenFile) leaves the current specimen as it was.
 FileOutcome readPmdFile(platform::Platform& platform, shell::ProgramState& state,
                         std::string_view name, ValueCheck check = ValueCheck::ReadAsZero);
 
@@ -49,13 +51,22 @@ FileOutcome readPmdFile(platform::Platform& platform, shell::ProgramState& state
 FileOutcome writePmdHeader(platform::Platform& platform, shell::ProgramState& state,
                            std::string_view name);
 
-// Adds the current specimen's last line to the end of the file of `name`. When that file has
-// gone, the whole specimen is written again so that the measurement is not lost.
+// Adds the current specimen's last line to the end of the file of `name`, whatever other
+// programs added to it meanwhile. A file that has gone (renamed or removed by another program)
+// is not made again: the outcome says so, and the line stays in memory.
 FileOutcome appendPmdLine(platform::Platform& platform, shell::ProgramState& state,
                           std::string_view name);
 
-// Writes the whole current specimen, dated now, over the file of its name: on disk it is the
-// old file or the new one, whole, whatever happens.
+// Writes the whole current specimen, dated now, as the file of its name in place of the file
+// of `readName` that it was read from: on disk it is the old file or the new one, whole,
+// whatever happens. It is written only while that file still holds what this program read or
+// last wrote there; when another program changed, renamed or removed it meanwhile, nothing is
+// written and the outcome says so. Under a new name the new file is written first and the old
+// one removed after it; when the old one cannot be removed, the new one is taken back.
+// `found`, when given, gets the lines the file held before.
+FileOutcome rewritePmdFile(platform::Platform& platform, shell::ProgramState& state,
+                           std::string_view readName, std::vector<std::string>* found = nullptr);
+// The same under the specimen's own name.
 FileOutcome rewritePmdFile(platform::Platform& platform, shell::ProgramState& state);
 
 }  // namespace specimens

@@ -85,4 +85,18 @@ platform::FileError MemoryFiles::appendRecord(std::string_view path, std::string
     return platform::FileError::None;
 }
 
+platform::FileError MemoryFiles::change(std::string_view path, platform::WhenAbsent,
+                                        const platform::FileChanger& changer) {
+    const platform::FileChange wanted = changer(readLines(path));
+    switch (wanted.action) {
+        case platform::FileChange::Action::Keep:
+            return platform::FileError::None;
+        case platform::FileChange::Action::Remove:
+            return remove(path);
+        case platform::FileChange::Action::Write:
+            break;
+    }
+    return replace(path, wanted.lines);
+}
+
 }  // namespace fuzzing

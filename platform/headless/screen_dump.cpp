@@ -1,7 +1,11 @@
 #include "platform/headless/screen_dump.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <string_view>
 
 #include "platform/cp866.h"
@@ -32,15 +36,29 @@ std::string textDump(const TextScreen& screen) {
 
 namespace {
 
+// A dump is written only as a file of its own: never through a symbolic link or into a file
+// that has a second name elsewhere.
 bool writeFile(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-        error = "cannot write the dump " + path.string();
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = "cannot write the dump " + path.string() +
+                (errno == ELOOP ? ": it is a symbolic link" : "");
         return false;
     }
-    return true;
+    struct stat status {};
+    const bool ownFile = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+    bool written = ownFile && ftruncate(fd, 0) == 0;
+    for (std::string_view rest = bytes; written && !rest.empty();) {
+        const ssize_t count = ::write(fd, rest.data(), rest.size());
+        written = count > 0 || (count < 0 && errno == EINTR);
+        rest.remove_prefix(count > 0 ? static_cast<std::size_t>(count) : 0);
+    }
+    written = ::close(fd) == 0 && written;
+    if (!written) {
+        error =
+            "cannot write the dump " + path.string() + (ownFile ? "" : ": not a file of its own");
+    }
+    return written;
 }
 
 }  // namespace

@@ -61,21 +61,47 @@ TEST(NewNumber, EightCharactersAndTheOwnNumberAreTaken) {
     EXPECT_EQ(back.namesOnDisk(), std::vector<std::string>{"12A.pmd"});
 }
 
-// Removes files as the session's service does, except those named: their removal fails.
+// A change under the file's lock through `files`, whose action `failing` fails when `fails`.
+FileError changeFailing(platform::Files& files, std::string_view path, platform::WhenAbsent absent,
+                        const platform::FileChanger& changer, platform::FileChange::Action failing,
+                        bool fails) {
+    FileError failed = FileError::None;
+    FileError error = files.change(path, absent, [&](const auto& now) {
+        platform::FileChange wanted = changer(now);
+        if (fails && wanted.action == failing) {
+            failed = FileError::WriteFailed;
+            return platform::FileChange{};
+        }
+        return wanted;
+    });
+    return failed != FileError::None ? failed : error;
+}
+
+// Removes files as the session's service does, except those named: their removal fails,
+// whether alone or after a change of the file.
 class RefusedRemoval : public testing_support::FaultyFiles {
   public:
     RefusedRemoval(platform::Files& inner, std::vector<std::string> refused)
         : FaultyFiles(inner), inner_(inner), refused_(std::move(refused)) {}
     FileError remove(std::string_view path) override {
-        for (const std::string& name : refused_) {
-            if (platform::sameIgnoringCase(path, name)) {
-                return FileError::WriteFailed;
-            }
-        }
-        return inner_.remove(path);
+        return refused(path) ? FileError::WriteFailed : inner_.remove(path);
+    }
+    FileError change(std::string_view path, platform::WhenAbsent absent,
+                     const platform::FileChanger& changer) override {
+        return changeFailing(inner_, path, absent, changer, platform::FileChange::Action::Remove,
+                             refused(path));
     }
 
   private:
+    bool refused(std::string_view path) const {
+        for (const std::string& name : refused_) {
+            if (platform::sameIgnoringCase(path, name)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     platform::Files& inner_;
     std::vector<std::string> refused_;
 };
@@ -139,6 +165,54 @@ TEST(SpecimenSave, AFailedSaveLeavesTheFilesAndKeepsTheEditsForAnotherTry) {
     }
 }
 
+// Another program appends a line to the file after the editor read it, right before the save.
+class AppendedMeanwhile : public testing_support::FaultyFiles {
+  public:
+    explicit AppendedMeanwhile(platform::Files& inner) : FaultyFiles(inner), inner_(inner) {}
+    FileError change(std::string_view path, platform::WhenAbsent absent,
+                     const platform::FileChanger& changer) override {
+        const std::string line = "T600  measured elsewhere";
+        inner_.append(path, std::span(&line, 1));
+        return inner_.change(path, absent, changer);
+    }
+
+  private:
+    platform::Files& inner_;
+};
+
+TEST(SpecimenSave, AFileChangedByAnotherProgramIsNotWrittenOverAndTheEditsStay) {
+    struct Case {
+        const char* keys;
+        const char* remark;
+        const char* name;
+    };
+    const Case cases[] = {{"ymquarry{Enter}", "QUARRY", "12A"}, {"yn12B{Enter}", "SITE 1", "12B"}};
+    for (const auto& [keys, remark, name] : cases) {
+        EditorSession editor;
+        std::unique_ptr<AppendedMeanwhile> files;
+        editor.fileService = [&](testing_support::HeadlessSession& s) -> platform::Files& {
+            files = std::make_unique<AppendedMeanwhile>(s.files);
+            return *files;
+        };
+        EXPECT_TRUE(editor.edit(std::string(keys) + LEAVE + "yn")) << keys;
+        const std::string asked = "     Записать [Y/N] ? ( По умолчанию - Y )\n";
+        EXPECT_NE(editor.screen().find(
+                      asked +
+                      "         ФАЙЛ C:\\12A.pmd ИЗМЕНЕН ДРУГОЙ ПРОГРАММОЙ: НЕ ЗАПИСАН !!!\n"
+                      "         ПРАВКА ОСТАЛАСЬ В ПАМЯТИ; ВЫБЕРИТЕ ОБРАЗЕЦ ЗАНОВО\n" +
+                      asked),
+                  std::string::npos)
+            << keys << editor.screen();
+        EXPECT_EQ(editor.session->sound.beeps, 1) << keys;
+        EXPECT_EQ(editor.namesOnDisk(), std::vector<std::string>{"12A.pmd"}) << keys;
+        EXPECT_EQ(editor.file("12A.pmd"),
+                  editor_tests::specimen12A() + "T600  measured elsewhere\r\n")
+            << keys;
+        EXPECT_EQ(editor.state.specimen.header.remark, remark) << keys;
+        EXPECT_EQ(editor.state.specimen.header.name, name) << keys;
+    }
+}
+
 TEST(SpecimenSave, TheEditsStayInMemoryWhenTheSaveFails) {
     EditorSession editor;
     editor.fileService = [](testing_support::HeadlessSession& s) -> platform::Files& {
@@ -161,6 +235,11 @@ class RefusedInterpretationWrite : public testing_support::FaultyFiles {
             return FileError::WriteFailed;
         }
         return inner_.replace(path, lines);
+    }
+    FileError change(std::string_view path, platform::WhenAbsent absent,
+                     const platform::FileChanger& changer) override {
+        return changeFailing(inner_, path, absent, changer, platform::FileChange::Action::Write,
+                             path.ends_with("interpretations.csv") && refusals_-- > 0);
     }
 
   private:

@@ -198,10 +198,16 @@ TEST_F(PmdFileTest, AFailedWriteLeavesTheFileAndTheSpecimenAndSaysSo) {
     EXPECT_EQ(specimens::rewritePmdFile(platform, state).reason, "ДИСК A: НЕ ПОДКЛЮЧЕН"_cp866);
 }
 
-TEST_F(PmdFileTest, AnAppendToAFileThatHasGoneWritesTheWholeSpecimen) {
+// Another program renamed or removed the file: a new one under the old number would give the
+// specimen two files, so the line stays in memory and the operator is told.
+TEST_F(PmdFileTest, AnAppendToAFileThatHasGoneSaysSoAndMakesNoFile) {
     state.specimen.lines = {NRM, T650};
-    ASSERT_TRUE(specimens::appendPmdLine(platform, state, "1A").ok);
-    EXPECT_EQ(file("1A.pmd"), HEADER_1A + std::string(NRM_LINE) + std::string(T650_LINE));
+    specimens::FileOutcome gone = specimens::appendPmdLine(platform, state, "1A");
+    EXPECT_FALSE(gone.ok);
+    EXPECT_EQ(gone.message, "ФАЙЛ C:\\DATA\\1A.pmd НЕ ЗАПИСАН !!!"_cp866);
+    EXPECT_EQ(gone.reason, "ФАЙЛ ПЕРЕИМЕНОВАН ИЛИ УДАЛЕН ДРУГОЙ ПРОГРАММОЙ"_cp866);
+    EXPECT_FALSE(session.driveC.has("DATA/1A.pmd"));
+    EXPECT_EQ(state.specimen.lineCount(), 2);
 }
 
 // A child rewrites the file over and over, each time with the other of two versions, and is

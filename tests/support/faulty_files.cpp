@@ -80,4 +80,25 @@ FileError FaultyFiles::appendRecord(std::string_view path, std::string_view byte
     return error != FileError::None ? error : inner_.appendRecord(path, bytes);
 }
 
+FileError FaultyFiles::change(std::string_view path, platform::WhenAbsent absent,
+                              const platform::FileChanger& changer) {
+    FileError failed = take({FileStep::Open}, false);
+    if (failed != FileError::None) {
+        return failed;
+    }
+    FileError error = inner_.change(path, absent, [&](const auto& now) {
+        platform::FileChange wanted =
+            changer(readFailure != FileError::None ? decltype(now){{}, readFailure} : now);
+        using Action = platform::FileChange::Action;
+        if (wanted.action != Action::Keep) {
+            failed = writeFailure != FileError::None ? writeFailure
+                     : wanted.action == Action::Write
+                         ? take({FileStep::Write, FileStep::Flush, FileStep::Rename}, false)
+                         : take({FileStep::Delete}, false);
+        }
+        return failed != FileError::None ? platform::FileChange{} : wanted;
+    });
+    return failed != FileError::None ? failed : error;
+}
+
 }  // namespace testing_support

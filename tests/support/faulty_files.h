@@ -37,6 +37,8 @@ class FaultyFiles : public platform::Files {
     platform::FileError remove(std::string_view path) override;
     platform::FileError createFolder(std::string_view folder) override;
     platform::FileError appendRecord(std::string_view path, std::string_view bytes) override;
+    platform::FileError change(std::string_view path, platform::WhenAbsent absent,
+                               const platform::FileChanger& changer) override;
 
   private:
     // The error of the first failing step of a call, None when all of them pass.
