@@ -128,23 +128,23 @@ std::variant<exchange::MagicMetadata, std::string> metadataOf(const ParsedArgume
 
 exchange::FitRecord fitRecordOf(const specimens::Interpretation& kept,
                                 const specimens::Specimen& specimen) {
+    const specimens::StepIndex steps(specimen);
     const auto treatmentAt = [&](std::string_view step) {
-        const auto line = specimens::findStep(specimen, step);
+        const auto line = steps.find(step);
         return line ? analysis::treatmentOf(specimen.lines[*line].stepLabel)
                     : analysis::Treatment{};
     };
-    return {
-        kept.specimen,
-        kept.component,
-        kept.kind,
-        kept.coordinates,
-        {kept.dec, kept.inc},
-        kept.mad,
-        kept.dang,
-        kept.n,
-        treatmentAt(kept.firstStep),
-        treatmentAt(kept.lastStep),
-        specimens::selectSteps(specimen, kept.firstStep, kept.lastStep, kept.excludedSteps).lines};
+    return {kept.specimen,
+            kept.component,
+            kept.kind,
+            kept.coordinates,
+            {kept.dec, kept.inc},
+            kept.mad,
+            kept.dang,
+            kept.n,
+            treatmentAt(kept.firstStep),
+            treatmentAt(kept.lastStep),
+            steps.select(kept.firstStep, kept.lastStep, kept.excludedSteps).lines};
 }
 
 struct Source {
@@ -157,29 +157,20 @@ struct Source {
 // file that cannot be read stops the export: leaving it out would lose its data in silence.
 std::variant<Input, std::string> gather(const std::vector<Source>& sources) {
     Input input;
-    std::map<std::filesystem::path,
-             std::pair<std::unique_ptr<HostFolder>, std::vector<specimens::Interpretation>>>
-        folders;
+    FoldersWithFits folders;
     for (const Source& source : sources) {
-        auto [entry, fresh] = folders.try_emplace(source.folder);
-        auto& [folder, records] = entry->second;
-        if (fresh) {
-            folder = std::make_unique<HostFolder>(source.folder);
-            auto read = folder->interpretations();
-            if (const auto* error = std::get_if<std::string>(&read)) {
-                return *error;
-            }
-            records = std::move(std::get<0>(read));
+        auto found = folders.of(source.folder);
+        if (auto* error = std::get_if<std::string>(&found)) {
+            return *error;
         }
-        auto read = folder->specimen(source.fileName);
+        const FolderFits& folder = *std::get<FolderFits*>(found);
+        auto read = folder.folder.specimen(source.fileName);
         if (const auto* error = std::get_if<std::string>(&read)) {
             return source.shownPath + ": " + *error;
         }
         specimens::Specimen& specimen = std::get<specimens::Specimen>(read);
-        for (const specimens::Interpretation& kept : records) {
-            if (!platform::sameIgnoringCase(kept.specimen, specimen.header.name)) {
-                continue;
-            }
+        for (const specimens::Interpretation* record : folder.index.of(specimen.header.name)) {
+            const specimens::Interpretation& kept = *record;
             if (specimens::isStale(kept, specimen)) {
                 input.notes.push_back(platform::cp866ToUtf8(specimen.header.name) + ": its " +
                                       platform::cp866ToUtf8(kept.component) +

@@ -56,10 +56,11 @@ std::optional<specimens::FitRequest> requestFrom(const ParsedArguments& parsed) 
 
 std::vector<std::string> stepNames(const specimens::Specimen& specimen,
                                    const std::vector<std::size_t>& lines) {
+    const specimens::StepIndex steps(specimen);
     std::vector<std::string> names;
     names.reserve(lines.size());
     for (std::size_t line : lines) {
-        names.push_back(platform::cp866ToUtf8(specimens::stepName(specimen, line)));
+        names.push_back(platform::cp866ToUtf8(steps.name(line)));
     }
     return names;
 }

@@ -27,11 +27,12 @@ std::variant<specimens::Specimen, std::string> HostFolder::specimen(
         return std::string("its name holds a character outside code page 866");
     }
     using Problem = specimens::SpecimenFileRead::Problem;
-    // Named as the specimen list names it: upper case, without the extension.
+    // Opened by its host name as given, never looked up again (a "\\" in it is part of the
+    // name); named as the specimen list names it: upper case, without the extension.
     // Values that are no numbers are refused: read as 0 they would turn a fit in silence.
-    auto read = specimens::readSpecimenFile(files_, std::string(DOS_FOLDER) + *dosName,
-                                            platform::upperAscii(withoutExtension(*dosName)),
-                                            specimens::ValueCheck::Refuse);
+    auto read = specimens::specimenOfLines(
+        platform::readHostTextLines((path_ / fileName).string()), *dosName,
+        platform::upperAscii(withoutExtension(*dosName)), specimens::ValueCheck::Refuse);
     switch (read.problem) {
         case Problem::None:
             return std::move(read.specimen);
@@ -49,18 +50,22 @@ std::variant<specimens::Specimen, std::string> HostFolder::specimen(
 }
 
 std::variant<std::vector<std::string>, std::string> HostFolder::pmdFiles() const {
-    if (const auto status = files_.folderStatus(DOS_FOLDER); status != platform::FileError::None) {
-        return fileErrorText(status);
-    }
-    auto found = files_.search(std::string(DOS_FOLDER) + "*.pmd");
+    auto found = files_.hostNames(std::string(DOS_FOLDER) + "*.pmd");
     if (!found.ok()) {
         return fileErrorText(found.error);
     }
-    std::vector<std::string> names;
-    for (const std::string& name : found.value) {
-        names.push_back(platform::cp866ToUtf8(name));
+    // In the order of the names in upper case, as the specimens are named.
+    std::vector<std::pair<std::string, std::string>> named;
+    named.reserve(found.value.size());
+    for (std::string& name : found.value) {
+        named.emplace_back(platform::upperAscii(name), std::move(name));
     }
-    std::sort(names.begin(), names.end());
+    std::sort(named.begin(), named.end());
+    std::vector<std::string> names;
+    names.reserve(named.size());
+    for (auto& [upper, name] : named) {
+        names.push_back(std::move(name));
+    }
     return names;
 }
 
@@ -79,6 +84,19 @@ std::variant<std::vector<specimens::Interpretation>, std::string> HostFolder::in
 
 std::string HostFolder::interpretationFile() const {
     return (path_ / std::string(specimens::INTERPRETATION_FILE_NAME)).string();
+}
+
+std::variant<FolderFits*, std::string> FoldersWithFits::of(const std::filesystem::path& path) {
+    auto& folder = folders_[path];
+    if (!folder) {
+        auto records = HostFolder(path).interpretations();
+        if (auto* error = std::get_if<std::string>(&records)) {
+            folders_.erase(path);
+            return std::move(*error);
+        }
+        folder = std::make_unique<FolderFits>(path, std::move(std::get<0>(records)));
+    }
+    return folder.get();
 }
 
 HostFile hostFileOf(const std::string& path) {

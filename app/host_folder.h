@@ -4,12 +4,15 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "platform/host_files.h"
 #include "specimens/interpretation_file.h"
+#include "specimens/interpretation_index.h"
 #include "specimens/specimen.h"
 
 namespace app {
@@ -24,9 +27,11 @@ class HostFolder {
     const std::filesystem::path& path() const { return path_; }
     platform::Files& files() { return files_; }
 
-    // The specimen of a file of the folder (its host name), or the reason it cannot be read.
+    // The specimen of a file of the folder (its host name, exactly as on disk), or the reason
+    // it cannot be read.
     std::variant<specimens::Specimen, std::string> specimen(const std::string& fileName) const;
-    // The host names of the folder's PMD files, sorted.
+    // The host names of the folder's PMD files as they are on disk, from one listing, in the
+    // order of their names in upper case.
     std::variant<std::vector<std::string>, std::string> pmdFiles() const;
     // The folder's kept fits, or the reason (with the line) the file cannot be read.
     std::variant<std::vector<specimens::Interpretation>, std::string> interpretations() const;
@@ -36,6 +41,27 @@ class HostFolder {
   private:
     std::filesystem::path path_;
     platform::HostFiles files_;
+};
+
+// A folder with its kept fits, read once for all its specimens and found by specimen.
+struct FolderFits {
+    FolderFits(const std::filesystem::path& path, std::vector<specimens::Interpretation> kept)
+        : folder(path), records(std::move(kept)), index(records) {}
+    FolderFits(const FolderFits&) = delete;
+    FolderFits& operator=(const FolderFits&) = delete;
+    HostFolder folder;
+    std::vector<specimens::Interpretation> records;
+    specimens::InterpretationIndex index;
+};
+
+// The folders of a command's files, each read the first time one of its files is asked for.
+class FoldersWithFits {
+  public:
+    // The folder, or why its interpretation file cannot be read.
+    std::variant<FolderFits*, std::string> of(const std::filesystem::path& path);
+
+  private:
+    std::map<std::filesystem::path, std::unique_ptr<FolderFits>> folders_;
 };
 
 // The folder of a file named by its host path, and the file's name in it.

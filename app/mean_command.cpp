@@ -1,8 +1,6 @@
 #include "app/mean_command.h"
 
 #include <iostream>
-#include <map>
-#include <memory>
 
 #include "app/command_arguments.h"
 #include "app/command_text.h"
@@ -24,49 +22,27 @@ struct Source {
     std::string shownPath;  // as the user named it, for messages
 };
 
-// A folder's file service and kept fits, read once for all its specimens.
-struct FolderFits {
-    std::unique_ptr<HostFolder> folder;
-    std::vector<specimens::Interpretation> records;
-};
-
 struct Gathered {
     std::vector<specimens::KeptFit> fits;
     std::vector<std::string> notes;  // specimens left out, and why
     std::optional<std::string> failure;
 };
 
-const specimens::Interpretation* recordOf(const std::vector<specimens::Interpretation>& records,
-                                          std::string_view specimen, std::string_view component) {
-    for (const auto& record : records) {
-        if (platform::sameIgnoringCase(record.specimen, specimen) &&
-            record.component == component) {
-            return &record;
-        }
-    }
-    return nullptr;
-}
-
 // The kept fits of the sources' specimens; a named file that cannot be read stops it, one
 // found in a folder is left out with a note.
 Gathered gather(const std::vector<Source>& sources, bool namedFiles, std::string_view component,
                 specimens::CoordinateSystem coordinates) {
     Gathered gathered;
-    std::map<std::filesystem::path, FolderFits> folders;
+    FoldersWithFits folders;
     const std::string componentText = platform::cp866ToUtf8(component);
     for (const Source& source : sources) {
-        auto [entry, fresh] = folders.try_emplace(source.folder);
-        FolderFits& folder = entry->second;
-        if (fresh) {
-            folder.folder = std::make_unique<HostFolder>(source.folder);
-            auto records = folder.folder->interpretations();
-            if (auto* error = std::get_if<std::string>(&records)) {
-                gathered.failure = *error;
-                return gathered;
-            }
-            folder.records = std::move(std::get<0>(records));
+        auto found = folders.of(source.folder);
+        if (auto* error = std::get_if<std::string>(&found)) {
+            gathered.failure = *error;
+            return gathered;
         }
-        auto read = folder.folder->specimen(source.fileName);
+        const FolderFits& folder = *std::get<FolderFits*>(found);
+        auto read = folder.folder.specimen(source.fileName);
         if (const auto* error = std::get_if<std::string>(&read)) {
             const std::string note = source.shownPath + ": " + *error;
             if (namedFiles) {
@@ -78,7 +54,7 @@ Gathered gather(const std::vector<Source>& sources, bool namedFiles, std::string
         }
         const auto& specimen = std::get<specimens::Specimen>(read);
         const std::string name = platform::cp866ToUtf8(specimen.header.name);
-        const auto* record = recordOf(folder.records, specimen.header.name, component);
+        const auto* record = folder.index.find(specimen.header.name, component);
         if (!record) {
             gathered.notes.push_back(name + ": no " + componentText + " fit kept; left out");
             continue;

@@ -36,11 +36,11 @@ struct Options {
 // The kept fit of the component fitted again in the plot's co-ordinates, so that it lies
 // on the steps as they are drawn; nothing without one, or when it is stale.
 std::optional<specimens::SpecimenFit> keptFit(const specimens::Specimen& specimen,
-                                              const std::vector<specimens::Interpretation>& records,
+                                              const specimens::InterpretationIndex& records,
                                               const Options& options) {
-    for (const specimens::Interpretation& kept : records) {
-        if (!platform::sameIgnoringCase(kept.specimen, specimen.header.name) ||
-            kept.component != options.component) {
+    for (const specimens::Interpretation* record : records.of(specimen.header.name)) {
+        const specimens::Interpretation& kept = *record;
+        if (kept.component != options.component) {
             continue;
         }
         if (specimens::isStale(kept, specimen)) {
@@ -155,21 +155,22 @@ std::variant<exchange::Figure, std::string> siteFigure(const ParsedArguments& pa
     std::vector<exchange::SiteDirection> directions;
     std::vector<analysis::Direction> lines, poles;
     std::string site;
+    FoldersWithFits folders;
     for (const auto& [path, name] : sources) {
-        const HostFolder folder(path);
-        auto read = folder.specimen(name);
+        auto found = folders.of(path);
+        if (auto* error = std::get_if<std::string>(&found)) {
+            return *error;
+        }
+        const FolderFits& folder = *std::get<FolderFits*>(found);
+        auto read = folder.folder.specimen(name);
         if (const auto* error = std::get_if<std::string>(&read)) {
             return (path / name).string() + ": " + *error;
-        }
-        auto records = folder.interpretations();
-        if (const auto* error = std::get_if<std::string>(&records)) {
-            return *error;
         }
         const auto& specimen = std::get<specimens::Specimen>(read);
         if (site.empty()) {
             site = platform::cp866ToUtf8(exchange::siteOfSpecimen(specimen.header.name));
         }
-        const auto fitted = keptFit(specimen, std::get<0>(records), options);
+        const auto fitted = keptFit(specimen, folder.index, options);
         if (!fitted) {
             continue;
         }
@@ -243,7 +244,9 @@ int plotCommand(CommandArguments arguments) {
         if (const auto* error = std::get_if<std::string>(&records)) {
             return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
         }
-        const auto fit = drawnFit(keptFit(specimen, std::get<0>(records), options), options);
+        const auto fit = drawnFit(
+            keptFit(specimen, specimens::InterpretationIndex(std::get<0>(records)), options),
+            options);
         if (screen) {
             failure = writeScreenPicture(specimen, options, *out);
         } else if (options.kind == "zijderveld") {

@@ -285,6 +285,48 @@ FileError replaceHostFile(const std::string& folder, const std::string& name,
     return writeReplacement(folder, name, bytes, durability);
 }
 
+FileResult<std::vector<std::string>> readHostTextLines(const std::string& path) {
+    Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file) {
+        return {{}, readError(errno)};
+    }
+    struct stat status {};
+    if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return {{}, FileError::Unreadable};
+    }
+    if (static_cast<std::size_t>(status.st_size) > Files::TEXT_FILE_LIMIT) {
+        return {{}, FileError::TooLarge};
+    }
+    // One byte more than the size, so that the end of the file is seen without growing.
+    std::string bytes;
+    bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (bytes.size() > Files::TEXT_FILE_LIMIT) {
+                return {{}, FileError::TooLarge};  // it grew while being read
+            }
+            bytes.resize(bytes.size() + 4096);
+        }
+        ssize_t got = read(file.get(), bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return {{}, FileError::Unreadable};
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    if (!bytes.empty() && bytes.back() == CTRL_Z) {
+        bytes.pop_back();
+    }
+    return {splitTextLines(bytes)};
+}
+
 HostFiles::HostFiles(const DriveMap& drives, std::chrono::milliseconds lockPatience)
     : lockPatience_(lockPatience) {
     for (auto& [letter, folder] : drives) {
@@ -297,7 +339,7 @@ HostFiles::HostFiles(const DriveMap& drives, std::chrono::milliseconds lockPatie
     }
 }
 
-FileResult<std::vector<std::string>> HostFiles::search(std::string_view pattern) const {
+FileResult<std::vector<std::string>> HostFiles::hostNames(std::string_view pattern) const {
     auto [folderName, namePattern] = splitFolder(pattern);
     auto folder = hostPathFor(drives_, folderName);
     if (!folder.ok()) {
@@ -324,8 +366,16 @@ FileResult<std::vector<std::string>> HostFiles::search(std::string_view pattern)
         }
         auto dosName = utf8ToCp866(name);
         if (dosName && matchesWildcard(namePattern, *dosName)) {
-            found.value.push_back(upperAscii(*dosName));
+            found.value.emplace_back(name);
         }
+    }
+    return found;
+}
+
+FileResult<std::vector<std::string>> HostFiles::search(std::string_view pattern) const {
+    auto found = hostNames(pattern);
+    for (std::string& name : found.value) {
+        name = upperAscii(*utf8ToCp866(name));
     }
     return found;
 }
@@ -347,45 +397,7 @@ FileResult<std::vector<std::string>> HostFiles::readLines(std::string_view path)
     if (!host.value.exists) {
         return {{}, FileError::NotFound};
     }
-    Descriptor file(open(host.value.full().c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file) {
-        return {{}, readError(errno)};
-    }
-    struct stat status {};
-    if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return {{}, FileError::Unreadable};
-    }
-    if (static_cast<std::size_t>(status.st_size) > TEXT_FILE_LIMIT) {
-        return {{}, FileError::TooLarge};
-    }
-    // One byte more than the size, so that the end of the file is seen without growing.
-    std::string bytes;
-    bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            if (bytes.size() > TEXT_FILE_LIMIT) {
-                return {{}, FileError::TooLarge};  // it grew while being read
-            }
-            bytes.resize(bytes.size() + 4096);
-        }
-        ssize_t got = read(file.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return {{}, FileError::Unreadable};
-        }
-        if (got == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(got);
-    }
-    bytes.resize(filled);
-    if (!bytes.empty() && bytes.back() == CTRL_Z) {
-        bytes.pop_back();
-    }
-    return {splitTextLines(bytes)};
+    return readHostTextLines(host.value.full());
 }
 
 FileError HostFiles::createNew(std::string_view path, std::span<const std::string> lines) {

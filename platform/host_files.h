@@ -19,6 +19,9 @@ class HostFiles : public Files {
                        std::chrono::milliseconds lockPatience = LOCK_PATIENCE);
 
     FileResult<std::vector<std::string>> search(std::string_view pattern) const override;
+    // As search, but the names as they are on disk (UTF-8, their own letter case), so that
+    // each file can then be opened without looking its name up again.
+    FileResult<std::vector<std::string>> hostNames(std::string_view pattern) const;
     FileError folderStatus(std::string_view folder) const override;
     FileResult<std::vector<std::string>> readLines(std::string_view path) const override;
     FileError createNew(std::string_view path, std::span<const std::string> lines) override;
@@ -33,6 +36,9 @@ class HostFiles : public Files {
     DriveMap drives_;
     std::chrono::milliseconds lockPatience_;
 };
+
+// The lines of a text file named by its host path, as Files::readLines reads them.
+FileResult<std::vector<std::string>> readHostTextLines(const std::string& path);
 
 // How far a whole rewrite goes before it returns.
 enum class Durability {

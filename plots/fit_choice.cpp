@@ -132,12 +132,13 @@ std::optional<PlotAction> applyFitKey(shell::ProgramState& state, platform::Key 
 specimens::SpecimenFit chosenFit(const shell::ProgramState& state) {
     const shell::FitChoice& choice = state.fitChoice;
     const specimens::Specimen& specimen = state.specimen;
+    const specimens::StepIndex steps(specimen);
     specimens::FitRequest request;
-    request.firstStep = specimens::stepName(specimen, choice.first);
-    request.lastStep = specimens::stepName(specimen, choice.last);
+    request.firstStep = steps.name(choice.first);
+    request.lastStep = steps.name(choice.last);
     for (int i = choice.first; i <= choice.last; ++i) {
         if (choice.excluded[i]) {
-            request.excludedSteps.push_back(specimens::stepName(specimen, i));
+            request.excludedSteps.push_back(steps.name(i));
         }
     }
     request.kind = choice.kind;

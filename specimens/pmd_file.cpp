@@ -31,9 +31,13 @@ std::string pmdFileName(const shell::ProgramState& state, std::string_view name)
 
 SpecimenFileRead readSpecimenFile(const platform::Files& files, std::string_view path,
                                   std::string_view name, ValueCheck check) {
+    return specimenOfLines(files.readLines(path), path, name, check);
+}
+
+SpecimenFileRead specimenOfLines(platform::FileResult<std::vector<std::string>> read,
+                                 std::string_view path, std::string_view name, ValueCheck check) {
     using Problem = SpecimenFileRead::Problem;
     SpecimenFileRead result;
-    auto read = files.readLines(path);
     if (!read.ok()) {
         result.problem = Problem::FileService;
         result.error = read.error;

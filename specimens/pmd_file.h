@@ -39,6 +39,9 @@ struct SpecimenFileRead {
 // 866 lacks, or a field that is not a number when those are refused.
 SpecimenFileRead readSpecimenFile(const platform::Files& files, std::string_view path,
                                   std::string_view name, ValueCheck check);
+// The same for the lines of a file read already (`path` names it in the messages).
+SpecimenFileRead specimenOfLines(platform::FileResult<std::vector<std::string>> read,
+                                 std::string_view path, std::string_view name, ValueCheck check);
 
 // Replaces the current specimen, named `name`, with the content of its file, and keeps the
 // file's lines to know it again at a rewrite. A file that cannot be read or cannot be a

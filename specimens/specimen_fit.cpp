@@ -8,17 +8,18 @@ namespace specimens {
 SpecimenFit fitSpecimen(const Specimen& specimen, const FitRequest& request) {
     SpecimenFit fitted;
     fitted.request = request;
+    const StepIndex index(specimen);
     const StepSelection selection =
-        selectSteps(specimen, request.firstStep, request.lastStep, request.excludedSteps);
+        index.select(request.firstStep, request.lastStep, request.excludedSteps);
     if (!selection.ok()) {
         fitted.missingStep = selection.missingStep;
         return fitted;
     }
     fitted.lines = selection.lines;
-    fitted.request.firstStep = stepName(specimen, *findStep(specimen, request.firstStep));
-    fitted.request.lastStep = stepName(specimen, *findStep(specimen, request.lastStep));
+    fitted.request.firstStep = index.name(*index.find(request.firstStep));
+    fitted.request.lastStep = index.name(*index.find(request.lastStep));
     for (std::string& step : fitted.request.excludedSteps) {
-        step = stepName(specimen, *findStep(specimen, step));
+        step = index.name(*index.find(step));
     }
     const std::vector<analysis::Vec3> all = analysis::stepVectors(specimen, request.coordinates);
     std::vector<analysis::Vec3> steps;

@@ -1,6 +1,5 @@
 #include "specimens/step_selection.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "platform/dos_names.h"
@@ -28,55 +27,77 @@ std::optional<std::size_t> lineNumbered(const Specimen& specimen, std::string_vi
 
 }  // namespace
 
-std::optional<std::size_t> findStep(const Specimen& specimen, std::string_view step) {
+StepIndex::StepIndex(const Specimen& specimen) : specimen_(specimen) {
+    lastLineOfLabel_.reserve(specimen.lines.size());
+    for (std::size_t i = 0; i < specimen.lines.size(); ++i) {
+        const std::string_view label = trimmed(specimen.lines[i].stepLabel);
+        if (!label.empty()) {
+            lastLineOfLabel_[platform::upperAscii(label)] = i;
+        }
+    }
+}
+
+std::optional<std::size_t> StepIndex::find(std::string_view step) const {
     const std::string_view wanted = trimmed(step);
     if (wanted.empty()) {
         return std::nullopt;
     }
     if (wanted.front() == '#') {
-        return lineNumbered(specimen, wanted.substr(1));
+        return lineNumbered(specimen_, wanted.substr(1));
     }
-    for (std::size_t i = specimen.lines.size(); i-- > 0;) {
-        if (platform::sameIgnoringCase(trimmed(specimen.lines[i].stepLabel), wanted)) {
-            return i;
-        }
+    const auto found = lastLineOfLabel_.find(platform::upperAscii(wanted));
+    if (found == lastLineOfLabel_.end()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return found->second;
 }
 
-std::string stepName(const Specimen& specimen, std::size_t index) {
-    const std::string_view label = trimmed(specimen.lines[index].stepLabel);
-    if (!label.empty() && label.front() != '#' && findStep(specimen, label) == index) {
+std::string StepIndex::name(std::size_t index) const {
+    const std::string_view label = trimmed(specimen_.lines[index].stepLabel);
+    if (!label.empty() && label.front() != '#' && find(label) == index) {
         return std::string(label);
     }
     return "#" + std::to_string(index + 1);
 }
 
-StepSelection selectSteps(const Specimen& specimen, std::string_view first, std::string_view last,
-                          std::span<const std::string> excluded) {
-    const auto from = findStep(specimen, first);
+StepSelection StepIndex::select(std::string_view first, std::string_view last,
+                                std::span<const std::string> excluded) const {
+    const auto from = find(first);
     if (!from) {
         return {{}, std::string(first)};
     }
-    const auto to = findStep(specimen, last);
+    const auto to = find(last);
     if (!to || *to < *from) {
         return {{}, std::string(last)};
     }
-    std::vector<std::size_t> left;
+    std::vector<bool> left(*to - *from + 1, false);
     for (const std::string& step : excluded) {
-        const auto index = findStep(specimen, step);
+        const auto index = find(step);
         if (!index || *index < *from || *index > *to) {
             return {{}, step};
         }
-        left.push_back(*index);
+        left[*index - *from] = true;
     }
     StepSelection selection;
     for (std::size_t i = *from; i <= *to; ++i) {
-        if (std::find(left.begin(), left.end(), i) == left.end()) {
+        if (!left[i - *from]) {
             selection.lines.push_back(i);
         }
     }
     return selection;
+}
+
+std::optional<std::size_t> findStep(const Specimen& specimen, std::string_view step) {
+    return StepIndex(specimen).find(step);
+}
+
+std::string stepName(const Specimen& specimen, std::size_t index) {
+    return StepIndex(specimen).name(index);
+}
+
+StepSelection selectSteps(const Specimen& specimen, std::string_view first, std::string_view last,
+                          std::span<const std::string> excluded) {
+    return StepIndex(specimen).select(first, last, excluded);
 }
 
 bool isStale(const Interpretation& interpretation, const Specimen& specimen) {

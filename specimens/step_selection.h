@@ -6,20 +6,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "specimens/interpretation.h"
 #include "specimens/specimen.h"
 
 namespace specimens {
-
-// The index (from 0) of the line a step names: "#N" is line N, a label (letter case and
-// blanks around it ignored) its last line. Nothing when no line answers.
-std::optional<std::size_t> findStep(const Specimen& specimen, std::string_view step);
-
-// The name that finds that line again: its label when the label leads back to it, "#N"
-// otherwise (an earlier line of a repeated label, a line without a label).
-std::string stepName(const Specimen& specimen, std::size_t index);
 
 struct StepSelection {
     std::vector<std::size_t> lines;          // indices in file order
@@ -28,9 +21,33 @@ struct StepSelection {
     bool ok() const { return !missingStep; }
 };
 
-// The lines from `first` to `last`, both included, without the excluded ones. Refused (with
-// the step that failed) when a step names no line or the last comes before the first; an
-// excluded step outside the range is refused too.
+// The lines of a specimen found by the steps that name them, each label looked up at once, so
+// that naming every step of a long series costs no more than reading it. The specimen must
+// outlive the index and keep its lines.
+class StepIndex {
+  public:
+    explicit StepIndex(const Specimen& specimen);
+
+    // The index (from 0) of the line a step names: "#N" is line N, a label (letter case and
+    // blanks around it ignored) its last line. Nothing when no line answers.
+    std::optional<std::size_t> find(std::string_view step) const;
+    // The name that finds that line again: its label when the label leads back to it, "#N"
+    // otherwise (an earlier line of a repeated label, a line without a label).
+    std::string name(std::size_t index) const;
+    // The lines from `first` to `last`, both included, without the excluded ones. Refused
+    // (with the step that failed) when a step names no line or the last comes before the
+    // first; an excluded step outside the range is refused too.
+    StepSelection select(std::string_view first, std::string_view last,
+                         std::span<const std::string> excluded) const;
+
+  private:
+    const Specimen& specimen_;
+    std::unordered_map<std::string, std::size_t> lastLineOfLabel_;  // labels in upper case
+};
+
+// StepIndex's answers for one look-up.
+std::optional<std::size_t> findStep(const Specimen& specimen, std::string_view step);
+std::string stepName(const Specimen& specimen, std::size_t index);
 StepSelection selectSteps(const Specimen& specimen, std::string_view first, std::string_view last,
                           std::span<const std::string> excluded);
 

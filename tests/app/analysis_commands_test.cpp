@@ -115,6 +115,16 @@ TEST_F(AnalysisCommands, AUtf8FileWithTabsReadsAsTheSameSpecimen) {
     EXPECT_TRUE(edited.out.starts_with(R"({"specimen":"12B",)")) << edited.out;
 }
 
+TEST_F(AnalysisCommands, AFileOnTheLineIsAHostPath) {
+    // "x\y.pmd" is a file of this folder whose name holds a backslash, not y.pmd in a
+    // folder x as a DOS path would have it.
+    specimen("12A", ON_A_LINE);
+    folder.put("x\\y.pmd", folder.bytes("12A.pmd"));
+    const Ran fit = run("fit 'x\\y.pmd' --from T300 --to T580 --json");
+    ASSERT_EQ(fit.status, 0) << fit.err;
+    EXPECT_TRUE(fit.out.starts_with(R"({"specimen":"X\\Y",)")) << fit.out;
+}
+
 TEST_F(AnalysisCommands, FitOfAPlaneGivesItsPoleAndNoDang) {
     // Through the x axis and (0, 1, 1): the pole (0, -1, 1) is D 270, I 45. The intensity never
     // halves, so there is no MDF.
