@@ -8,9 +8,11 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "analysis/decay.h"
 #include "app/command_arguments.h"
+#include "app/command_output.h"
 #include "app/command_text.h"
 #include "app/host_folder.h"
 #include "exchange/magic_tables.h"
@@ -209,25 +211,61 @@ std::variant<std::vector<Source>, std::string> sourcesOf(const ParsedArguments& 
     return sources;
 }
 
-// Writes one file of the output whole (the old one or the new one on disk, never a part).
-std::optional<std::string> writeFile(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path absolute = std::filesystem::absolute(path).lexically_normal();
-    const auto error =
-        platform::replaceHostFile(absolute.parent_path().string(), absolute.filename().string(),
-                                  bytes, platform::Durability::Atomic);
-    if (error != platform::FileError::None) {
-        return path.string() + ": " + fileErrorText(error);
-    }
-    return std::nullopt;
+bool isFolderFormat(std::string_view format) {
+    return format == "magic" || format == "pmd-compat";
 }
 
-std::optional<std::string> makeFolder(const std::filesystem::path& folder) {
+// An entry of an existing output folder that an export of the format wrote: a MagIC table,
+// or a PMD file of the variant (known by its title line, which the program's own files and
+// the instrument's never have).
+bool isOwnExport(std::string_view format, const std::filesystem::path& entry) {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!std::filesystem::is_directory(folder)) {
-        return folder.string() + ": cannot be made a folder";
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(entry, error))) {
+        return false;
     }
-    return std::nullopt;
+    const std::string name = entry.filename().string();
+    if (format == "magic") {
+        return std::find(exchange::MAGIC_TABLE_FILES.begin(), exchange::MAGIC_TABLE_FILES.end(),
+                         name) != exchange::MAGIC_TABLE_FILES.end();
+    }
+    if (!platform::sameIgnoringCase(entry.extension().string(), ".pmd")) {
+        return false;
+    }
+    // The title line is the third; the two before it are short.
+    constexpr std::size_t HEAD_BYTES = 1024;
+    std::string head(HEAD_BYTES, '\0');
+    std::ifstream in(entry, std::ios::binary);
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    const std::string titles = "\r\n" + std::string(exchange::PMD_COMPAT_TITLES) + "\r\n";
+    const auto at = head.find(titles);
+    return at != std::string::npos && std::count(head.begin(), head.begin() + at, '\n') == 1;
+}
+
+// Why OUT may not be written by this export: it would replace something it reads, or a file
+// the program keeps.
+std::optional<std::string> refusedOutput(const std::string& format,
+                                         const std::filesystem::path& out,
+                                         const std::vector<Source>& sources,
+                                         const ParsedArguments& options) {
+    std::vector<std::filesystem::path> inputs;
+    if (const auto dir = options.value("--dir")) {
+        inputs.push_back(std::filesystem::path(*dir) /
+                         std::string(specimens::INTERPRETATION_FILE_NAME));
+    }
+    for (const Source& source : sources) {
+        inputs.push_back(source.folder / source.fileName);
+        inputs.push_back(source.folder / std::string(specimens::INTERPRETATION_FILE_NAME));
+    }
+    if (const auto meta = options.value("--meta")) {
+        inputs.emplace_back(*meta);
+    }
+    if (!isFolderFormat(format)) {
+        return refusedOutputFile(out, inputs);
+    }
+    return refusedOutputFolder(out, inputs, [&](const std::filesystem::path& entry) {
+        return isOwnExport(format, entry);
+    });
 }
 
 std::string joinedLines(const std::vector<std::string>& lines) {
@@ -261,46 +299,47 @@ std::optional<std::string> writeFormat(const std::string& format, Input& input,
                                        const exchange::MagicMetadata& metadata,
                                        const std::string& component, bool& refusedSome) {
     if (format == "csv") {
-        return writeFile(out, exchange::measurementCsv(input.specimens));
+        return writeOutputFile(out, exchange::measurementCsv(input.specimens));
     }
     if (format == "puffinplot") {
         keepComponent(input, component);
-        return writeFile(out, exchange::puffinPlotFile(input.specimens, input.fits));
+        return writeOutputFile(out, exchange::puffinPlotFile(input.specimens, input.fits));
     }
     if (format == "paleomag-csv") {
         keepComponentLines(input, component);
-        return writeFile(out, exchange::paleomagCsv(input.specimens, input.fits, metadata));
+        return writeOutputFile(out, exchange::paleomagCsv(input.specimens, input.fits, metadata));
     }
-    if (auto failure = makeFolder(out)) {
-        return failure;
-    }
+    std::vector<platform::FolderFile> files;
     if (format == "magic") {
-        const exchange::MagicTables made =
-            exchange::magicTables(input.specimens, input.fits, metadata);
+        exchange::MagicTables made = exchange::magicTables(input.specimens, input.fits, metadata);
         if (!made.ok()) {
             refusedSome = true;
             return made.refusal;
         }
-        for (const exchange::MagicTable& table : made.tables) {
-            if (auto failure = writeFile(out / table.fileName, table.text)) {
-                return failure;
-            }
+        for (exchange::MagicTable& table : made.tables) {
+            files.push_back({table.fileName, std::move(table.text)});
         }
-        return std::nullopt;
+        return writeOutputFolder(out, files);
     }
+    std::set<std::string> written;  // in upper case: a folder may ignore letter case
     for (const specimens::Specimen& specimen : input.specimens) {
         const exchange::PmdCompatFile file = exchange::pmdCompatFile(specimen);
-        if (!file.ok()) {
-            input.notes.push_back(file.refusal + "; not written");
+        const std::string name = platform::cp866ToUtf8(specimen.header.name);
+        std::string refusal = file.refusal;
+        if (file.ok() && !written.insert(platform::upperAscii(name)).second) {
+            refusal = name + ": a second specimen of this number";
+        }
+        if (!refusal.empty()) {
+            input.notes.push_back(refusal + "; not written");
             refusedSome = true;
             continue;
         }
-        const std::string name = platform::cp866ToUtf8(specimen.header.name) + ".pmd";
-        if (auto failure = writeFile(out / name, joinedLines(file.lines))) {
-            return failure;
-        }
+        files.push_back({name + ".pmd", joinedLines(file.lines)});
     }
-    return std::nullopt;
+    if (files.empty() && refusedSome) {
+        return out.string() + ": no specimen could be written; nothing written";
+    }
+    return writeOutputFolder(out, files);
 }
 
 }  // namespace
@@ -344,6 +383,9 @@ int exportCommand(CommandArguments arguments) {
     auto sources = sourcesOf(options);
     if (const auto* error = std::get_if<std::string>(&sources)) {
         return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
+    }
+    if (const auto refused = refusedOutput(format, *out, std::get<0>(sources), options)) {
+        return commandFailure(COMMAND, *refused, COMMAND_UNUSABLE_ARGUMENTS);
     }
     auto gathered = gather(std::get<0>(sources));
     if (const auto* error = std::get_if<std::string>(&gathered)) {

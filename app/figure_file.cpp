@@ -1,8 +1,7 @@
 #include "app/figure_file.h"
 
+#include "app/command_output.h"
 #include "app/figures/figure_module.h"
-#include "app/host_folder.h"
-#include "platform/host_files.h"
 #include "platform/run_time_module.h"
 
 namespace app {
@@ -31,14 +30,7 @@ std::optional<std::string> writeFigureFile(const exchange::Figure& figure,
     if (!module->draw(figure, format, bytes, error)) {
         return error;
     }
-    const std::filesystem::path absolute = std::filesystem::absolute(path).lexically_normal();
-    const auto written =
-        platform::replaceHostFile(absolute.parent_path().string(), absolute.filename().string(),
-                                  bytes, platform::Durability::Atomic);
-    if (written != platform::FileError::None) {
-        return path.string() + ": " + fileErrorText(written);
-    }
-    return std::nullopt;
+    return writeOutputFile(path, bytes);
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/command_arguments.h"
+#include "app/command_output.h"
 #include "app/command_text.h"
 #include "app/figure_file.h"
 #include "app/host_folder.h"
@@ -99,13 +100,8 @@ std::optional<std::string> writeScreenPicture(const specimens::Specimen& specime
     if (!png) {
         return std::string("the picture could not be encoded");
     }
-    const std::filesystem::path absolute = std::filesystem::absolute(out).lexically_normal();
-    const auto error = platform::replaceHostFile(
-        absolute.parent_path().string(), absolute.filename().string(),
-        std::string_view(reinterpret_cast<const char*>(png->data()), png->size()),
-        platform::Durability::Atomic);
-    return error == platform::FileError::None ? std::nullopt
-                                              : std::optional(out + ": " + fileErrorText(error));
+    return writeOutputFile(
+        out, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()));
 }
 
 std::variant<Options, std::string> optionsOf(const ParsedArguments& parsed) {
@@ -133,9 +129,9 @@ std::variant<Options, std::string> optionsOf(const ParsedArguments& parsed) {
     return options;
 }
 
-// The kept fits of a site's specimens, each fitted again in the plot's co-ordinates.
-std::variant<exchange::Figure, std::string> siteFigure(const ParsedArguments& parsed,
-                                                       const Options& options) {
+// The folders and names of the PMD files the plot reads: those named, or a folder's.
+std::variant<std::vector<std::pair<std::filesystem::path, std::string>>, std::string> sourcesOf(
+    const ParsedArguments& parsed) {
     std::vector<std::pair<std::filesystem::path, std::string>> sources;
     if (const auto dir = parsed.value("--dir")) {
         const HostFolder folder(std::filesystem::absolute(*dir).lexically_normal());
@@ -152,6 +148,13 @@ std::variant<exchange::Figure, std::string> siteFigure(const ParsedArguments& pa
             sources.emplace_back(file.folder, file.name);
         }
     }
+    return sources;
+}
+
+// The kept fits of a site's specimens, each fitted again in the plot's co-ordinates.
+std::variant<exchange::Figure, std::string> siteFigure(
+    const std::vector<std::pair<std::filesystem::path, std::string>>& sources,
+    const Options& options) {
     std::vector<exchange::SiteDirection> directions;
     std::vector<analysis::Direction> lines, poles;
     std::string site;
@@ -220,9 +223,21 @@ int plotCommand(CommandArguments arguments) {
                               "OUT.png)",
                               COMMAND_UNUSABLE_ARGUMENTS);
     }
+    auto sources = sourcesOf(arguments_);
+    if (const auto* error = std::get_if<std::string>(&sources)) {
+        return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
+    }
+    std::vector<std::filesystem::path> inputs;
+    for (const auto& [folder, name] : std::get<0>(sources)) {
+        inputs.push_back(folder / name);
+        inputs.push_back(folder / std::string(specimens::INTERPRETATION_FILE_NAME));
+    }
+    if (const auto refused = refusedOutputFile(*out, inputs)) {
+        return commandFailure(COMMAND, *refused, COMMAND_UNUSABLE_ARGUMENTS);
+    }
     std::optional<std::string> failure;
     if (site) {
-        auto figure = siteFigure(arguments_, options);
+        auto figure = siteFigure(std::get<0>(sources), options);
         if (const auto* error = std::get_if<std::string>(&figure)) {
             return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
         }

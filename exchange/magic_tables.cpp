@@ -409,11 +409,11 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
                    metadata.geologicClass, metadata.lithology, lat, lat, lon, lon,
                    optionalNumber(metadata.age), metadata.ageUnit});
     MagicTables result;
-    result.tables = {{"measurements.txt", measurements.take()},
-                     {"specimens.txt", specimenTable.take()},
-                     {"samples.txt", samples.take()},
-                     {"sites.txt", sites.take()},
-                     {"locations.txt", locations.take()}};
+    TableText* made[] = {&measurements, &specimenTable, &samples, &sites, &locations};
+    static_assert(std::size(made) == MAGIC_TABLE_FILES.size());
+    for (std::size_t i = 0; i < MAGIC_TABLE_FILES.size(); ++i) {
+        result.tables.push_back({std::string(MAGIC_TABLE_FILES[i]), made[i]->take()});
+    }
     return result;
 }
 

@@ -3,6 +3,7 @@
 // codes. What the PMD files do not hold comes from the operator.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +25,10 @@ struct MagicMetadata {
     std::string ageUnit;  // vocabulary: "Ma", "ka", "Years BP", ...
     std::string citation = "This study";
 };
+
+// The files of the tables, in the order they are made.
+inline constexpr std::array<std::string_view, 5> MAGIC_TABLE_FILES = {
+    "measurements.txt", "specimens.txt", "samples.txt", "sites.txt", "locations.txt"};
 
 struct MagicTable {
     std::string fileName;  // "measurements.txt"
