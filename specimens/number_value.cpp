@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace specimens {
@@ -81,9 +82,33 @@ std::string leadingNumber(BlankSkipper& reader) {
     return number;
 }
 
+// The value of a text that is one plain number between blanks ("-3.40E-06", as the program
+// writes its fields), read at once; nothing for any other text, which the reader above
+// takes apart (blanks inside, "D" or "+" marks, a number cut short, trailing text).
+std::optional<double> plainNumber(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view number = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    const char lead = number[0] == '-' && number.size() > 1 ? number[1] : number[0];
+    if (!isDigit(lead) && lead != '.') {
+        return std::nullopt;  // from_chars would take "inf" and "nan", which are no numbers here
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc{} || end != number.data() + number.size() || !isDigit(number.back())) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace
 
 double numberValue(std::string_view text) {
+    if (const auto plain = plainNumber(text)) {
+        return *plain;
+    }
     BlankSkipper reader(text);
     const std::string number = leadingNumber(reader);
     double value = 0;
@@ -97,6 +122,9 @@ float singleValue(std::string_view text) {
 }
 
 bool holdsOneNumber(std::string_view text, double perValue) {
+    if (const auto plain = plainNumber(text)) {
+        return std::fabs(*plain / perValue) <= std::numeric_limits<float>::max();
+    }
     BlankSkipper reader(text);
     const std::string number = leadingNumber(reader);
     const std::size_t last = text.find_last_not_of(" \t");

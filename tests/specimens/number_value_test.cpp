@@ -35,6 +35,9 @@ TEST(NumberValue, TakesTheLongestLeadingNumber) {
         {"%100.0", 0},
         {"abc", 0},
         {"1e999999", 0},
+        {"inf", 0},
+        {"-nan", 0},
+        {"-.5", -0.5},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(specimens::numberValue(c.text), c.value) << c.text;
@@ -54,10 +57,11 @@ TEST(NumberValue, AFieldHoldsOneNumberOrItIsNotAValue) {
         bool holds;
     };
     const Case cases[] = {
-        {" 1.23E-05", true}, {"-2.50D-06", true}, {"  39.0 ", true}, {"12.", true},
-        {".5", true},        {"3E38", true},      {"", false},       {"    ", false},
-        {"1,65E-06", false}, {"1.63E-", false},   {"1E", false},     {"3x", false},
-        {"%100.0", false},   {"1.2.3", false},    {"1E39", false},   {"-", false},
+        {" 1.23E-05", true}, {"-2.50D-06", true},  {"  39.0 ", true}, {"12.", true},
+        {".5", true},        {"3E38", true},       {"", false},       {"    ", false},
+        {"1,65E-06", false}, {"1.63E-", false},    {"1E", false},     {"3x", false},
+        {"%100.0", false},   {"1.2.3", false},     {"1E39", false},   {"-", false},
+        {"inf", false},      {"-infinity", false}, {"nan", false},    {"-.5", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(specimens::holdsOneNumber(c.text), c.holds) << c.text;
