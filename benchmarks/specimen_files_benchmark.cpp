@@ -1,7 +1,11 @@
-// The specimen files on the host's disk: the sorted list of a folder of 20,000 PMD files, and
-// the reading and the whole rewrite of a PMD file of 10,000 lines.
+// The specimen files on the host's disk: the sorted list of a folder of 20,000 PMD files, the
+// reading and the whole rewrite of a PMD file of 10,000 lines, and a measured line added under
+// the file's lock.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +15,7 @@
 
 #include "benchmark_platform.h"
 #include "platform/headless/script_keyboard.h"
+#include "platform/host_file_lock.h"
 #include "shell/program_state.h"
 #include "specimens/pmd_file.h"
 #include "specimens/specimen_list.h"
@@ -100,5 +105,42 @@ void BM_RewritePmdFileOf10000Lines(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_RewritePmdFileOf10000Lines)->Unit(benchmark::kMillisecond);
+
+// What the lock adds to each append, as the file service takes it: the whole file's lock, the
+// look at the name to see that it still leads to the locked file, and letting the lock go.
+void BM_LockOfAnAppend(benchmark::State& run) {
+    DriveFixture fixture;
+    const std::string path = (fixture.folder / "F.pmd").string();
+    std::ofstream(path) << "line\r\n";
+    const int fd = open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+    for (auto _ : run) {
+        const platform::FileError locked =
+            platform::lockWholeFile(fd, std::chrono::milliseconds(0));
+        struct stat named {};
+        benchmark::DoNotOptimize(lstat(path.c_str(), &named));
+        struct flock release {};
+        release.l_type = F_UNLCK;
+        fcntl(fd, F_OFD_SETLK, &release);
+        if (locked != platform::FileError::None) {
+            run.SkipWithError("the lock was not had");
+        }
+    }
+    close(fd);
+}
+BENCHMARK(BM_LockOfAnAppend);
+
+// A measured line added to the end of a specimen's file under its lock, flushed to the disk.
+void BM_AppendPmdLine(benchmark::State& run) {
+    DriveFixture fixture;
+    fixture.state.specimen.header = {"GROWN", "SITE 7, 1997", 0, 0, 0, 0, 8.0e-6f};
+    specimens::writePmdHeader(fixture.platform, fixture.state, "GROWN");
+    fixture.state.specimen.lines.push_back({"T650", 1.234e-5f, -2.5e-6f, 9.87e-7f, 1.27e-2f,
+                                            123.45f, -12.35f, 351.2f, 48.7f, 4.2f, ""});
+    for (auto _ : run) {
+        bool ok = specimens::appendPmdLine(fixture.platform, fixture.state, "GROWN").ok;
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_AppendPmdLine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
