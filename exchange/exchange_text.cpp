@@ -59,6 +59,17 @@ std::string derivedNumber(double value) {
     return shortest(static_cast<float>(value));
 }
 
+double storedValue(float value) {
+    const std::string text = shortest(value);
+    double decimal = value;
+    std::from_chars(text.data(), text.data() + text.size(), decimal);
+    return decimal;
+}
+
+analysis::Vec3 storedMoment(const specimens::MeasurementLine& line) {
+    return {storedValue(line.Xc), storedValue(line.Yc), storedValue(line.Zc)};
+}
+
 std::string utf8Text(std::string_view cp866) {
     std::string out;
     out.reserve(cp866.size());
@@ -84,6 +95,24 @@ std::string asciiText(std::string_view cp866) {
         }
     }
     return out;
+}
+
+std::string csvField(std::string_view utf8) {
+    std::string led =
+        !utf8.empty() && std::string_view("=+-@\t\r").find(utf8[0]) != std::string_view::npos
+            ? "'" + std::string(utf8)
+            : std::string(utf8);
+    if (led.find_first_of(",\"\r\n") == std::string::npos) {
+        return led;
+    }
+    std::string quoted = "\"";
+    for (char c : led) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
 }
 
 std::string_view trimmedLabel(std::string_view label) {

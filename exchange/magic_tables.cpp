@@ -97,8 +97,8 @@ std::string optionalNumber(const std::optional<double>& value) {
 // Dip direction 0 to 360 and dip 0 to 180: a negative dip is the same tilt toward the other
 // side.
 std::pair<double, double> bedding(const specimens::SpecimenHeader& header) {
-    double direction = static_cast<double>(header.s) + 90;
-    double dip = static_cast<double>(header.d);
+    double direction = storedValue(header.s) + 90;
+    double dip = storedValue(header.d);
     if (dip < 0) {
         direction += 180;
         dip = -dip;
@@ -268,8 +268,7 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
             const analysis::Treatment treatment = analysis::treatmentOf(line.stepLabel);
             const bool thermal = treatment.kind == analysis::Treatment::Kind::Thermal;
             const bool af = treatment.kind == analysis::Treatment::Kind::AlternatingField;
-            const analysis::Vec3 moment =
-                analysis::stepVector(line, header, specimens::CoordinateSystem::Specimen);
+            const analysis::Vec3 moment = storedMoment(line);
             const double momentAm2 = analysis::length(moment);
             const auto direction = analysis::directionOf(moment);
             measurements.add({
@@ -285,7 +284,7 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
                 exactNumber(af ? treatment.value / MT_PER_T : 0.0),
                 exactNumber(ZERO_CELSIUS_K),
                 derivedNumber(momentAm2),
-                derivedNumber(momentAm2 / static_cast<double>(header.v)),
+                derivedNumber(momentAm2 / storedValue(header.v)),
                 direction ? derivedNumber(direction->declination) : "",
                 direction ? derivedNumber(direction->inclination) : "",
             });

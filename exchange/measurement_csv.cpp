@@ -3,23 +3,6 @@
 #include "exchange/exchange_text.h"
 
 namespace exchange {
-namespace {
-
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
-
-}  // namespace
 
 std::string measurementCsv(std::span<const specimens::Specimen> specimens) {
     std::string out(MEASUREMENT_CSV_COLUMNS);

@@ -37,9 +37,9 @@ std::string paleomagCsv(std::span<const specimens::Specimen> specimens,
         }
         const specimens::SpecimenHeader& h = specimen->header;
         const std::string age = optionalNumber(metadata.age);
-        out += utf8Text(h.name) + "," + derivedNumber(fit.direction.declination) + "," +
+        out += csvField(utf8Text(h.name)) + "," + derivedNumber(fit.direction.declination) + "," +
                derivedNumber(fit.direction.inclination) + "," + exactNumber(h.a) + "," +
-               derivedNumber(90 - static_cast<double>(h.b)) + "," + exactNumber(h.s) + "," +
+               derivedNumber(90 - storedValue(h.b)) + "," + exactNumber(h.s) + "," +
                exactNumber(h.d) + "," + optionalNumber(metadata.latDeg) + "," +
                optionalNumber(metadata.lonDeg) + ",," + age + "," + age + "," + age + "," +
                std::string(coordinatesWord(fit.coordinates)) + "\n";

@@ -69,7 +69,7 @@ std::string headerLine(const specimens::SpecimenHeader& header, Refused& refused
         }
         line += std::string(angle.before) + angle.name + "=" + *text;
     }
-    const double volumeCm3 = static_cast<double>(header.v) * 1000000.0;
+    const double volumeCm3 = storedValue(header.v) * 1000000.0;
     auto volume = fitted("##.#", volumeCm3);
     if (!volume || volumeCm3 < 0) {
         refused.why =
@@ -91,10 +91,9 @@ std::string dataLine(const specimens::Specimen& specimen, const specimens::Measu
     const specimens::SpecimenHeader& header = specimen.header;
     std::string text = *label + shell::formatWithTemplate("##.##^^^^ ##.##^^^^ ##.##^^^^ ",
                                                           {line.Xc, line.Yc, line.Zc});
-    const analysis::Vec3 moment = analysis::stepVector(line, header, CoordinateSystem::Specimen);
     // In single precision, as the program's own MAG, so that the exponent is written "E".
     const auto magnetization =
-        static_cast<float>(analysis::length(moment) / static_cast<double>(header.v));
+        static_cast<float>(analysis::length(storedMoment(line)) / storedValue(header.v));
     text += shell::formatWithTemplate("##.##^^^^ ", {magnetization});
     // Directions as the readers compute them from the moment, so that their checks agree.
     for (CoordinateSystem system :

@@ -21,11 +21,10 @@ std::string puffinPlotFile(std::span<const specimens::Specimen> specimens,
         std::string(PUFFINPLOT_FIRST_LINE) + "\n" + std::string(PUFFINPLOT_FIELDS) + "\n";
     for (const specimens::Specimen& specimen : specimens) {
         const specimens::SpecimenHeader& h = specimen.header;
-        const double v = static_cast<double>(h.v);
-        const double formationAz =
-            std::fmod(std::fmod(static_cast<double>(h.s) + 90, 360) + 360, 360);
+        const double v = storedValue(h.v);
+        const double formationAz = std::fmod(std::fmod(storedValue(h.s) + 90, 360) + 360, 360);
         const std::string orientation = derivedNumber(v * CM3_PER_M3) + "\t" + exactNumber(h.a) +
-                                        "\t" + derivedNumber(90 - static_cast<double>(h.b)) + "\t" +
+                                        "\t" + derivedNumber(90 - storedValue(h.b)) + "\t" +
                                         derivedNumber(formationAz) + "\t" + exactNumber(h.d);
         const std::string name = utf8Text(h.name);
         const auto fit = std::find_if(fits.begin(), fits.end(),
@@ -53,8 +52,9 @@ std::string puffinPlotFile(std::span<const specimens::Specimen> specimens,
             }
             out += name + "\tDISCRETE\t" + kind + "\t" + af + "\t" + af + "\t" + af + "\t" +
                    temperature;
-            for (float component : {line.Xc, line.Yc, line.Zc}) {
-                out += "\t" + derivedNumber(static_cast<double>(component) / v);
+            const analysis::Vec3 moment = storedMoment(line);
+            for (double component : {moment.x, moment.y, moment.z}) {
+                out += "\t" + derivedNumber(component / v);
             }
             out += "\t" + orientation + "\t" + (fitted && !plane ? "true" : "false") + "\t" +
                    (fitted && fit->kind == analysis::FitKind::AnchoredLine ? "true" : "false") +

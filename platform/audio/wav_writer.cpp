@@ -1,6 +1,7 @@
 #include "platform/audio/wav_writer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,7 +53,18 @@ bool writeAt(int descriptor, const std::vector<unsigned char>& bytes, off_t offs
 
 std::unique_ptr<WavWriter> WavWriter::create(const std::string& path, int sampleRateHz,
                                              std::string& error) {
-    int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // A new file only: the sound of an earlier run, or any other file, is never written over.
+    // A device (/dev/null) is no file to keep and is written as it is.
+    int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    struct stat existing {};
+    if (descriptor < 0 && errno == EEXIST) {
+        if (stat(path.c_str(), &existing) != 0 ||
+            !(S_ISCHR(existing.st_mode) || S_ISBLK(existing.st_mode))) {
+            error = "it exists already; name a new file";
+            return nullptr;
+        }
+        descriptor = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    }
     if (descriptor < 0) {
         error = std::strerror(errno);
         return nullptr;

@@ -11,8 +11,8 @@ namespace platform::audio {
 
 class WavWriter {
   public:
-    // Creates the file (an existing one is replaced) with a header and no samples; nullptr,
-    // with the reason, when it cannot be written.
+    // Creates the file with a header and no samples; nullptr, with the reason, when it cannot
+    // be written or a file of that name exists already (a device is written as it is).
     static std::unique_ptr<WavWriter> create(const std::string& path, int sampleRateHz,
                                              std::string& error);
     WavWriter(const WavWriter&) = delete;

@@ -147,6 +147,18 @@ TEST(MagicTables, UnitsMethodCodesAndOrientationAsTheArchiveDefinesThem) {
     EXPECT_EQ(sample.at("bed_dip"), "12.5");
 }
 
+// A moment per volume is the quotient of the stored decimals: 7.48E-07 Am² along x in 8 cm³
+// is 0.0935 A/m, not the 0.093499996 of the floats' quotient.
+TEST(MagicTables, AMomentPerVolumeCarriesNoNoiseOfSinglePrecision) {
+    std::vector<specimens::Specimen> specimens = exchange_testing::siteTwelve();
+    specimens[0].lines[0].Xc = 7.48e-7f;
+    specimens[0].lines[0].Yc = 0;
+    specimens[0].lines[0].Zc = 0;
+    const auto tables = tablesOf(exchange::magicTables(specimens, {}, uralMetadata()));
+    EXPECT_EQ(tables.at("measurements")[0].at("magn_moment"), "7.48e-07");
+    EXPECT_EQ(tables.at("measurements")[0].at("magn_volume"), "0.0935");
+}
+
 TEST(MagicTables, TheSamplesAndLocationsTablesByteForByte) {
     const exchange::MagicTables made =
         exchange::magicTables(exchange_testing::siteTwelve(), {}, uralMetadata());

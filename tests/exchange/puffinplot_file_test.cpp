@@ -31,11 +31,11 @@ TEST(PuffinPlotFile, TheFixtureByteForByte) {
               "5\tfalse\tfalse\tfalse\n"
               "12A\tDISCRETE\tTHERMAL\tNaN\tNaN\tNaN\t200\t0.625\t0.7625\t0.25\t8\t30\t110\t30\t12."
               "5\tfalse\tfalse\tfalse\n"
-              "12B\tDISCRETE\tNONE\tNaN\tNaN\tNaN\tNaN\t-0.17857143\t0.26785716\t-0.08928572\t11."
+              "12B\tDISCRETE\tNONE\tNaN\tNaN\tNaN\tNaN\t-0.17857143\t0.26785713\t-0.08928572\t11."
               "2\t200\t55\t30\t60\tfalse\tfalse\tfalse\n"
-              "12B\tDISCRETE\tDEGAUSS_XYZ\t0.005\t0.005\t0.005\tNaN\t-0.13392858\t0.22321428\t-0."
+              "12B\tDISCRETE\tDEGAUSS_XYZ\t0.005\t0.005\t0.005\tNaN\t-0.13392857\t0.22321428\t-0."
               "04464286\t11.2\t200\t55\t30\t60\tfalse\tfalse\tfalse\n"
-              "12B\tDISCRETE\tDEGAUSS_XYZ\t0.01\t0.01\t0.01\tNaN\t-0.08928572\t0.13392858\t-0."
+              "12B\tDISCRETE\tDEGAUSS_XYZ\t0.01\t0.01\t0.01\tNaN\t-0.08928572\t0.13392857\t-0."
               "017857144\t11.2\t200\t55\t30\t60\tfalse\tfalse\tfalse\n"
               "12B\tDISCRETE\tARM\tNaN\tNaN\tNaN\tNaN\t0.35714287\t0.08928572\t0.08928572\t11."
               "2\t200\t55\t30\t60\tfalse\tfalse\tfalse\n"
@@ -83,10 +83,20 @@ TEST(PuffinPlotFile, EveryStepHasEveryFieldAsTheReaderTakesIt) {
     // the first three steps of 12B on a great circle.
     EXPECT_NE(file.find("\t200\t0.625\t0.7625\t0.25\t8\t30\t110\t30\t12.5\ttrue\ttrue\tfalse\n"),
               std::string::npos);
-    EXPECT_NE(file.find("\t0.01\tNaN\t-0.08928572\t0.13392858\t-0.017857144\t11."
+    EXPECT_NE(file.find("\t0.01\tNaN\t-0.08928572\t0.13392857\t-0.017857144\t11."
                         "2\t200\t55\t30\t60\tfalse\tfalse\ttrue\n"),
               std::string::npos);
     EXPECT_TRUE(in.peek() == EOF);  // the blank line ends the file
+}
+
+// A moment per volume is the quotient of the stored decimals: 7.48E-07 A m2 in 8 cm3 is
+// 0.0935 A/m, not the 0.093499996 of the floats' quotient.
+TEST(PuffinPlotFile, AMomentPerVolumeCarriesNoNoiseOfSinglePrecision) {
+    std::vector<specimens::Specimen> specimens = exchange_testing::siteTwelve();
+    specimens[0].header.v = 8.0e-6f;
+    specimens[0].lines[0].Xc = 7.48e-7f;
+    const std::string file = exchange::puffinPlotFile(specimens, {});
+    EXPECT_NE(file.find("\tNaN\t0.0935\t1.25\t0.625\t8\t"), std::string::npos) << file;
 }
 
 }  // namespace

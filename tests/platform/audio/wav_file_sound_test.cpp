@@ -1,10 +1,12 @@
 #include "platform/audio/wav_file_sound.h"
 
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/resource.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,7 +47,9 @@ class WavFileSoundTest : public ::testing::Test {
   protected:
     std::string path() const { return (folder.path() / "sound.wav").string(); }
 
+    // A new file each time: an existing one is never written over.
     std::unique_ptr<WavFileSound> create() const {
+        std::filesystem::remove(path());
         std::string error;
         auto sound = WavFileSound::create(path(), error);
         EXPECT_NE(sound, nullptr) << error;
@@ -196,6 +200,25 @@ TEST_F(WavFileSoundTest, FileThatCannotBeCreatedIsRefusedWithTheReason) {
         EXPECT_EQ(WavFileSound::create(c.path, error), nullptr);
         EXPECT_EQ(error, c.message);
     }
+}
+
+TEST_F(WavFileSoundTest, AnExistingFileIsNeverWrittenOver) {
+    const std::filesystem::path kept = folder.path() / "yesterday.wav";
+    folder.put("yesterday.wav", "the sound of yesterday's run");
+    std::filesystem::create_symlink(kept, folder.path() / "link.wav");
+    std::filesystem::create_symlink(folder.path() / "gone.wav", folder.path() / "dangling.wav");
+    for (const char* name : {"yesterday.wav", "link.wav", "dangling.wav"}) {
+        const std::string path = (folder.path() / name).string();
+        std::string error;
+        EXPECT_EQ(WavFileSound::create(path, error), nullptr) << name;
+        EXPECT_EQ(error,
+                  "cannot write the sound file '" + path + "': it exists already; name a new file");
+    }
+    EXPECT_EQ(folder.bytes("yesterday.wav"), "the sound of yesterday's run");
+    EXPECT_FALSE(folder.has("gone.wav"));
+    // A device is no file to keep.
+    std::string error;
+    EXPECT_NE(WavFileSound::create("/dev/null", error), nullptr) << error;
 }
 
 // Files of this process may grow to the given size only: a disk that fills up.
