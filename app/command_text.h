@@ -10,8 +10,17 @@
 
 namespace app {
 
-// "jr4lab COMMAND: TEXT" on the error output; returns `status`.
+// "jr4lab COMMAND: TEXT" on the error output, its control characters shown escaped (a name
+// or a line of a file may hold them); returns `status`.
 int commandFailure(std::string_view command, std::string_view text, int status);
+void commandNote(std::string_view command, std::string_view text);
+
+// UTF-8 text with its control characters written out, so that the terminal shows them instead
+// of acting on them: "a\tb", "\x1b[2J".
+std::string escapedControls(std::string_view utf8);
+
+// "1 fit", "2 fits".
+std::string counted(std::size_t count, std::string_view thing);
 
 // --coords (bedding when not given) and a component name from the command line, in code
 // page 866; nothing when unusable.

@@ -58,10 +58,29 @@ std::string trimmed(std::string_view text) {
                                            : std::string(text.substr(first, last - first + 1));
 }
 
+// A metadata value and where it was given, for messages: "--lat", or "ural.meta:4: lat".
+struct MetadataValue {
+    std::string text;
+    std::string origin;
+};
+using MetadataValues = std::map<std::string, MetadataValue, std::less<>>;
+
+// Every table is tab-separated text with a row a line: a value holding a tab or a line end
+// would shift every column after it, another control character is no text for the archive.
+std::optional<std::string> controlCharacterProblem(const MetadataValue& value) {
+    const auto control = std::find_if(value.text.begin(), value.text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    });
+    if (control == value.text.end()) {
+        return std::nullopt;
+    }
+    return value.origin + " holds the control character " +
+           escapedControls(std::string(1, *control)) + ", which no table cell can hold";
+}
+
 // "key = value" lines of a --meta file, "#" comments; the options given override them.
-std::variant<std::map<std::string, std::string>, std::string> metadataValues(
-    const ParsedArguments& options) {
-    std::map<std::string, std::string> values;
+std::variant<MetadataValues, std::string> metadataValues(const ParsedArguments& options) {
+    MetadataValues values;
     if (const auto meta = options.value("--meta")) {
         std::ifstream in(*meta);
         if (!in) {
@@ -74,20 +93,25 @@ std::variant<std::map<std::string, std::string>, std::string> metadataValues(
             if (text.empty() || text[0] == '#') {
                 continue;
             }
+            const std::string where = *meta + ":" + std::to_string(number) + ": ";
             const auto equals = text.find('=');
             const std::string key =
                 equals == std::string::npos ? text : trimmed(text.substr(0, equals));
             if (equals == std::string::npos ||
                 std::find(METADATA_KEYS.begin(), METADATA_KEYS.end(), key) == METADATA_KEYS.end()) {
-                return *meta + ":" + std::to_string(number) + ": not a key = value line of " +
-                       "the metadata";
+                return where + "not a key = value line of the metadata";
             }
-            values[key] = trimmed(text.substr(equals + 1));
+            values[key] = {trimmed(text.substr(equals + 1)), where + key};
         }
     }
     for (const char* key : METADATA_KEYS) {
         if (const auto value = options.value("--" + std::string(key))) {
-            values[key] = *value;
+            values[key] = {*value, "--" + std::string(key)};
+        }
+    }
+    for (const auto& [key, value] : values) {
+        if (auto problem = controlCharacterProblem(value)) {
+            return *problem;
         }
     }
     return values;
@@ -99,29 +123,33 @@ std::variant<exchange::MagicMetadata, std::string> metadataOf(const ParsedArgume
         return *error;
     }
     auto& values = std::get<0>(read);
+    const auto text = [&](const char* key) {
+        const auto found = values.find(key);
+        return found == values.end() ? std::string() : found->second.text;
+    };
     exchange::MagicMetadata m;
-    m.location = values["location"];
-    m.locationType = values["location-type"];
-    m.lithology = values["lithology"];
-    m.geologicClass = values["geologic-class"];
-    m.geologicType = values["geologic-type"];
-    m.ageUnit = values["age-unit"];
-    if (values.count("citation")) {
-        m.citation = values["citation"];
+    m.location = text("location");
+    m.locationType = text("location-type");
+    m.lithology = text("lithology");
+    m.geologicClass = text("geologic-class");
+    m.geologicType = text("geologic-type");
+    m.ageUnit = text("age-unit");
+    if (values.contains("citation")) {
+        m.citation = text("citation");
     }
-    if (values.count("site")) {
-        const auto site = platform::utf8ToCp866(values["site"]);
-        if (!site || site->empty()) {
-            return std::string("--site must name a site in code page 866 letters");
+    if (const auto site = values.find("site"); site != values.end()) {
+        const auto cp866 = platform::utf8ToCp866(site->second.text);
+        if (!cp866 || cp866->empty()) {
+            return site->second.origin + " must name a site in code page 866 letters";
         }
-        m.site = *site;
+        m.site = *cp866;
     }
     for (auto [key, field] :
          {std::pair{"lat", &m.latDeg}, std::pair{"lon", &m.lonDeg}, std::pair{"age", &m.age}}) {
-        if (values.count(key)) {
-            *field = numberIn(values[key]);
+        if (const auto given = values.find(key); given != values.end()) {
+            *field = numberIn(given->second.text);
             if (!*field) {
-                return "--" + std::string(key) + " must be a number";
+                return given->second.origin + " must be a number";
             }
         }
     }
@@ -396,7 +424,7 @@ int exportCommand(CommandArguments arguments) {
     const auto failure = writeFormat(
         format, input, *out, std::get<exchange::MagicMetadata>(metadata), *component, refusedSome);
     for (const std::string& note : input.notes) {
-        std::cerr << "jr4lab export: " << note << '\n';
+        commandNote(COMMAND, note);
     }
     if (failure) {
         return commandFailure(COMMAND, *failure, COMMAND_UNUSABLE_INPUT);

@@ -45,6 +45,12 @@ std::string_view asciiOf(unsigned char byte) {
     return byte == 0xFF ? " " : "?";  // 0xFF is the no-break space
 }
 
+// A Latin letter, or a Cyrillic one of code page 866 (0x80 to 0xAF, 0xE0 to 0xF7).
+bool isLetter(unsigned char byte) {
+    return std::isalpha(byte) != 0 || (byte >= 0x80 && byte <= 0xAF) ||
+           (byte >= 0xE0 && byte <= 0xF7);
+}
+
 }  // namespace
 
 std::string exactNumber(double value) {
@@ -122,12 +128,12 @@ std::string_view trimmedLabel(std::string_view label) {
                                          : label.substr(start, end - start + 1);
 }
 
-std::string_view siteOfSpecimen(std::string_view name) {
-    std::size_t end = name.size();
-    while (end > 0 && std::isalpha(static_cast<unsigned char>(name[end - 1]))) {
+std::string_view siteOfSpecimen(std::string_view cp866Name) {
+    std::size_t end = cp866Name.size();
+    while (end > 0 && isLetter(static_cast<unsigned char>(cp866Name[end - 1]))) {
         --end;
     }
-    return end == 0 ? name : name.substr(0, end);
+    return end == 0 ? cp866Name : cp866Name.substr(0, end);
 }
 
 bool isAnhysteretic(std::string_view label) {

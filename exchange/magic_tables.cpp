@@ -290,7 +290,7 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
             });
         }
         const std::string site =
-            metadata.site.empty() ? std::string(siteOfSpecimen(name)) : metadata.site;
+            metadata.site.empty() ? std::string(siteOfSpecimen(header.name)) : metadata.site;
         siteProtocols[site].insert(protocols.begin(), protocols.end());
         allProtocols.insert(protocols.begin(), protocols.end());
         const std::string methods = protocols.empty() ? "LT-NO" : joined(protocols);
@@ -331,9 +331,9 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
             specimenTable.add(row);
         }
         const auto [dipDirection, dip] = bedding(header);
-        samples.add({name, site, "SO-MAG", citation, exactNumber(header.a), exactNumber(-header.b),
-                     derivedNumber(dipDirection), derivedNumber(dip), metadata.geologicClass,
-                     metadata.geologicType, metadata.lithology});
+        samples.add({name, utf8Text(site), "SO-MAG", citation, exactNumber(header.a),
+                     exactNumber(-header.b), derivedNumber(dipDirection), derivedNumber(dip),
+                     metadata.geologicClass, metadata.geologicType, metadata.lithology});
     }
     TableText sites("sites", {"site",
                               "location",
@@ -359,7 +359,7 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
                               "dir_n_specimens_planes",
                               "dir_tilt_correction"});
     for (const auto& [site, protocols] : siteProtocols) {
-        const std::vector<std::string> siteRow = {site,
+        const std::vector<std::string> siteRow = {utf8Text(site),
                                                   metadata.location,
                                                   "i",
                                                   "g",

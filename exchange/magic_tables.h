@@ -17,7 +17,7 @@ namespace exchange {
 struct MagicMetadata {
     std::string location;
     std::string locationType;   // MagIC vocabulary: "Outcrop", "Stratigraphic Section", ...
-    std::string site;           // empty: each specimen's number without trailing letters
+    std::string site;           // code page 866; empty: each specimen's number without its letters
     std::string lithology;      // vocabulary: "Sandstone"; several joined by ":"
     std::string geologicClass;  // vocabulary: "Sedimentary"
     std::string geologicType;   // vocabulary: "Sediment Layer"

@@ -121,4 +121,41 @@ TEST_F(ExportCommand, RefusalsNameWhatIsWrongAndWriteNothingWrong) {
     EXPECT_FALSE(fs::exists(folder.path() / "compat/8A.pmd"));
 }
 
+// A tab or a line end in a value would shift the columns of every table after it: refused with
+// the option, or the --meta file and its line, that gave it; so is a value that is no number.
+TEST_F(ExportCommand, MetadataIsRefusedWhereItWouldBreakTheTables) {
+    std::ofstream(folder.path() / "bad.meta") << "# Ural\nlocation = Ural\n"
+                                                 "citation = Smith\tJones\nlat = north\n";
+    std::ofstream(folder.path() / "lat.meta") << "location = Ural\n\nlat = north\n";
+    const struct {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"--location \"$(printf 'a\\tb')\"",
+         "--location holds the control character \\t, which no table "
+         "cell can hold"},
+        {"--citation \"$(printf 'x\\ny')\"",
+         "--citation holds the control character \\n, which no table "
+         "cell can hold"},
+        {"--site \"$(printf '12\\r')\"",
+         "--site holds the control character \\r, which no table cell can "
+         "hold"},
+        {"--meta bad.meta",
+         "bad.meta:3: citation holds the control character \\t, which no "
+         "table cell can hold"},
+        {"--meta lat.meta", "lat.meta:3: lat must be a number"},
+    };
+    for (const auto& c : cases) {
+        const std::string arguments = std::string("export magic 7A.pmd -o m ") + c.arguments;
+        const app_tests::Ran ran = run(arguments);
+        EXPECT_EQ(ran.status, 2) << c.arguments;
+        EXPECT_EQ(ran.err, std::string("jr4lab export: ") + c.message + "\n") << c.arguments;
+    }
+    EXPECT_FALSE(fs::exists(folder.path() / "m"));
+    // An option given (--lat 55.5) overrides the file's line.
+    const app_tests::Ran ran = run(std::string("export magic 7A.pmd -o m") + MAGIC_OPTIONS +
+                                   " --geologic-type 'Sediment Layer' --meta lat.meta");
+    EXPECT_EQ(ran.status, 0) << ran.err;
+}
+
 }  // namespace

@@ -7,9 +7,12 @@
 #include <sstream>
 
 #include "analysis/vector3.h"
+#include "exchange/exchange_text.h"
 #include "exchange/magic_tables.h"
 #include "exchange/magic_vocabularies.h"
 #include "export_fixture.h"
+#include "platform/cp866.h"
+#include "platform/cp866_literal.h"
 
 namespace {
 
@@ -266,6 +269,34 @@ TEST(MagicTables, RefusedNamingWhatIsMissingOrNotAllowed) {
     odd[1].lines[2].stepLabel = "X12";
     EXPECT_EQ(exchange::magicTables(odd, {}, uralMetadata()).refusal,
               "12B line 3: the step X12 names no treatment");
+}
+
+// A site is its specimens' number without their letters, Latin or Cyrillic, and every table
+// names it in UTF-8, also a site given in Cyrillic for all.
+TEST(MagicTables, SitesAreNumbersWithoutTheirLettersInUtf8) {
+    const struct {
+        std::string_view number, site;
+    } sites[] = {{"12A", "12"},        {"12a", "12"},         {"12Б"_cp866, "12"},
+                 {"12аб"_cp866, "12"}, {"12Ё"_cp866, "12"},   {"ABC", "ABC"},
+                 {"12", "12"},         {"7-1Ж"_cp866, "7-1"}, {"Ущ3В"_cp866, "Ущ3"_cp866}};
+    for (const auto& c : sites) {
+        EXPECT_EQ(exchange::siteOfSpecimen(c.number), c.site) << platform::cp866ToUtf8(c.number);
+    }
+    std::vector<specimens::Specimen> cyrillic = exchange_testing::siteTwelve();
+    cyrillic[0].header.name = "Ущ3А"_cp866;
+    cyrillic[1].header.name = "Ущ3Б"_cp866;
+    auto tables = tablesOf(exchange::magicTables(cyrillic, {}, uralMetadata()));
+    ASSERT_EQ(tables.at("sites").size(), 1u);
+    EXPECT_EQ(tables.at("sites")[0].at("site"), "Ущ3");
+    EXPECT_EQ(tables.at("samples")[1].at("site"), "Ущ3");
+    EXPECT_EQ(tables.at("samples")[1].at("sample"), "Ущ3Б");
+
+    exchange::MagicMetadata named = uralMetadata();
+    named.site = "Ущелье"_cp866;
+    tables = tablesOf(exchange::magicTables(exchange_testing::siteTwelve(), {}, named));
+    ASSERT_EQ(tables.at("sites").size(), 1u);
+    EXPECT_EQ(tables.at("sites")[0].at("site"), "Ущелье");
+    EXPECT_EQ(tables.at("samples")[0].at("site"), "Ущелье");
 }
 
 }  // namespace
