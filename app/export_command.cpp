@@ -42,6 +42,7 @@ struct Input {
     std::vector<specimens::Specimen> specimens;
     std::vector<exchange::FitRecord> fits;
     std::vector<std::string> notes;  // what was left out, and why
+    bool leftOutUnusable = false;    // a row of an interpretation file that cannot be used
 };
 
 std::optional<double> numberIn(const std::string& text) {
@@ -199,6 +200,10 @@ std::variant<Input, std::string> gather(const std::vector<Source>& sources) {
             return source.shownPath + ": " + *error;
         }
         specimens::Specimen& specimen = std::get<specimens::Specimen>(read);
+        for (std::string& note : folder.repeatedRows(specimen.header.name, std::nullopt)) {
+            input.notes.push_back(std::move(note));
+            input.leftOutUnusable = true;
+        }
         for (const specimens::Interpretation* record : folder.index.of(specimen.header.name)) {
             const specimens::Interpretation& kept = *record;
             if (specimens::isStale(kept, specimen)) {
@@ -429,7 +434,7 @@ int exportCommand(CommandArguments arguments) {
     if (failure) {
         return commandFailure(COMMAND, *failure, COMMAND_UNUSABLE_INPUT);
     }
-    return refusedSome ? COMMAND_UNUSABLE_INPUT : COMMAND_DONE;
+    return refusedSome || input.leftOutUnusable ? COMMAND_UNUSABLE_INPUT : COMMAND_DONE;
 }
 
 }  // namespace app

@@ -69,8 +69,7 @@ std::variant<std::vector<std::string>, std::string> HostFolder::pmdFiles() const
     return names;
 }
 
-std::variant<std::vector<specimens::Interpretation>, std::string> HostFolder::interpretations()
-    const {
+std::variant<specimens::DistinctInterpretations, std::string> HostFolder::interpretations() const {
     auto read = specimens::readInterpretations(files_, DOS_FOLDER);
     if (read.badLine > 0) {
         return interpretationFile() + ":" + std::to_string(read.badLine) +
@@ -79,7 +78,22 @@ std::variant<std::vector<specimens::Interpretation>, std::string> HostFolder::in
     if (!read.ok()) {
         return interpretationFile() + ": " + fileErrorText(read.error);
     }
-    return std::move(read.records);
+    return specimens::distinctInterpretations(std::move(read.records));
+}
+
+std::vector<std::string> FolderFits::repeatedRows(std::string_view specimen,
+                                                  std::optional<std::string_view> component) const {
+    std::vector<std::string> notes;
+    for (const specimens::Interpretation& record : repeated) {
+        if (platform::sameIgnoringCase(record.specimen, specimen) &&
+            (!component || record.component == *component)) {
+            notes.push_back(folder.interpretationFile() + ": a later row replaces a " +
+                            platform::cp866ToUtf8(record.component) + " fit of " +
+                            platform::cp866ToUtf8(record.specimen) +
+                            "; the earlier row is left out");
+        }
+    }
+    return notes;
 }
 
 std::string HostFolder::interpretationFile() const {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -33,8 +34,9 @@ class HostFolder {
     // The host names of the folder's PMD files as they are on disk, from one listing, in the
     // order of their names in upper case.
     std::variant<std::vector<std::string>, std::string> pmdFiles() const;
-    // The folder's kept fits, or the reason (with the line) the file cannot be read.
-    std::variant<std::vector<specimens::Interpretation>, std::string> interpretations() const;
+    // The folder's kept fits, one per specimen and component, or the reason (with the line)
+    // the file cannot be read.
+    std::variant<specimens::DistinctInterpretations, std::string> interpretations() const;
     // The path of the interpretation file on the host, for messages.
     std::string interpretationFile() const;
 
@@ -45,12 +47,22 @@ class HostFolder {
 
 // A folder with its kept fits, read once for all its specimens and found by specimen.
 struct FolderFits {
-    FolderFits(const std::filesystem::path& path, std::vector<specimens::Interpretation> kept)
-        : folder(path), records(std::move(kept)), index(records) {}
+    FolderFits(const std::filesystem::path& path, specimens::DistinctInterpretations kept)
+        : folder(path),
+          records(std::move(kept.records)),
+          repeated(std::move(kept.repeated)),
+          index(records) {}
     FolderFits(const FolderFits&) = delete;
     FolderFits& operator=(const FolderFits&) = delete;
+
+    // What the commands say of each row of `specimen` (and `component`, when given) that a
+    // later row replaces; the commands leave it out and end with COMMAND_UNUSABLE_INPUT.
+    std::vector<std::string> repeatedRows(std::string_view specimen,
+                                          std::optional<std::string_view> component) const;
+
     HostFolder folder;
     std::vector<specimens::Interpretation> records;
+    std::vector<specimens::Interpretation> repeated;  // rows that later rows replace
     specimens::InterpretationIndex index;
 };
 

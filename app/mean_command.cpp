@@ -26,10 +26,12 @@ struct Gathered {
     std::vector<specimens::KeptFit> fits;
     std::vector<std::string> notes;  // specimens left out, and why
     std::optional<std::string> failure;
+    bool leftOutUnusable = false;  // a file or row that cannot be used was left out
 };
 
-// The kept fits of the sources' specimens; a named file that cannot be read stops it, one
-// found in a folder is left out with a note.
+// The kept fits of the sources' specimens; a named file that cannot be read stops it. A file
+// found in a folder that cannot be read, and a row that a later one replaces, are left out
+// with a note.
 Gathered gather(const std::vector<Source>& sources, bool namedFiles, std::string_view component,
                 specimens::CoordinateSystem coordinates) {
     Gathered gathered;
@@ -50,10 +52,15 @@ Gathered gather(const std::vector<Source>& sources, bool namedFiles, std::string
                 return gathered;
             }
             gathered.notes.push_back(note + "; left out");
+            gathered.leftOutUnusable = true;
             continue;
         }
         const auto& specimen = std::get<specimens::Specimen>(read);
         const std::string name = platform::cp866ToUtf8(specimen.header.name);
+        for (std::string& note : folder.repeatedRows(specimen.header.name, component)) {
+            gathered.notes.push_back(std::move(note));
+            gathered.leftOutUnusable = true;
+        }
         const auto* record = folder.index.find(specimen.header.name, component);
         if (!record) {
             gathered.notes.push_back(name + ": no " + componentText + " fit kept; left out");
@@ -86,13 +93,12 @@ std::string fitLine(const specimens::KeptFit& kept) {
 }
 
 std::string meanText(const analysis::MeanDirection& mean) {
-    const auto counted = [](int count, const char* what) {
-        return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
-    };
-    return "mean of " + std::to_string(mean.n()) + " (" + counted(mean.lines, "line") + ", " +
-           counted(mean.planes, "plane") + "): D " + fixed(mean.direction.declination) + "  I " +
-           fixed(mean.direction.inclination) + "  a95 " + fixed(mean.a95Deg) + "  k " +
-           (mean.k ? fixed(*mean.k) : "infinite") + "  R " + fixed(mean.r, 4);
+    return "mean of " + std::to_string(mean.n()) + " (" +
+           counted(static_cast<std::size_t>(mean.lines), "line") + ", " +
+           counted(static_cast<std::size_t>(mean.planes), "plane") + "): D " +
+           fixed(mean.direction.declination) + "  I " + fixed(mean.direction.inclination) +
+           "  a95 " + fixed(mean.a95Deg) + "  k " + (mean.k ? fixed(*mean.k) : "infinite") +
+           "  R " + fixed(mean.r, 4);
 }
 
 std::string meanJson(const analysis::MeanDirection& mean, const Gathered& gathered) {
@@ -159,16 +165,16 @@ int meanCommand(CommandArguments arguments) {
         return commandFailure(COMMAND, *gathered.failure, COMMAND_UNUSABLE_INPUT);
     }
     for (const std::string& note : gathered.notes) {
-        std::cerr << "jr4lab mean: " << note << '\n';
+        commandNote(COMMAND, note);
     }
     const auto mean = specimens::siteMean(gathered.fits);
     if (!mean.ok()) {
         const std::string why = mean.refusal == analysis::Refusal::TooFewSteps
                                     ? "it needs two fits at least (a plane counts half)"
                                     : std::string(analysis::refusalText(mean.refusal));
-        return commandFailure(
-            COMMAND, "no mean of " + std::to_string(gathered.fits.size()) + " fits: " + why,
-            COMMAND_UNUSABLE_INPUT);
+        return commandFailure(COMMAND,
+                              "no mean of " + counted(gathered.fits.size(), "fit") + ": " + why,
+                              COMMAND_UNUSABLE_INPUT);
     }
     if (!options.has("--json")) {
         for (const auto& kept : gathered.fits) {
@@ -176,7 +182,7 @@ int meanCommand(CommandArguments arguments) {
         }
     }
     std::cout << (options.has("--json") ? meanJson(*mean, gathered) : meanText(*mean)) << '\n';
-    return COMMAND_DONE;
+    return gathered.leftOutUnusable ? COMMAND_UNUSABLE_INPUT : COMMAND_DONE;
 }
 
 }  // namespace app

@@ -1,7 +1,4 @@
 #include "app/plot_command.h"
-
-#include <iostream>
-
 #include "app/command_arguments.h"
 #include "app/command_output.h"
 #include "app/command_text.h"
@@ -45,8 +42,8 @@ std::optional<specimens::SpecimenFit> keptFit(const specimens::Specimen& specime
             continue;
         }
         if (specimens::isStale(kept, specimen)) {
-            std::cerr << "jr4lab plot: " << platform::cp866ToUtf8(specimen.header.name)
-                      << ": its fit is stale, its steps have changed; not drawn\n";
+            commandNote(COMMAND, platform::cp866ToUtf8(specimen.header.name) +
+                                     ": its fit is stale, its steps have changed; not drawn");
             return std::nullopt;
         }
         auto fitted = specimens::fitSpecimen(
@@ -151,14 +148,31 @@ std::variant<std::vector<std::pair<std::filesystem::path, std::string>>, std::st
     return sources;
 }
 
-// The kept fits of a site's specimens, each fitted again in the plot's co-ordinates.
-std::variant<exchange::Figure, std::string> siteFigure(
+// The notes on the rows of the specimen's kept fits that later rows replace; whether any.
+bool noteRepeatedRows(const FolderFits& folder, const specimens::Specimen& specimen,
+                      const Options& options) {
+    const auto notes = folder.repeatedRows(specimen.header.name, options.component);
+    for (const std::string& note : notes) {
+        commandNote(COMMAND, note);
+    }
+    return !notes.empty();
+}
+
+struct SiteFigure {
+    exchange::Figure figure;
+    bool leftOutUnusable = false;  // a file or a row that cannot be used was named and left out
+};
+
+// The kept fits of a site's specimens, each fitted again in the plot's co-ordinates; a file
+// that cannot be read is named and left out, as `mean` leaves it out.
+std::variant<SiteFigure, std::string> siteFigure(
     const std::vector<std::pair<std::filesystem::path, std::string>>& sources,
     const Options& options) {
     std::vector<exchange::SiteDirection> directions;
     std::vector<analysis::Direction> lines, poles;
     std::string site;
     FoldersWithFits folders;
+    bool leftOut = false;
     for (const auto& [path, name] : sources) {
         auto found = folders.of(path);
         if (auto* error = std::get_if<std::string>(&found)) {
@@ -167,12 +181,15 @@ std::variant<exchange::Figure, std::string> siteFigure(
         const FolderFits& folder = *std::get<FolderFits*>(found);
         auto read = folder.folder.specimen(name);
         if (const auto* error = std::get_if<std::string>(&read)) {
-            return (path / name).string() + ": " + *error;
+            commandNote(COMMAND, (path / name).string() + ": " + *error + "; left out");
+            leftOut = true;
+            continue;
         }
         const auto& specimen = std::get<specimens::Specimen>(read);
         if (site.empty()) {
             site = platform::cp866ToUtf8(exchange::siteOfSpecimen(specimen.header.name));
         }
+        leftOut = noteRepeatedRows(folder, specimen, options) || leftOut;
         const auto fitted = keptFit(specimen, folder.index, options);
         if (!fitted) {
             continue;
@@ -181,11 +198,16 @@ std::variant<exchange::Figure, std::string> siteFigure(
         directions.push_back({fitted->fit->direction, plane});
         (plane ? poles : lines).push_back(fitted->fit->direction);
     }
+    if (directions.empty()) {
+        return "no " + platform::cp866ToUtf8(options.component) +
+               " fit kept that can be drawn; nothing written";
+    }
     const auto mean = analysis::combinedMean(lines, poles);
-    return exchange::siteNetFigure(
-        "site " + site + ", " + platform::cp866ToUtf8(options.component) + ", " +
-            std::string(specimens::coordinateSystemName(options.coordinates)),
-        directions, mean.ok() ? std::optional(*mean) : std::nullopt, options.net);
+    return SiteFigure{exchange::siteNetFigure(
+                          "site " + site + ", " + platform::cp866ToUtf8(options.component) + ", " +
+                              std::string(specimens::coordinateSystemName(options.coordinates)),
+                          directions, mean.ok() ? std::optional(*mean) : std::nullopt, options.net),
+                      leftOut};
 }
 
 }  // namespace
@@ -236,12 +258,14 @@ int plotCommand(CommandArguments arguments) {
         return commandFailure(COMMAND, *refused, COMMAND_UNUSABLE_ARGUMENTS);
     }
     std::optional<std::string> failure;
+    bool leftOut = false;
     if (site) {
         auto figure = siteFigure(std::get<0>(sources), options);
         if (const auto* error = std::get_if<std::string>(&figure)) {
             return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
         }
-        failure = writeFigureFile(std::get<exchange::Figure>(figure), *out);
+        leftOut = std::get<SiteFigure>(figure).leftOutUnusable;
+        failure = writeFigureFile(std::get<SiteFigure>(figure).figure, *out);
     } else {
         const HostFile file = hostFileOf(arguments_.names[1]);
         const HostFolder folder(file.folder);
@@ -255,13 +279,14 @@ int plotCommand(CommandArguments arguments) {
             return commandFailure(COMMAND, arguments_.names[1] + ": no measurement to plot",
                                   COMMAND_UNUSABLE_INPUT);
         }
-        auto records = folder.interpretations();
-        if (const auto* error = std::get_if<std::string>(&records)) {
+        FoldersWithFits folders;
+        auto fits = folders.of(file.folder);
+        if (const auto* error = std::get_if<std::string>(&fits)) {
             return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
         }
-        const auto fit = drawnFit(
-            keptFit(specimen, specimens::InterpretationIndex(std::get<0>(records)), options),
-            options);
+        const auto& folderFits = *std::get<FolderFits*>(fits);
+        leftOut = noteRepeatedRows(folderFits, specimen, options);
+        const auto fit = drawnFit(keptFit(specimen, folderFits.index, options), options);
         if (screen) {
             failure = writeScreenPicture(specimen, options, *out);
         } else if (options.kind == "zijderveld") {
@@ -278,7 +303,7 @@ int plotCommand(CommandArguments arguments) {
     if (failure) {
         return commandFailure(COMMAND, *failure, COMMAND_UNUSABLE_INPUT);
     }
-    return COMMAND_DONE;
+    return leftOut ? COMMAND_UNUSABLE_INPUT : COMMAND_DONE;
 }
 
 }  // namespace app

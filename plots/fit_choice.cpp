@@ -61,8 +61,10 @@ bool fitChoiceShown(const shell::ProgramState& state) {
 
 std::optional<specimens::KeptFit> keptFitOf(const platform::Files& files,
                                             const shell::ProgramState& state) {
-    const auto read = specimens::readInterpretations(files, state.workDrive + state.workPath);
-    for (const specimens::Interpretation& record : read.records) {
+    auto read = specimens::readInterpretations(files, state.workDrive + state.workPath);
+    // Of two rows of one specimen the later is the fit, as for the site view and the commands.
+    const auto kept = specimens::distinctInterpretations(std::move(read.records));
+    for (const specimens::Interpretation& record : kept.records) {
         if (record.component == specimens::DEFAULT_COMPONENT &&
             platform::sameIgnoringCase(record.specimen, state.specimen.header.name)) {
             return specimens::KeptFit{record, specimens::isStale(record, state.specimen)};

@@ -78,20 +78,33 @@ void printMean(platform::TextScreen& text, const analysis::Result<analysis::Mean
                            DosColour::White, DosColour::Yellow);
 }
 
-// At namespace scope: clang 14 crashes on this literal as a local variable's initialiser.
+// At namespace scope: clang 14 crashes on these literals as a local variable's initialiser.
 constexpr std::string_view STALE_FITS = "Устарели, не учтены:"_cp866;
+constexpr std::string_view REPEATED_ROWS = "Повторные строки не учтены:"_cp866;
 
-// The stale fits by specimen, as many as the row holds.
-void printStale(platform::TextScreen& text, const std::vector<specimens::KeptFit>& fits) {
-    std::string words(STALE_FITS);
-    bool any = false;
+// The specimens left out of the mean, each kind named once before them, as many as the row
+// holds.
+void printLeftOut(platform::TextScreen& text, const std::vector<specimens::KeptFit>& fits,
+                  const SiteView& site) {
+    std::string words;
+    const auto group = [&](std::string_view name, const std::vector<std::string>& specimens) {
+        if (specimens.empty()) {
+            return;
+        }
+        words += (words.empty() ? "" : "  ") + std::string(name);
+        for (const std::string& specimen : specimens) {
+            words += " " + specimen;
+        }
+    };
+    std::vector<std::string> stale;
     for (const specimens::KeptFit& kept : fits) {
         if (kept.stale) {
-            words += " " + kept.interpretation.specimen;
-            any = true;
+            stale.push_back(kept.interpretation.specimen);
         }
     }
-    if (any) {
+    group(STALE_FITS, stale);
+    group(REPEATED_ROWS, site.repeated);
+    if (!words.empty()) {
         words.resize(std::min<std::size_t>(words.size(), platform::TextScreen::COLUMNS - 1));
         text.setColour(DosColour::LightRed);
         text.print(words);
@@ -109,13 +122,20 @@ SiteView loadSiteView(const platform::Files& files, const shell::ProgramState& s
             specimens::readFailure(specimens::interpretationFilePath(folder), read.error).message;
         return site;
     }
-    for (const specimens::Interpretation& record : read.records) {
+    const specimens::DistinctInterpretations kept =
+        specimens::distinctInterpretations(read.records);
+    for (const specimens::Interpretation& record : kept.repeated) {
+        if (record.component == specimens::DEFAULT_COMPONENT) {
+            site.repeated.push_back(record.specimen);
+        }
+    }
+    for (const specimens::Interpretation& record : kept.records) {
         if (record.component != specimens::DEFAULT_COMPONENT) {
             continue;
         }
         const specimens::SpecimenFileRead specimen =
             specimens::readSpecimenFile(files, specimens::pmdFileName(state, record.specimen),
-                                        record.specimen, specimens::ValueCheck::ReadAsZero);
+                                        record.specimen, specimens::ValueCheck::Refuse);
         site.fits.push_back(
             {record, !specimen.ok() || specimens::isStale(record, specimen.specimen)});
     }
@@ -167,7 +187,7 @@ void redrawSiteView(platform::GraphicsScreen& graphics, const shell::ProgramStat
     }
     printMean(text, mean, usable);
     text.locate(state.textRows - 1, 1);
-    printStale(text, fits);
+    printLeftOut(text, fits, site);
 }
 
 }  // namespace plots

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <set>
 
 #include "platform/cp866.h"
 #include "platform/dos_names.h"
@@ -294,13 +295,33 @@ platform::FileError writeInterpretations(platform::Files& files, std::string_vie
 }
 
 void replaceInterpretation(std::vector<Interpretation>& records, Interpretation record) {
-    for (Interpretation& kept : records) {
-        if (sameRecord(kept, record)) {
-            kept = std::move(record);
-            return;
-        }
+    const auto first =
+        std::find_if(records.begin(), records.end(),
+                     [&](const Interpretation& kept) { return sameRecord(kept, record); });
+    if (first == records.end()) {
+        records.push_back(std::move(record));
+        return;
     }
-    records.push_back(std::move(record));
+    *first = std::move(record);
+    records.erase(
+        std::remove_if(std::next(first), records.end(),
+                       [&](const Interpretation& kept) { return sameRecord(kept, *first); }),
+        records.end());
+}
+
+DistinctInterpretations distinctInterpretations(std::vector<Interpretation> records) {
+    // From the last row back: the first row met of a specimen and component is its fit.
+    std::set<std::pair<std::string, std::string>> met;
+    std::vector<bool> repeated(records.size());
+    for (std::size_t i = records.size(); i-- > 0;) {
+        repeated[i] =
+            !met.emplace(platform::upperAscii(records[i].specimen), records[i].component).second;
+    }
+    DistinctInterpretations distinct;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        (repeated[i] ? distinct.repeated : distinct.records).push_back(std::move(records[i]));
+    }
+    return distinct;
 }
 
 namespace {

@@ -38,8 +38,18 @@ platform::FileError writeInterpretations(platform::Files& files, std::string_vie
 std::vector<std::string> interpretationRows(std::span<const Interpretation> records);
 InterpretationsRead interpretationsFromRows(std::span<const std::string> rows);
 
-// Replaces the record of the same specimen (letter case ignored) and component, or adds it.
+// Replaces the record of the same specimen (letter case ignored) and component, or adds it;
+// further rows of that specimen and component (a spreadsheet's copies) go with the old one.
 void replaceInterpretation(std::vector<Interpretation>& records, Interpretation record);
+
+// One fit per specimen and component. A file edited in a spreadsheet may hold two rows of one:
+// the later row is the fit (every reader of the file takes the same one), the earlier rows
+// are `repeated`, for the readers to name.
+struct DistinctInterpretations {
+    std::vector<Interpretation> records;
+    std::vector<Interpretation> repeated;
+};
+DistinctInterpretations distinctInterpretations(std::vector<Interpretation> records);
 
 // Reads the folder's file, replaces or adds the record and writes the file again, all under
 // the file's lock, so that fits other programs keep at the same time stay. A file that cannot

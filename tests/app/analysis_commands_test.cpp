@@ -175,7 +175,7 @@ TEST_F(AnalysisCommands, UnusableArgumentsAndInputsAreRefusedWithOneLine) {
         {"mean", 2, "give FILE.pmd... or --dir DIR"},
         {"mean 12A.pmd --dir .", 2, "give FILE.pmd... or --dir DIR"},
         {"mean --dir nowhere", 3, "nowhere: not a folder"},
-        {"mean 12A.pmd", 3, "no mean of 1 fits: it needs two fits at least"},  // one fit kept
+        {"mean 12A.pmd", 3, "no mean of 1 fit: it needs two fits at least"},  // one fit kept
     };
     for (const Case& c : cases) {
         const Ran result = run(c.arguments);
@@ -247,6 +247,47 @@ TEST_F(AnalysisCommands, MeanOfKeptFitsLeavesStaleOnesOut) {
               "2A  line  D 120.0  I 60.0  MAD 1.0  n 3\n"
               "4A  line  D 10.0  I 10.0  MAD 1.0  n 3  STALE, left out\n"
               "mean of 2 (2 lines, 0 planes): D 60.0  I 73.9  a95 180.0  k 5.1  R 1.8028\n");
+}
+
+// A file of the folder that cannot be read and a row that a later row of the same specimen
+// and component replaces are named, left out, and make the status 3; the mean of the rest is
+// given, the later row's fit in it. Keeping a fit again leaves one row of it.
+TEST_F(AnalysisCommands, WhatCannotBeUsedIsNamedLeftOutAndEndsWithStatus3) {
+    const std::vector<std::pair<std::string, analysis::Vec3>> steps = {
+        {"T100", {3, 0, 0}}, {"T200", {2, 0, 0}}, {"T300", {1, 0, 0}}};
+    for (const char* name : {"1A", "2A", "3A", "9A"}) {
+        specimen(name, steps);
+    }
+    std::string bad = folder.bytes("9A.pmd");
+    bad.replace(bad.find("T200") + 6, 1, "O");  // a letter O in a number
+    folder.put("9A.pmd", bad);
+    folder.put("interpretations.csv",
+               HEADER + "1A,ChRM,line,bedding,T100,T300,,0,60,1,0,3,2026-12-24T10:00\r\n" +
+                   "2A,ChRM,line,bedding,T100,T300,,90,0,1,0,3,2026-12-24T10:00\r\n" +
+                   "3A,ChRM,line,bedding,T100,T300,,240,60,1,0,3,2026-12-24T10:00\r\n" +
+                   "9A,ChRM,line,bedding,T100,T300,,0,0,1,0,3,2026-12-24T10:00\r\n" +
+                   "2a,ChRM,line,bedding,T100,T300,,120,60,1,0,3,2026-12-24T11:00\r\n");
+    const Ran mean = run("mean --dir . --json");
+    EXPECT_EQ(mean.status, 3) << mean.err;
+    EXPECT_NEAR(member(mean.out, "inc"), 90, 1e-9) << mean.out;  // 0, 120 and 240 at I 60
+    EXPECT_EQ(member(mean.out, "n"), 3);
+    const std::string file = (folder.path() / "interpretations.csv").string();
+    EXPECT_TRUE(mean.err.starts_with("jr4lab mean: " + file +
+                                     ": a later row replaces a ChRM fit of 2A; the earlier row "
+                                     "is left out\n"))
+        << mean.err;
+    EXPECT_NE(mean.err.find(": line 5: "), std::string::npos) << mean.err;
+    EXPECT_TRUE(mean.err.ends_with("; left out\n")) << mean.err;
+    EXPECT_EQ(std::count(mean.err.begin(), mean.err.end(), '\n'), 2) << mean.err;
+    const Ran named = run("mean 1A.pmd 2A.pmd 3A.pmd");
+    EXPECT_EQ(named.status, 3);
+    EXPECT_NE(named.out.find("2a  line  D 120.0  I 60.0"), std::string::npos) << named.out;
+
+    ASSERT_EQ(run("fit 2A.pmd --from T100 --to T300 --save").status, 0);
+    const std::string rows = folder.bytes("interpretations.csv");
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 5) << rows;
+    EXPECT_EQ(rows.find("2a,"), std::string::npos) << rows;
+    EXPECT_EQ(run("mean --dir . --json 1A.pmd").status, 2);
 }
 
 TEST_F(AnalysisCommands, ASimulatedSiteFromItsFilesToItsMean) {

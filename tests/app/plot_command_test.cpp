@@ -102,4 +102,23 @@ TEST_F(PlotCommand, UnusableArgumentsAreRefused) {
     EXPECT_FALSE(fs::exists(folder.path() / "out.svg"));
 }
 
+// The site net takes what `mean` takes: a file that cannot be read is named and left out, and
+// the status says so; with no kept fit to draw nothing is written.
+TEST_F(PlotCommand, ASiteNetLeavesOutWhatCannotBeUsedAndIsNeverEmpty) {
+    std::ofstream(folder.path() / "12C.pmd", std::ios::binary) << "one line\r\n";
+    app_tests::Ran ran = run("plot site --dir . -o site.svg");
+    EXPECT_EQ(ran.status, 3);
+    EXPECT_NE(ran.err.find(": fewer than three lines: not a specimen file; left out\n"),
+              std::string::npos)
+        << ran.err;
+    EXPECT_TRUE(fileBytes(folder.path() / "site.svg").starts_with("<?xml"));
+
+    fs::remove(folder.path() / "interpretations.csv");
+    fs::remove(folder.path() / "12C.pmd");
+    ran = run("plot site --dir . -o empty.svg");
+    EXPECT_EQ(ran.status, 3);
+    EXPECT_EQ(ran.err, "jr4lab plot: no ChRM fit kept that can be drawn; nothing written\n");
+    EXPECT_FALSE(fs::exists(folder.path() / "empty.svg"));
+}
+
 }  // namespace

@@ -117,6 +117,26 @@ TEST(SiteView, StaleFitsOtherCoordinatesAndPlanes) {
     EXPECT_TRUE(near(plot, onNet(180, 60), 15));
 }
 
+// The same fits as `jr4lab mean`: a file whose values the chooser refuses counts as stale, not
+// with its values read as 0; of two rows of one specimen the later is the fit, the earlier is
+// named.
+TEST(SiteView, RefusedFilesAndRepeatedRowsAreLeftOutAsTheCommandsLeaveThem) {
+    PlotSession plot("m");
+    for (const char* name : {"1A", "1B", "1C"}) {
+        putSpecimen(plot, name);
+    }
+    std::string refused = plot.session.driveC.bytes("1C.pmd");
+    refused.replace(refused.rfind("E-0"), 1, ",");  // "1.00,-03": no number
+    plot.session.driveC.put("1C.pmd", refused);
+    putFits(plot, {kept("1A", 90, 10), kept("1B", 350, 40), kept("1C", 0, 50), kept("1A", 10, 40)});
+    plot.run(plots::showStereogram);
+    // Fisher of (10, 40) and (350, 40) by hand: the sum (1.5088, 0, 1.2856), I 40.43,
+    // R = 1.98222, k = 1 / (2 - R) = 56.25, cos a95 = 1 - (2 - R) / R * 19, a95 33.9.
+    EXPECT_EQ(plot.row(28),
+              "Среднее  D=  0.0  I= 40.4  a95= 33.9  k=   56.3  n= 2  прям.= 2  плоск.= 0");
+    EXPECT_EQ(plot.row(29), "Устарели, не учтены: 1C  Повторные строки не учтены: 1A");
+}
+
 TEST(SiteView, TooFewFitsOrAnUnreadableFileAreSaid) {
     PlotSession few("m");
     putSpecimen(few, "1A");
