@@ -42,6 +42,10 @@ struct Figure {
     std::vector<FigureText> texts;
 };
 
+// The finest a figure is drawn: a PNG at 300 dots an inch. Points closer than a dot are one
+// point there, whatever the format.
+inline constexpr double FINEST_DOTS_PER_POINT = 300.0 / 72;
+
 // One journal column: 85 mm.
 inline constexpr double COLUMN_WIDTH_PT = 85 / 25.4 * 72;
 

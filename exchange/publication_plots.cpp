@@ -7,6 +7,7 @@
 #include "analysis/decay.h"
 #include "analysis/step_vectors.h"
 #include "exchange/exchange_text.h"
+#include "exchange/figure_thinning.h"
 
 namespace exchange {
 namespace {
@@ -59,14 +60,27 @@ void addText(Figure& figure, FigurePoint at, std::string text, TextAnchor anchor
     figure.texts.push_back({at, std::move(text), size, anchor});
 }
 
-// The points of a series joined by a thin line, each marked.
-void addSeries(Figure& figure, const std::vector<FigurePoint>& points, MarkShape shape) {
+// The points of a series joined by a thin line, each marked with its shape; a long series as
+// much of it as can be seen (figure_thinning.h).
+void addSeries(Figure& figure, const std::vector<FigurePoint>& points,
+               const std::vector<MarkShape>& shapes) {
     if (points.size() > 1) {
-        figure.paths.push_back({points, 0.4, false, false});
+        for (std::vector<FigurePoint>& run : thinnedPath(points)) {
+            figure.paths.push_back({std::move(run), 0.4, false, false});
+        }
     }
-    for (const FigurePoint& point : points) {
-        figure.marks.push_back({point, shape, MARK_PT});
+    std::vector<FigureMark> marks;
+    marks.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        marks.push_back({points[i], shapes[i], MARK_PT});
     }
+    for (FigureMark& mark : thinnedMarks(marks)) {
+        figure.marks.push_back(mark);
+    }
+}
+
+void addSeries(Figure& figure, const std::vector<FigurePoint>& points, MarkShape shape) {
+    addSeries(figure, points, std::vector<MarkShape>(points.size(), shape));
 }
 
 // ---- the nets
@@ -264,21 +278,15 @@ Figure stepNetFigure(const specimens::Specimen& specimen, specimens::CoordinateS
     Figure figure = newFigure(COLUMN_WIDTH_PT + 20);
     const NetFrame net = addNet(figure, projection, MARGIN_PT + 6);
     std::vector<FigurePoint> points;
-    std::vector<bool> lower;
+    std::vector<MarkShape> shapes;
     for (const analysis::Vec3& v : analysis::stepVectors(specimen, coordinates)) {
         if (const auto d = analysis::directionOf(v)) {
             const analysis::NetPoint p = net.project(*d);
             points.push_back(net.at(p));
-            lower.push_back(p.lowerHemisphere);
+            shapes.push_back(p.lowerHemisphere ? MarkShape::FilledCircle : MarkShape::OpenCircle);
         }
     }
-    if (points.size() > 1) {
-        figure.paths.push_back({points, 0.4});
-    }
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        figure.marks.push_back(
-            {points[i], lower[i] ? MarkShape::FilledCircle : MarkShape::OpenCircle, MARK_PT});
-    }
+    addSeries(figure, points, shapes);
     if (fit) {
         if (fit->fit.kind == analysis::FitKind::Plane) {
             addCircle(figure, net, analysis::circleAbout(fit->fit.direction, 90, CIRCLE_POINTS));

@@ -1,5 +1,7 @@
 #include "platform/host_text.h"
 
+#include <algorithm>
+
 namespace platform {
 
 std::string joinTextLines(std::span<const std::string> lines) {
@@ -18,6 +20,9 @@ std::string joinTextLines(std::span<const std::string> lines) {
 
 std::vector<std::string> splitTextLines(std::string_view bytes) {
     std::vector<std::string> lines;
+    // As many as there are line feeds (and one more for an unended last line), so that a long
+    // file's lines are not moved again and again while the vector grows.
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find_first_of("\r\n", start);

@@ -45,7 +45,6 @@ SpecimenFileRead specimenOfLines(platform::FileResult<std::vector<std::string>> 
         return result;
     }
     std::vector<std::string>& lines = read.value;
-    result.fileLines = lines;
     if (lines.size() < HEADER_LINES) {
         result.problem = Problem::TooFewLines;
         result.outcome = notSpecimenFile(path, "МЕНЬШЕ ТРЕХ СТРОК - ЭТО НЕ ФАЙЛ ОБРАЗЦА"_cp866);
@@ -80,10 +79,15 @@ SpecimenFileRead specimenOfLines(platform::FileResult<std::vector<std::string>> 
 
 FileOutcome readPmdFile(platform::Platform& platform, shell::ProgramState& state,
                         std::string_view name, ValueCheck check) {
-    SpecimenFileRead read = readSpecimenFile(platform.files, pmdFileName(state, name), name, check);
+    const std::string path = pmdFileName(state, name);
+    auto lines = platform.files.readLines(path);
+    // The lines as the file service gave them, before they are made the program's text: a
+    // rewrite checks against them that the file is still the one read.
+    std::vector<std::string> asRead = lines.value;
+    SpecimenFileRead read = specimenOfLines(std::move(lines), path, name, check);
     if (read.ok()) {
         state.specimen = std::move(read.specimen);
-        state.specimenFileLines = std::move(read.fileLines);
+        state.specimenFileLines = std::move(asRead);
     }
     return read.outcome;
 }

@@ -28,9 +28,8 @@ struct SpecimenFileRead {
     Problem problem = Problem::None;
     platform::FileError error = platform::FileError::None;  // for Problem::FileService
     std::size_t lineNumber = 0;                             // for Problem::Text, from 1
-    std::string lineDetail;              // for Problem::Text: what is wrong on that line
-    FileOutcome outcome;                 // the operator's message
-    std::vector<std::string> fileLines;  // the file's lines as the file service gave them
+    std::string lineDetail;  // for Problem::Text: what is wrong on that line
+    FileOutcome outcome;     // the operator's message
     bool ok() const { return problem == Problem::None; }
 };
 

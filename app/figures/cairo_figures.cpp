@@ -12,7 +12,7 @@
 namespace app::figures {
 namespace {
 
-constexpr double PNG_DOTS_PER_POINT = 300.0 / 72;
+constexpr double PNG_DOTS_PER_POINT = exchange::FINEST_DOTS_PER_POINT;
 
 cairo_status_t collect(void* closure, const unsigned char* data, unsigned int length) {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
