@@ -74,7 +74,12 @@ std::optional<std::string> componentOption(const std::optional<std::string>& val
 std::string fixed(double value, int decimals) {
     std::array<char, 64> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
-    return buffer.data();
+    std::string text = buffer.data();
+    // A value that rounds to zero is zero to the reader: no minus before it.
+    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
 }
 
 }  // namespace app

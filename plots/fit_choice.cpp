@@ -20,6 +20,15 @@ std::vector<std::string> stepLabels(const specimens::Specimen& specimen) {
     return labels;
 }
 
+// The letters of the analysis keys act in capitals too: no key of the old plots is one of
+// these capitals (their cursor keys are extended keys, whatever their scan codes read as).
+char fitKeyCode(platform::Key key) {
+    static constexpr std::string_view CAPITALS = "LAPKH";
+    const auto code = static_cast<char>(key.code);
+    return CAPITALS.find(code) == std::string_view::npos ? code
+                                                         : static_cast<char>(code - 'A' + 'a');
+}
+
 int lineOf(const specimens::Specimen& specimen, const std::string& step) {
     return static_cast<int>(specimens::findStep(specimen, step).value_or(0));
 }
@@ -76,35 +85,36 @@ std::optional<specimens::KeptFit> keptFitOf(const platform::Files& files,
 std::optional<PlotAction> applyFitKey(shell::ProgramState& state, platform::Key key,
                                       const std::optional<specimens::KeptFit>& kept) {
     static constexpr std::string_view FIT_KEYS = ",<.>[]-lapkh";
-    if (key.isExtended() || FIT_KEYS.find(static_cast<char>(key.code)) == std::string_view::npos) {
+    const char code = fitKeyCode(key);
+    if (key.isExtended() || FIT_KEYS.find(code) == std::string_view::npos) {
         return std::nullopt;
     }
-    if (key.code == 'h') {
+    if (code == 'h') {
         return PlotAction::FitHelp;
     }
     if (!fitChoiceShown(state)) {
         startChoice(state, kept);
-        if (key.code == 'k') {
+        if (code == 'k') {
             return PlotAction::Redraw;  // a fit nobody has seen yet is not kept
         }
     }
     shell::FitChoice& choice = state.fitChoice;
-    if (key.code == 'k') {
+    if (code == 'k') {
         return PlotAction::KeepFit;
     }
     const int lastLine = state.specimen.lineCount() - 1;
-    if (key.code == ',' || key.code == '<') {
+    if (code == ',' || code == '<') {
         choice.cursor = std::max(choice.cursor - 1, 0);
         return PlotAction::Redraw;
     }
-    if (key.code == '.' || key.code == '>') {
+    if (code == '.' || code == '>') {
         choice.cursor = std::min(choice.cursor + 1, lastLine);
         return PlotAction::Redraw;
     }
     // The fit changes: it is no longer the one kept.
     choice.kept = false;
     choice.warning.clear();
-    switch (key.code) {
+    switch (code) {
         case '[':
             choice.first = choice.cursor;
             choice.last = std::max(choice.last, choice.first);

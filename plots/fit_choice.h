@@ -27,7 +27,8 @@ std::optional<specimens::KeptFit> keptFitOf(const platform::Files& files,
 // Applies an analysis key: , and . (or < and >) move the cursor along the steps, [ and ]
 // make the step under it the first or the last of the fit, - leaves it out or takes it back,
 // l, a and p choose a free line, a line through the origin and a plane, k keeps the fit, h
-// shows the help page. The first of them but h on a specimen first chooses the steps and the
+// shows the help page; the letters act in capitals too. The first of them but h on a specimen
+// first chooses the steps and the
 // kind of its kept fit, or all its steps for a free line, the cursor on the first; k then only
 // shows that fit. Nothing for other keys.
 std::optional<PlotAction> applyFitKey(shell::ProgramState& state, platform::Key key,

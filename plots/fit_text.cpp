@@ -1,12 +1,15 @@
 #include "plots/fit_text.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/decay.h"
 #include "analysis/step_vectors.h"
 #include "platform/cp866_literal.h"
-#include "shell/output_template.h"
+#include "plots/analysis_number.h"
+#include "plots/plot_text.h"
 #include "shell/prompts.h"
 #include "specimens/interpretation_file.h"
 
@@ -14,6 +17,9 @@ namespace plots {
 namespace {
 
 using platform::DosColour;
+
+// Before the labels of a page of the step line after the first.
+constexpr std::string_view EARLIER_STEPS = "... ";
 
 std::string_view kindName(specimens::FitKind kind) {
     switch (kind) {
@@ -44,12 +50,8 @@ std::string trimmed(const std::string& label) {
     return end == std::string::npos ? std::string("?") : label.substr(0, end + 1);
 }
 
-}  // namespace
-
-int fitStepLineLastRow(const shell::ProgramState& state) {
-    return state.textRows - 1;
-}
-
+// Per line of the step line: the cursor light cyan, steps of the fit yellow, steps left out
+// red, the others white.
 std::vector<DosColour> fitStepColours(const shell::ProgramState& state) {
     const shell::FitChoice& choice = state.fitChoice;
     std::vector<DosColour> colours(state.specimen.lines.size(), DosColour::White);
@@ -58,6 +60,58 @@ std::vector<DosColour> fitStepColours(const shell::ProgramState& state) {
     }
     colours[choice.cursor] = DosColour::LightCyan;
     return colours;
+}
+
+// Where the step line of a long series starts: the pages of the step line follow each other,
+// each with as many labels as its rows hold, every one but the first after EARLIER_STEPS; the
+// page shown is the one with the cursor, so that the keys only ever act on a step in sight.
+std::size_t pageHoldingCursor(const shell::ProgramState& state, int rowCount) {
+    const auto cursor = static_cast<std::size_t>(state.fitChoice.cursor);
+    std::size_t first = 0;
+    for (;;) {
+        platform::TextScreen page;  // its first rows stand for the step line's
+        if (first > 0) {
+            page.print(EARLIER_STEPS);
+        }
+        const std::size_t end = printStepLabels(page, state, first, rowCount);
+        if (cursor < end || end == first) {
+            return first;
+        }
+        first = end;
+    }
+}
+
+struct KeepRow {
+    std::string words;
+    DosColour colour;
+};
+
+// What the row above the fit says: a warning of the choice, or where the fit shown was kept.
+std::optional<KeepRow> keepRowOf(const shell::ProgramState& state) {
+    const shell::FitChoice& choice = state.fitChoice;
+    if (!choice.warning.empty()) {
+        return KeepRow{choice.warning, DosColour::LightRed};
+    }
+    if (choice.kept && choice.keptIn == state.coordinateSystem) {
+        return KeepRow{std::string("Сохранено как "_cp866) +
+                           std::string(specimens::DEFAULT_COMPONENT) + std::string(" в "_cp866) +
+                           specimens::interpretationFilePath(state.workDrive + state.workPath),
+                       DosColour::LightGreen};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void printFitStepLine(platform::TextScreen& text, const shell::ProgramState& state) {
+    const int lastRow = keepRowOf(state) ? state.textRows - 2 : state.textRows - 1;
+    const std::size_t first = pageHoldingCursor(state, lastRow - (state.textRows - 2) + 1);
+    text.locate(state.textRows - 2, 1);
+    text.setColour(DosColour::White);
+    if (first > 0) {
+        text.print(EARLIER_STEPS);
+    }
+    printStepLabels(text, state, first, lastRow, fitStepColours(state));
 }
 
 void printFitRow(platform::TextScreen& text, const shell::ProgramState& state,
@@ -70,44 +124,31 @@ void printFitRow(platform::TextScreen& text, const shell::ProgramState& state,
         " " + trimmed(lines[choice.first].stepLabel) + "-" + trimmed(lines[choice.last].stepLabel),
         DosColour::LightGreen, DosColour::White);
     const int n = static_cast<int>(fit.lines.size());
-    shell::printLabelValue(text, "  n=", "##", static_cast<std::int16_t>(n), DosColour::White,
-                           DosColour::Yellow);
+    printAnalysisValue(text, "  n=", "##", n);
     if (!fit.fit.ok()) {
         text.setColour(DosColour::LightRed);
         text.print("  ");
         text.print(refusalWords(fit.fit.refusal));
         return;
     }
-    shell::printLabelValue(text, "  D=", "###.#", fit.fit->direction.declination, DosColour::White,
-                           DosColour::Yellow);
-    shell::printLabelValue(text, "  I=", "###.#", fit.fit->direction.inclination, DosColour::White,
-                           DosColour::Yellow);
-    shell::printLabelValue(text, "  MAD=", "##.#", fit.fit->madDeg, DosColour::White,
-                           DosColour::Yellow);
+    printAnalysisValue(text, "  D=", "###.#", fit.fit->direction.declination);
+    printAnalysisValue(text, "  I=", "###.#", fit.fit->direction.inclination);
+    printAnalysisValue(text, "  MAD=", "##.#", fit.fit->madDeg);
     if (fit.fit->dangDeg) {
-        shell::printLabelValue(text, "  DANG=", "##.#", *fit.fit->dangDeg, DosColour::White,
-                               DosColour::Yellow);
+        printAnalysisValue(text, "  DANG=", "##.#", *fit.fit->dangDeg);
     }
 }
 
 void printKeepRow(platform::TextScreen& text, const shell::ProgramState& state) {
-    const shell::FitChoice& choice = state.fitChoice;
-    std::string words;
-    if (!choice.warning.empty()) {
-        words = choice.warning;
-        text.setColour(DosColour::LightRed);
-    } else if (choice.kept && choice.keptIn == state.coordinateSystem) {
-        words = std::string("Сохранено как "_cp866) + std::string(specimens::DEFAULT_COMPONENT) +
-                std::string(" в "_cp866) +
-                specimens::interpretationFilePath(state.workDrive + state.workPath);
-        text.setColour(DosColour::LightGreen);
-    } else {
+    const std::optional<KeepRow> row = keepRowOf(state);
+    if (!row) {
         return;
     }
-    // Over the step line's second row, which it may have used; never into the last column,
-    // which would move the cursor on.
+    // Never into the last column, which would move the cursor on.
+    std::string words = row->words;
     words.resize(platform::TextScreen::COLUMNS - 1, ' ');
     text.locate(state.textRows - 1, 1);
+    text.setColour(row->colour);
     text.print(words);
 }
 
@@ -124,8 +165,7 @@ void printMedianDestructiveField(platform::TextScreen& text, const specimens::Sp
         shell::printTwoColour(text, "MDF", " -", DosColour::LightGreen, DosColour::Yellow);
         return;
     }
-    shell::printLabelValue(text, "MDF=", "###", mdf->value, DosColour::LightGreen,
-                           DosColour::Yellow);
+    printAnalysisValue(text, "MDF=", "###", mdf->value, DosColour::LightGreen);
     text.setColour(DosColour::LightMagenta);
     text.print(mdf->kind == analysis::Treatment::Kind::Thermal ? "°C"_cp866 : "mT");
 }

@@ -2,8 +2,6 @@
 // step line, the fit's result on the last row, and the MDF beside the decay curve.
 #pragma once
 
-#include <vector>
-
 #include "platform/dos_colour.h"
 #include "platform/text_screen.h"
 #include "plots/fit_choice.h"
@@ -11,19 +9,19 @@
 
 namespace plots {
 
-// The step line of a fit leaves the last row to the fit's result.
-int fitStepLineLastRow(const shell::ProgramState& state);
-
-// Per line of the step line: the cursor light cyan, steps of the fit yellow, steps left out
-// red, the others white.
-std::vector<platform::DosColour> fitStepColours(const shell::ProgramState& state);
+// Rows textRows - 2 and textRows - 1, or the first only when the row above the fit has
+// something to say: the step line with the fit's steps in colour (the cursor light cyan, steps
+// of the fit yellow, steps left out red). A series too long for its rows shows the labels
+// around the cursor, after "... " when earlier steps are not shown.
+void printFitStepLine(platform::TextScreen& text, const shell::ProgramState& state);
 
 // Row textRows: the kind, the steps and n, dec, inc and MAD (DANG for lines), or why the
 // steps give no fit.
 void printFitRow(platform::TextScreen& text, const shell::ProgramState& state,
                  const specimens::SpecimenFit& fit);
 
-// Row textRows - 1, once k was pressed: where the fit shown was kept, or why it was not.
+// Row textRows - 1, once k was pressed: where the fit shown was kept, or why it was not; or
+// that the specimen's kept fit is stale.
 void printKeepRow(platform::TextScreen& text, const shell::ProgramState& state);
 
 // "MDF=" with the field or temperature at which the specimen lost half its first intensity,

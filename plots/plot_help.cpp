@@ -38,8 +38,8 @@ constexpr HelpLine DIAGRAM_KEYS[] = {
     {16, "3 ", "- Восток/Верх"_cp866},        {17, "4 ", "- Восток/Низ"_cp866},
 };
 
-// The analysis keys of both plots; the letters stand in capitals, as on the other pages, for
-// the small letters the plots take.
+// The analysis keys of both plots; the letters stand in capitals, as on the other pages, and
+// act in capitals and small letters alike.
 constexpr HelpLine FIT_KEYS[] = {
     {3, "Анализ :"_cp866, {}},
     {4, "< >     ", "- шаг влево / вправо (или , .)"_cp866},

@@ -57,15 +57,22 @@ void printStepLine(platform::TextScreen& text, const shell::ProgramState& state,
                    std::span<const platform::DosColour> colours) {
     text.locate(state.textRows - 2, 1);
     text.setColour(DosColour::White);
-    for (std::size_t i = 0; i < state.specimen.lines.size(); ++i) {
+    printStepLabels(text, state, 0, lastRow, colours);
+}
+
+std::size_t printStepLabels(platform::TextScreen& text, const shell::ProgramState& state,
+                            std::size_t first, int lastRow,
+                            std::span<const platform::DosColour> colours) {
+    const auto& lines = state.specimen.lines;
+    for (std::size_t i = first; i < lines.size(); ++i) {
         if (i < colours.size()) {
             text.setColour(colours[i]);
         }
-        if (!shell::printWithinRows(
-                text, shownLabel(state.specimen.lines[i].stepLabel, i == 0) + " ", lastRow)) {
-            return;
+        if (!shell::printWithinRows(text, shownLabel(lines[i].stepLabel, i == 0) + " ", lastRow)) {
+            return i;
         }
     }
+    return lines.size();
 }
 
 void showEmptySpecimen(platform::Platform& platform, shell::ProgramState& state) {

@@ -3,6 +3,7 @@
 // a specimen without lines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -28,6 +29,13 @@ void printStatusLine(platform::TextScreen& text, const shell::ProgramState& stat
 // out, so that the picture never scrolls. White, or each line in its own of `colours`.
 void printStepLine(platform::TextScreen& text, const shell::ProgramState& state, int lastRow = 0,
                    std::span<const platform::DosColour> colours = {});
+
+// The labels of the step line from line `first` on, from where the cursor is, as
+// printStepLine prints them; the index of the first label left out (the number of lines when
+// none was).
+std::size_t printStepLabels(platform::TextScreen& text, const shell::ProgramState& state,
+                            std::size_t first, int lastRow,
+                            std::span<const platform::DosColour> colours = {});
 
 // The specimen has no lines: the message on the text screen and an entry whose value is not
 // used; menuKey becomes "M".

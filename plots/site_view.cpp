@@ -1,10 +1,10 @@
 #include "plots/site_view.h"
 
 #include "platform/cp866_literal.h"
+#include "plots/analysis_number.h"
 #include "plots/net_drawing.h"
 #include "plots/plot_screen.h"
 #include "plots/plot_text.h"
-#include "shell/output_template.h"
 #include "shell/prompts.h"
 #include "specimens/file_outcome.h"
 #include "specimens/interpretation_file.h"
@@ -52,30 +52,23 @@ void printMean(platform::TextScreen& text, const analysis::Result<analysis::Mean
                int count) {
     shell::printTwoColour(text, "Среднее"_cp866, "", DosColour::LightGreen, DosColour::White);
     if (!mean.ok()) {
-        shell::printLabelValue(text, "  n=", "##", static_cast<std::int16_t>(count),
-                               DosColour::White, DosColour::Yellow);
+        printAnalysisValue(text, "  n=", "##", count);
         text.setColour(DosColour::LightRed);
         text.print(mean.refusal == analysis::Refusal::TooFewSteps ? "  МАЛО ИНТЕРПРЕТАЦИЙ !!!"_cp866
                                                                   : "  НЕТ НАПРАВЛЕНИЯ !!!"_cp866);
         return;
     }
-    const auto value = [&](std::string_view label, std::string_view pattern, double number) {
-        shell::printLabelValue(text, label, pattern, number, DosColour::White, DosColour::Yellow);
-    };
-    value("  D=", "###.#", mean->direction.declination);
-    value("  I=", "###.#", mean->direction.inclination);
-    value("  a95=", "###.#", mean->a95Deg);
+    printAnalysisValue(text, "  D=", "###.#", mean->direction.declination);
+    printAnalysisValue(text, "  I=", "###.#", mean->direction.inclination);
+    printAnalysisValue(text, "  a95=", "###.#", mean->a95Deg);
     if (mean->k) {
-        value("  k=", "#####.#", *mean->k);
+        printAnalysisValue(text, "  k=", "#####.#", *mean->k);
     } else {
         shell::printTwoColour(text, "  k=", "беск."_cp866, DosColour::White, DosColour::Yellow);
     }
-    shell::printLabelValue(text, "  n=", "##", static_cast<std::int16_t>(mean->n()),
-                           DosColour::White, DosColour::Yellow);
-    shell::printLabelValue(text, "  прям.="_cp866, "##", static_cast<std::int16_t>(mean->lines),
-                           DosColour::White, DosColour::Yellow);
-    shell::printLabelValue(text, "  плоск.="_cp866, "##", static_cast<std::int16_t>(mean->planes),
-                           DosColour::White, DosColour::Yellow);
+    printAnalysisValue(text, "  n=", "##", mean->n());
+    printAnalysisValue(text, "  прям.="_cp866, "##", mean->lines);
+    printAnalysisValue(text, "  плоск.="_cp866, "##", mean->planes);
 }
 
 // At namespace scope: clang 14 crashes on these literals as a local variable's initialiser.

@@ -106,9 +106,11 @@ PlotAction applyStereogramKey(Stereogram& stereogram, shell::ProgramState& state
         case 'X':
         case 'x':
             return PlotAction::OtherPlot;
+        case 'N':  // the capitals of the analysis keys act too
         case 'n':
             state.equalAreaNet = !state.equalAreaNet;
             return PlotAction::Redraw;
+        case 'M':
         case 'm':
             return PlotAction::SiteView;
         default:
@@ -143,7 +145,7 @@ void redrawStereogram(platform::GraphicsScreen& graphics, const shell::ProgramSt
     const std::optional<specimens::SpecimenFit> fit =
         fitChoiceShown(state) ? std::optional(chosenFit(state)) : std::nullopt;
     if (fit) {
-        printStepLine(text, state, fitStepLineLastRow(state), fitStepColours(state));
+        printFitStepLine(text, state);
         printFitRow(text, state, *fit);
         printKeepRow(text, state);
         printMedianDestructiveField(text, state.specimen, MDF_ROW);

@@ -290,7 +290,7 @@ void redrawDiagram(platform::GraphicsScreen& graphics, const shell::ProgramState
     printAxisLabels(text, state, diagram);
     printStatusLine(text, state, NAME_COLOUR, largestMagnetization(state.specimen));
     if (fit) {
-        printStepLine(text, state, fitStepLineLastRow(state), fitStepColours(state));
+        printFitStepLine(text, state);
         printFitRow(text, state, *fit);
         printKeepRow(text, state);
     } else {

@@ -142,6 +142,23 @@ const std::string HEADER =
     "specimen,component,kind,coordinates,first_step,last_step,excluded_steps,dec,inc,mad,dang,n,"
     "time\r\n";
 
+TEST_F(AnalysisCommands, AValueRoundedToZeroHasNoMinus) {
+    // Shrinking north and 0.0057 degrees up, and east the same: their mean lies 0.0057 degrees
+    // up too.
+    specimen("Z1", {{"T100", {3, 0, -3e-4}}, {"T200", {2, 0, -2e-4}}, {"T300", {1, 0, -1e-4}}});
+    specimen("Z2", {{"T100", {0, 3, -3e-4}}, {"T200", {0, 2, -2e-4}}, {"T300", {0, 1, -1e-4}}});
+    const Ran fit = run("fit Z1.pmd --from T100 --to T300 --coords specimen --save");
+    ASSERT_EQ(fit.status, 0) << fit.err;
+    EXPECT_EQ(fit.out,
+              "Z1  line T100..T300 (3 steps, specimen): D 0.0  I 0.0  MAD 0.0  DANG 0.0  "
+              "MDF 250.0 °C\n");
+    ASSERT_EQ(run("fit Z2.pmd --from T100 --to T300 --coords specimen --save").status, 0);
+    const Ran mean = run("mean Z1.pmd Z2.pmd --coords specimen");
+    ASSERT_EQ(mean.status, 0) << mean.err;
+    EXPECT_NE(mean.out.find("): D 45.0  I 0.0  a95 "), std::string::npos) << mean.out;
+    EXPECT_EQ(mean.out.find("-0.0"), std::string::npos) << mean.out;
+}
+
 TEST_F(AnalysisCommands, UnusableArgumentsAndInputsAreRefusedWithOneLine) {
     specimen("12A", ON_A_LINE);
     folder.put("short.pmd", "one\r\ntwo\r\n");

@@ -130,6 +130,34 @@ TEST(FitDrawing, TheRowsOfTheFitUnderTheDiagram) {
     }
 }
 
+TEST(FitDrawing, TheNumbersOfTheFitRowFitTheirFields) {
+    const specimens::SpecimenHeader header{"4D", "", 0, 0, -90, 0, 8.0e-6f};
+    struct Case {
+        std::vector<std::vector<float>> steps;  // north, east, down in UNIT
+        const char* fitRow;
+    };
+    const Case cases[] = {
+        // Growing along north: the line points back south, away from its centre of mass.
+        {{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}},
+         "Прямая NRM-T400  n= 3  D=180.0  I=  0.0  MAD= 0.0  DANG=180.0"},
+        // Up by 0.0057 degrees: no minus before the rounded zero.
+        {{{3, 0, -3e-4f}, {2, 0, -2e-4f}, {1, 0, -1e-4f}},
+         "Прямая NRM-T400  n= 3  D=  0.0  I=  0.0  MAD= 0.0  DANG= 0.0"},
+    };
+    for (const Case& c : cases) {
+        PlotSession plot("l");
+        plot.state.specimen.header = header;
+        const char* labels[] = {"NRM", "T200", "T400"};
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            plot.state.specimen.lines.push_back(
+                plot_testing::measuredLine(header, labels[i], c.steps[i][0] * UNIT,
+                                           c.steps[i][1] * UNIT, c.steps[i][2] * UNIT));
+        }
+        plot.run(plots::showZijderveldDiagram);
+        EXPECT_EQ(plot.row(30), c.fitRow);
+    }
+}
+
 // Steps on the plane whose pole is 90 / 45: (3, 0, 0), (2, -1, 1), (1, -1.5, 1.5), (0, -1, 1).
 void useStepsOnAPlane(shell::ProgramState& state) {
     const specimens::SpecimenHeader header{"5E", "", 0, 0, -90, 0, 8.0e-6f};
@@ -240,24 +268,72 @@ TEST(FitDrawing, TheMdfBesideTheDecayCurve) {
     }
 }
 
-TEST(FitDrawing, ALongStepLineLeavesTheLastRowToTheFit) {
-    PlotSession plot("l");
-    plot.state.specimen.header.name = "8H";
+// T100 to T690 in steps of 10, shrinking along 0 / 30. The step line holds T100 to T280 on its
+// first row and 290 to 480 on its second.
+void useSixtySteps(shell::ProgramState& state) {
+    state.specimen.header.name = "8H";
     for (int step = 0; step < 60; ++step) {
-        // Shrinking along 0 / 30.
         const float share = static_cast<float>(60 - step) / 60;
         specimens::MeasurementLine line = plot_testing::directionLine(
             "T" + std::to_string(100 + 10 * step), 0, 30, share * 1e-3f);
         line.Xc *= share;
         line.Yc *= share;
         line.Zc *= share;
-        plot.state.specimen.lines.push_back(line);
+        state.specimen.lines.push_back(line);
     }
+}
+
+TEST(FitDrawing, ALongStepLineLeavesTheLastRowToTheFit) {
+    PlotSession plot("l");
+    useSixtySteps(plot.state);
     plot.run(plots::showZijderveldDiagram);
     EXPECT_TRUE(plot.row(28).starts_with("T100 110 120 ")) << plot.row(28);
     EXPECT_FALSE(plot.row(29).empty());
     // Nothing of the step line under the fit's row.
     EXPECT_EQ(plot.row(30), "Прямая T100-T690  n=60  D=  0.0  I= 30.0  MAD= 0.0  DANG= 0.0");
+}
+
+TEST(FitDrawing, TheStepLineAlwaysShowsTheCursorAndTheKeepRowHidesNoStep) {
+    // Cursor on T550 (line 46), beyond both rows of the step line; k keeps the fit, and its row
+    // leaves the step line one row; [ then takes T550, in sight, as the first step.
+    const std::string toT550(45, '.');
+    struct Case {
+        std::string keys;
+        const char* row28;
+        const char* row29;
+        int cursorColumn;  // of the label on row 28 in light cyan
+    };
+    const Case cases[] = {
+        {"l" + toT550,
+         "... 490 500 510 520 530 540 550 560 570 580 590 600 610 620 630 640 650 660 670",
+         "680 690", 29},
+        {"l" + toT550 + "k",
+         "... 480 490 500 510 520 530 540 550 560 570 580 590 600 610 620 630 640 650 660",
+         "Сохранено как ChRM в C:\\interpretations.csv", 33},
+        {"l" + toT550 + "k[",
+         "... 490 500 510 520 530 540 550 560 570 580 590 600 610 620 630 640 650 660 670",
+         "680 690", 29},
+        {"l" + toT550 + std::string(27, ','),  // back to T280, on the first row again
+         "T100 110 120 130 140 150 160 170 180 190 200 210 220 230 240 250 260 270 280", "", 74},
+    };
+    for (const Case& c : cases) {
+        PlotSession plot(c.keys);
+        useSixtySteps(plot.state);
+        plot.state.workDrive = "C:";
+        plot.state.workPath = "\\";
+        plot.run(plots::showZijderveldDiagram);
+        EXPECT_EQ(plot.row(28), c.row28) << c.keys;
+        EXPECT_TRUE(plot.row(29).starts_with(c.row29)) << c.keys << "\n" << plot.row(29);
+        EXPECT_EQ(plot.colours(28).substr(c.cursorColumn - 1, 3), "bbb") << c.keys;
+        EXPECT_EQ(plot.colours(28).substr(0, 4), c.row28[0] == '.' ? "ffff" : "eeee") << c.keys;
+    }
+    PlotSession taken("l" + toT550 + "k[");
+    useSixtySteps(taken.state);
+    taken.state.workDrive = "C:";
+    taken.state.workPath = "\\";
+    taken.run(plots::showZijderveldDiagram);
+    EXPECT_EQ(taken.state.fitChoice.first, 45);
+    EXPECT_TRUE(taken.row(30).starts_with("Прямая T550-T690  n=15")) << taken.row(30);
 }
 
 }  // namespace

@@ -99,6 +99,40 @@ TEST(FitKeys, WhatEachKeyAsksOfTheLoop) {
     }
 }
 
+TEST(FitKeys, TheLettersActInCapitalsTooButTheCursorKeysStayTheirOwn) {
+    // The screen and the choice after each capital are those after its small letter.
+    const std::pair<const char*, const char*> cases[] = {
+        {"L", "l"}, {"A", "a"}, {"P", "p"}, {".K", ".k"}, {"H", "h"}, {"N", "n"}, {"M", "m"},
+    };
+    const auto screen = [](const PlotSession& plot) {
+        std::string rows;
+        for (int row = 1; row <= 30; ++row) {
+            rows += plot.row(row) + "\n";
+        }
+        return rows;
+    };
+    for (const auto& [capital, small] : cases) {
+        PlotSession typed(capital);
+        PlotSession expected(small);
+        for (PlotSession* plot : {&typed, &expected}) {
+            useFiveSteps(plot->state);
+            plot->run(plots::showStereogram);
+        }
+        EXPECT_EQ(screen(typed), screen(expected)) << capital;
+        const shell::FitChoice& choice = typed.state.fitChoice;
+        EXPECT_EQ(plots::fitChoiceShown(typed.state), plots::fitChoiceShown(expected.state))
+            << capital;
+        EXPECT_EQ(choice.kind, expected.state.fitChoice.kind) << capital;
+        EXPECT_EQ(choice.warning, expected.state.fitChoice.warning) << capital;
+        EXPECT_EQ(typed.state.equalAreaNet, expected.state.equalAreaNet) << capital;
+    }
+    // The arrows whose scan codes read as K, M and P only move the net.
+    PlotSession arrows("{Left}{Right}{Down}");
+    useFiveSteps(arrows.state);
+    arrows.run(plots::showStereogram);
+    EXPECT_FALSE(plots::fitChoiceShown(arrows.state));
+}
+
 TEST(FitKeys, TheChoiceHoldsAcrossThePlotsOfOneSpecimenOnly) {
     PlotSession session("..[x");
     useFiveSteps(session.state);

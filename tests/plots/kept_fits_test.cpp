@@ -98,6 +98,19 @@ TEST(SiteView, TheMeanOfTheKeptLinesWithItsConfidenceCircle) {
     EXPECT_EQ(plot.graphics.pixel(plot.graphics.toPixel(onNet(10, 40))), 9);
 }
 
+TEST(SiteView, ALargeKWidensItsField) {
+    PlotSession plot("m");
+    for (const char* name : {"1A", "1B"}) {
+        putSpecimen(plot, name);
+    }
+    // 0.0766 degrees apart: k = 1 / (2 - R) = 2237676.9 and a95 = 0.167 by hand.
+    putFits(plot, {kept("1A", 9.95, 40), kept("1B", 10.05, 40)});
+    plot.run(plots::showStereogram);
+    EXPECT_EQ(plot.row(28),
+              "Среднее  D= 10.0  I= 40.0  a95=  0.2  k=2237676.9  n= 2  прям.= 2  плоск.= 0");
+    EXPECT_EQ(plot.row(29), "");
+}
+
 TEST(SiteView, StaleFitsOtherCoordinatesAndPlanes) {
     PlotSession plot("m");
     for (const char* name : {"1A", "1B", "1C", "1D"}) {
