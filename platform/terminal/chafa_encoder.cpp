@@ -17,26 +17,17 @@ struct ChafaEncoder::Handles {
     }
 };
 
-ChafaEncoder::ChafaEncoder(PictureMode mode, const PictureLayout& layout)
-    : handles_(std::make_unique<Handles>()) {
+ChafaEncoder::ChafaEncoder(const PictureLayout& layout) : handles_(std::make_unique<Handles>()) {
     // Worker threads make these encodings no faster (measured), and leave threads behind.
     chafa_set_n_threads(1);
     ChafaCanvasConfig* config = chafa_canvas_config_new();
     chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);
     chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
     chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
-    if (mode == PictureMode::Kitty) {
-        // Kitty shows the image over the layout's cells.
-        chafa_canvas_config_set_pixel_mode(config, CHAFA_PIXEL_MODE_KITTY);
-        chafa_canvas_config_set_geometry(config, layout.columns, layout.rows);
-        chafa_canvas_config_set_cell_geometry(config, layout.imageWidth / layout.columns,
-                                              layout.imageHeight / layout.rows);
-    } else {
-        // One pixel a cell, so that the sixel image has exactly the image's size.
-        chafa_canvas_config_set_pixel_mode(config, CHAFA_PIXEL_MODE_SIXELS);
-        chafa_canvas_config_set_geometry(config, layout.imageWidth, layout.imageHeight);
-        chafa_canvas_config_set_cell_geometry(config, 1, 1);
-    }
+    // One pixel a cell, so that the sixel image has exactly the image's size.
+    chafa_canvas_config_set_pixel_mode(config, CHAFA_PIXEL_MODE_SIXELS);
+    chafa_canvas_config_set_geometry(config, layout.imageWidth, layout.imageHeight);
+    chafa_canvas_config_set_cell_geometry(config, 1, 1);
     handles_->canvas = chafa_canvas_new(config);
     chafa_canvas_config_unref(config);
     handles_->termInfo = chafa_term_db_get_fallback_info(chafa_term_db_get_default());

@@ -1,5 +1,4 @@
-// libchafa for one picture layout: takes the RGBA image and gives it in the sixel or kitty
-// protocol.
+// libchafa for one picture layout: takes the RGBA image and gives it in the sixel protocol.
 #pragma once
 
 #include <cstdint>
@@ -8,14 +7,12 @@
 #include <string>
 
 #include "platform/terminal/picture_layout.h"
-#include "platform/terminal/picture_mode.h"
 
 namespace platform::terminal {
 
 class ChafaEncoder {
   public:
-    // `mode` is Sixel or Kitty.
-    ChafaEncoder(PictureMode mode, const PictureLayout& layout);
+    explicit ChafaEncoder(const PictureLayout& layout);
     ~ChafaEncoder();
     ChafaEncoder(const ChafaEncoder&) = delete;
     ChafaEncoder& operator=(const ChafaEncoder&) = delete;

@@ -1,6 +1,7 @@
 #include "platform/terminal/picture_renderer.h"
 
 #include "platform/cp866.h"
+#include "platform/terminal/kitty_image.h"
 #include "platform/terminal/picture_image.h"
 #include "platform/terminal/symbol_text.h"
 #include "platform/terminal/terminal_sequences.h"
@@ -27,7 +28,7 @@ void PictureRenderer::render(const GraphicsScreen& screen, TerminalSize size, st
     }
     if (!(layout == layout_)) {
         layout_ = layout;
-        encoder_.reset();
+        sixels_.reset();
         drawn_ = false;
     }
     bool whole = !drawn_;
@@ -37,7 +38,7 @@ void PictureRenderer::render(const GraphicsScreen& screen, TerminalSize size, st
     if (mode_ == PictureMode::Symbols) {
         writeSymbols(screen, whole, out);
     } else {
-        writeImage(screen, out);
+        writeImage(screen, whole, out);
     }
     drawn_ = true;
     drawnRevision_ = screen.revision();
@@ -109,18 +110,28 @@ void PictureRenderer::writeSymbol(int row, int column, const SymbolCell& cell, s
     cursorColumn_ = column + 1 < layout_.column + layout_.columns ? column + 1 : 0;
 }
 
-void PictureRenderer::writeImage(const GraphicsScreen& screen, std::string& out) {
-    if (!encoder_) {
-        encoder_ = std::make_unique<ChafaEncoder>(mode_, layout_);
+void PictureRenderer::writeImage(const GraphicsScreen& screen, bool whole, std::string& out) {
+    std::vector<std::uint8_t> picture =
+        scalePicture(screen.pixels(), GraphicsScreen::WIDTH, GraphicsScreen::HEIGHT,
+                     layout_.pictureWidth, layout_.pictureHeight);
+    // A screen drawn again as it was: the terminal shows it already.
+    if (!whole && picture == shownPicture_) {
+        return;
     }
     if (mode_ == PictureMode::Kitty) {
         out += DELETE_KITTY_IMAGES;  // else every frame stays, under the next
     }
     appendMoveTo(out, layout_.row, layout_.column);
-    std::vector<std::uint8_t> picture =
-        scalePicture(screen.pixels(), GraphicsScreen::WIDTH, GraphicsScreen::HEIGHT,
-                     layout_.pictureWidth, layout_.pictureHeight);
-    encoder_->appendImage(rgbaImage(picture, layout_), out);
+    const std::vector<std::uint8_t> rgba = rgbaImage(picture, layout_);
+    if (mode_ == PictureMode::Kitty) {
+        appendKittyImage(rgba, layout_, out);
+    } else {
+        if (!sixels_) {
+            sixels_ = std::make_unique<ChafaEncoder>(layout_);
+        }
+        sixels_->appendImage(rgba, out);
+    }
+    shownPicture_ = std::move(picture);
     cursorRow_ = 0;
 }
 

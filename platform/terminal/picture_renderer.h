@@ -1,7 +1,7 @@
 // Turns the graphics screen into the bytes that show it in the terminal: as an image in the
 // sixel or kitty protocol, or as block symbols with the printed text as characters. The whole
-// picture the first time, afterwards only when it changed; in symbols only the cells that
-// changed.
+// picture the first time, afterwards only when its pixels changed; in symbols only the cells
+// that changed.
 #pragma once
 
 #include <cstdint>
@@ -37,16 +37,17 @@ class PictureRenderer {
     void beginWhole(std::string& out);
     void writeSymbols(const GraphicsScreen& screen, bool whole, std::string& out);
     void writeSymbol(int row, int column, const SymbolCell& cell, std::string& out);
-    void writeImage(const GraphicsScreen& screen, std::string& out);
+    void writeImage(const GraphicsScreen& screen, bool whole, std::string& out);
     std::size_t indexOf(int row, int column) const;
 
     PictureMode mode_;
     std::vector<std::string> foregrounds_;
     std::vector<std::string> backgrounds_;
     PictureLayout layout_;
-    std::unique_ptr<ChafaEncoder> encoder_;  // for images, of layout_
-    std::vector<SymbolCell> cells_;          // the symbols of this frame, row by row
-    std::vector<SymbolCell> shown_;          // those the terminal shows
+    std::unique_ptr<ChafaEncoder> sixels_;    // for sixel images, of layout_
+    std::vector<std::uint8_t> shownPicture_;  // the image the terminal shows, before its colours
+    std::vector<SymbolCell> cells_;           // the symbols of this frame, row by row
+    std::vector<SymbolCell> shown_;           // those the terminal shows
     bool drawn_ = false;
     std::uint64_t drawnRevision_ = 0;  // the screen's revision that the terminal shows
     int foreground_ = -1;              // the colours the terminal writes with; -1 when unknown

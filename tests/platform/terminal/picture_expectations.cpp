@@ -1,5 +1,11 @@
 #include "picture_expectations.h"
 
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
 #include <cctype>
 #include <cstdlib>
 #include <map>
@@ -61,6 +67,62 @@ std::vector<int> quadrantsShown(const VtermTerminal& terminal, int row, int colu
         }
     }
     return quadrants;
+}
+
+std::optional<SixelImage> decodeKitty(std::string_view bytes) {
+    std::string keys, data;
+    for (std::size_t at = bytes.find("\x1b_G"); at != std::string_view::npos;) {
+        const std::size_t payload = bytes.find(';', at);
+        const std::size_t end = bytes.find("\x1b\\", at);
+        if (payload == std::string_view::npos || end == std::string_view::npos || end < payload ||
+            end - payload - 1 > 4096) {
+            return std::nullopt;
+        }
+        const std::string_view chunkKeys = bytes.substr(at + 3, payload - at - 3);
+        keys += std::string(chunkKeys) + ",";
+        data += bytes.substr(payload + 1, end - payload - 1);
+        if (chunkKeys.find("m=1") == std::string_view::npos) {
+            break;
+        }
+        at = bytes.find("\x1b_G", end);
+    }
+    const auto key = [&](std::string_view name) {
+        const std::size_t at = keys.find(std::string(name) + "=");
+        return at == std::string::npos ? -1 : std::atoi(keys.c_str() + at + name.size() + 1);
+    };
+    static const std::string DIGITS =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::vector<std::uint8_t> packed;
+    std::uint32_t group = 0;
+    int bits = 0;
+    for (char c : data) {
+        if (c == '=') {
+            break;
+        }
+        group = group << 6 | static_cast<std::uint32_t>(DIGITS.find(c));
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            packed.push_back(static_cast<std::uint8_t>(group >> bits & 0xFF));
+        }
+    }
+    SixelImage image{key("s"), key("v"), {}};
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(image.width * image.height * 4));
+    if (keys.find("o=z") != std::string::npos) {
+        uLongf size = rgba.size();
+        if (uncompress(rgba.data(), &size, packed.data(), packed.size()) != Z_OK ||
+            size != rgba.size()) {
+            return std::nullopt;
+        }
+    } else if (packed.size() == rgba.size()) {
+        rgba = packed;
+    } else {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        image.pixels.push_back(rgba[i] << 16 | rgba[i + 1] << 8 | rgba[i + 2]);
+    }
+    return image;
 }
 
 std::optional<SixelImage> decodeSixel(std::string_view bytes) {

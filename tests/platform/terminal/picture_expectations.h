@@ -1,5 +1,5 @@
 // What a terminal shows of the graphics screen: the block symbols of an emulated terminal read
-// back as quadrants, and the pixels of a sixel image.
+// back as quadrants, and the pixels of a sixel or kitty image.
 #pragma once
 
 #include <optional>
@@ -27,6 +27,11 @@ struct SixelImage {
 
 // The first sixel image in the bytes, as a terminal paints it.
 std::optional<SixelImage> decodeSixel(std::string_view bytes);
+
+// The first kitty image in the bytes: its chunks joined, the base64 decoded and, for o=z,
+// inflated; its pixels 0xRRGGBB. Nothing when a chunk is longer than the protocol takes or the
+// data does not decode to the size the keys give.
+std::optional<SixelImage> decodeKitty(std::string_view bytes);
 
 // The DOS colour nearest to 0xRRGGBB when it is within the rounding of sixel's percentages;
 // -1 otherwise.

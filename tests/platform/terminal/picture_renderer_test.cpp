@@ -160,7 +160,22 @@ TEST_F(TerminalPicture, KittyWhereForcedReplacesItsImage) {
     std::size_t image = out.find("\x1b[1;9H\x1b_Ga=T,f=32,s=640,v=480,c=64,r=24");
     ASSERT_NE(image, std::string::npos) << out.substr(0, 120);
     EXPECT_LT(out.find(deleteAll), image);
+    // Deflated (o=z): the raw pixels would be 1.6 MB of base64.
+    EXPECT_NE(out.find(",o=z,", image), std::string::npos);
+    EXPECT_LT(out.size(), 100'000u);
+    const auto decoded = terminal_test::decodeKitty(out.substr(image));
+    ASSERT_TRUE(decoded.has_value());
+    int wrong = 0;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            wrong += dosColourNear(decoded->at(x, y)) != graphics.pixel({x, y}) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
     EXPECT_EQ(frame(renderer, {80, 25, 800, 500}), "") << "the picture did not change";
+    // Drawn again as it was: a new revision of the screen, but nothing to send.
+    graphics.setPoint({10, 10}, static_cast<DosColour>(graphics.pixel({10, 10})));
+    EXPECT_EQ(frame(renderer, {80, 25, 800, 500}), "") << "the same pixels drawn again";
 
     graphics.setPoint({10, 10}, DosColour::Yellow);
     out = frame(renderer, {80, 25, 800, 500});
