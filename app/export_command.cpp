@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -14,6 +12,7 @@
 #include "app/command_arguments.h"
 #include "app/command_output.h"
 #include "app/command_text.h"
+#include "app/export_metadata.h"
 #include "app/host_folder.h"
 #include "exchange/magic_tables.h"
 #include "exchange/measurement_csv.h"
@@ -22,6 +21,7 @@
 #include "exchange/puffinplot_file.h"
 #include "platform/cp866.h"
 #include "platform/dos_names.h"
+#include "platform/host_file_read.h"
 #include "platform/host_files.h"
 #include "specimens/step_selection.h"
 
@@ -32,130 +32,12 @@ constexpr std::string_view COMMAND = "export";
 constexpr std::array<std::string_view, 5> FORMATS = {"magic", "puffinplot", "pmd-compat",
                                                      "paleomag-csv", "csv"};
 
-// The options that fill the MagIC metadata, also the keys of a --meta file.
-constexpr std::array METADATA_KEYS = {
-    "location", "location-type", "site",           "lat",           "lon",      "age",
-    "age-unit", "lithology",     "geologic-class", "geologic-type", "citation",
-};
-
 struct Input {
     std::vector<specimens::Specimen> specimens;
     std::vector<exchange::FitRecord> fits;
     std::vector<std::string> notes;  // what was left out, and why
     bool leftOutUnusable = false;    // a row of an interpretation file that cannot be used
 };
-
-std::optional<double> numberIn(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc{} && at == end ? std::optional(value) : std::nullopt;
-}
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    const auto last = text.find_last_not_of(" \t\r");
-    return first == std::string_view::npos ? std::string()
-                                           : std::string(text.substr(first, last - first + 1));
-}
-
-// A metadata value and where it was given, for messages: "--lat", or "ural.meta:4: lat".
-struct MetadataValue {
-    std::string text;
-    std::string origin;
-};
-using MetadataValues = std::map<std::string, MetadataValue, std::less<>>;
-
-// Every table is tab-separated text with a row a line: a value holding a tab or a line end
-// would shift every column after it, another control character is no text for the archive.
-std::optional<std::string> controlCharacterProblem(const MetadataValue& value) {
-    const auto control = std::find_if(value.text.begin(), value.text.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-    });
-    if (control == value.text.end()) {
-        return std::nullopt;
-    }
-    return value.origin + " holds the control character " +
-           escapedControls(std::string(1, *control)) + ", which no table cell can hold";
-}
-
-// "key = value" lines of a --meta file, "#" comments; the options given override them.
-std::variant<MetadataValues, std::string> metadataValues(const ParsedArguments& options) {
-    MetadataValues values;
-    if (const auto meta = options.value("--meta")) {
-        std::ifstream in(*meta);
-        if (!in) {
-            return *meta + ": cannot be read";
-        }
-        int number = 0;
-        for (std::string line; std::getline(in, line);) {
-            ++number;
-            const std::string text = trimmed(line);
-            if (text.empty() || text[0] == '#') {
-                continue;
-            }
-            const std::string where = *meta + ":" + std::to_string(number) + ": ";
-            const auto equals = text.find('=');
-            const std::string key =
-                equals == std::string::npos ? text : trimmed(text.substr(0, equals));
-            if (equals == std::string::npos ||
-                std::find(METADATA_KEYS.begin(), METADATA_KEYS.end(), key) == METADATA_KEYS.end()) {
-                return where + "not a key = value line of the metadata";
-            }
-            values[key] = {trimmed(text.substr(equals + 1)), where + key};
-        }
-    }
-    for (const char* key : METADATA_KEYS) {
-        if (const auto value = options.value("--" + std::string(key))) {
-            values[key] = {*value, "--" + std::string(key)};
-        }
-    }
-    for (const auto& [key, value] : values) {
-        if (auto problem = controlCharacterProblem(value)) {
-            return *problem;
-        }
-    }
-    return values;
-}
-
-std::variant<exchange::MagicMetadata, std::string> metadataOf(const ParsedArguments& options) {
-    auto read = metadataValues(options);
-    if (const auto* error = std::get_if<std::string>(&read)) {
-        return *error;
-    }
-    auto& values = std::get<0>(read);
-    const auto text = [&](const char* key) {
-        const auto found = values.find(key);
-        return found == values.end() ? std::string() : found->second.text;
-    };
-    exchange::MagicMetadata m;
-    m.location = text("location");
-    m.locationType = text("location-type");
-    m.lithology = text("lithology");
-    m.geologicClass = text("geologic-class");
-    m.geologicType = text("geologic-type");
-    m.ageUnit = text("age-unit");
-    if (values.contains("citation")) {
-        m.citation = text("citation");
-    }
-    if (const auto site = values.find("site"); site != values.end()) {
-        const auto cp866 = platform::utf8ToCp866(site->second.text);
-        if (!cp866 || cp866->empty()) {
-            return site->second.origin + " must name a site in code page 866 letters";
-        }
-        m.site = *cp866;
-    }
-    for (auto [key, field] :
-         {std::pair{"lat", &m.latDeg}, std::pair{"lon", &m.lonDeg}, std::pair{"age", &m.age}}) {
-        if (const auto given = values.find(key); given != values.end()) {
-            *field = numberIn(given->second.text);
-            if (!*field) {
-                return given->second.origin + " must be a number";
-            }
-        }
-    }
-    return m;
-}
 
 exchange::FitRecord fitRecordOf(const specimens::Interpretation& kept,
                                 const specimens::Specimen& specimen) {
@@ -266,10 +148,9 @@ bool isOwnExport(std::string_view format, const std::filesystem::path& entry) {
     }
     // The title line is the third; the two before it are short.
     constexpr std::size_t HEAD_BYTES = 1024;
-    std::string head(HEAD_BYTES, '\0');
-    std::ifstream in(entry, std::ios::binary);
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(in.gcount()));
+    const platform::HostFileRead read =
+        platform::readHostFile(entry.string(), platform::Files::TEXT_FILE_LIMIT);
+    const std::string_view head = std::string_view(read.bytes).substr(0, HEAD_BYTES);
     const std::string titles = "\r\n" + std::string(exchange::PMD_COMPAT_TITLES) + "\r\n";
     const auto at = head.find(titles);
     return at != std::string::npos && std::count(head.begin(), head.begin() + at, '\n') == 1;

@@ -1,5 +1,4 @@
 // The headless front end: keys from a key script, screens into dump files.
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <variant>
@@ -12,6 +11,7 @@
 #include "platform/headless/key_script.h"
 #include "platform/headless/screen_dump.h"
 #include "platform/headless/script_keyboard.h"
+#include "platform/host_file_read.h"
 #include "platform/platform.h"
 #include "platform/silent_sound.h"
 
@@ -32,26 +32,30 @@ std::optional<std::string> readAtMost(std::istream& in, std::size_t limit) {
     return text;
 }
 
-std::optional<std::string> readKeyScript(const std::string& path) {
-    if (path == "-") {
-        return readAtMost(std::cin, platform::Files::TEXT_FILE_LIMIT);
+// Standard input may well be a pipe; a named script is read as every file of the program is.
+platform::HostFileRead readKeyScript(const std::string& path) {
+    if (path != "-") {
+        return platform::readHostFile(path, platform::Files::TEXT_FILE_LIMIT);
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
+    platform::HostFileRead read;
+    if (std::optional<std::string> text = readAtMost(std::cin, platform::Files::TEXT_FILE_LIMIT)) {
+        read.bytes = std::move(*text);
+    } else {
+        read.error = platform::FileError::TooLarge;
     }
-    return readAtMost(file, platform::Files::TEXT_FILE_LIMIT);
+    return read;
 }
 
 }  // namespace
 
 int runHeadless(const LaunchOptions& options, platform::instrument::PortCalls& portCalls) {
-    std::optional<std::string> script = readKeyScript(*options.keysFile);
-    if (!script) {
-        std::cerr << "jr4lab: cannot read the key script '" << *options.keysFile << "'\n";
+    const platform::HostFileRead script = readKeyScript(*options.keysFile);
+    if (!script.ok()) {
+        std::cerr << "jr4lab: cannot read the key script '" << *options.keysFile << "'"
+                  << (script.reason.empty() ? "" : ": " + script.reason) << '\n';
         return EXIT_UNUSABLE_OPTIONS;
     }
-    auto parsed = platform::headless::parseKeyScript(*script);
+    auto parsed = platform::headless::parseKeyScript(script.bytes);
     if (const auto* error = std::get_if<platform::headless::KeyScriptError>(&parsed)) {
         std::cerr << "jr4lab: key script '" << *options.keysFile << "', " << error->message << '\n';
         return EXIT_UNUSABLE_OPTIONS;

@@ -140,6 +140,8 @@ std::string fileErrorText(platform::FileError error) {
             return "a symbolic link or a file with a second name: not written through";
         case FileError::Locked:
             return "locked by another program for too long, or the folder keeps no locks";
+        case FileError::NotRegular:
+            return "not a regular file (a FIFO, a device or a socket)";
     }
     return "cannot be used";
 }

@@ -2,15 +2,39 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/settings.h"
+#include "platform/host_file_read.h"
 
 namespace app {
 namespace {
 
 constexpr std::size_t VALUE_COLUMN = 40;
+
+// A dozen lines make a settings file; anything near this bound is not one.
+constexpr std::size_t SETTINGS_FILE_LIMIT = 64 * 1024;
+
+// Only a file that is truly not there means the defaults: behind a dangling link (a share not
+// mounted), or in a folder that cannot be listed, the lab's settings would silently be left out.
+std::optional<std::string> whyNotAbsent(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::path at = path; at.has_relative_path(); at = at.parent_path()) {
+        const fs::file_type type = fs::symlink_status(at, error).type();
+        if (type == fs::file_type::symlink && !fs::exists(at, error)) {
+            return (at == path ? "" : at.string() + " is ") + "a symbolic link to a missing target";
+        }
+        if (type != fs::file_type::not_found) {
+            break;
+        }
+    }
+    const fs::path folder = path.parent_path();
+    const fs::directory_iterator listed(folder, error);
+    if (!error || error == std::errc::no_such_file_or_directory) {
+        return std::nullopt;
+    }
+    return "its folder " + folder.string() + " cannot be listed: " + error.message();
+}
 
 std::string fromVariable(const char* name, std::string_view below) {
     const char* value = std::getenv(name);
@@ -29,16 +53,21 @@ std::optional<std::string> settingsFilePath() {
 
 std::variant<std::optional<SettingsText>, LaunchError> readSettingsFile(
     const std::optional<std::string>& path) {
-    std::error_code error;
-    if (!path || !std::filesystem::exists(*path, error)) {
+    if (!path) {
         return std::optional<SettingsText>{};
     }
-    std::ifstream file(*path, std::ios::binary);
-    std::ostringstream text;
-    if (!file || !(text << file.rdbuf()) || std::filesystem::is_directory(*path, error)) {
-        return LaunchError{"jr4lab: " + *path + ": the settings file cannot be read"};
+    platform::HostFileRead read = platform::readHostFile(*path, SETTINGS_FILE_LIMIT);
+    if (read.ok()) {
+        return std::optional<SettingsText>{SettingsText{*path, std::move(read.bytes)}};
     }
-    return std::optional<SettingsText>{SettingsText{*path, text.str()}};
+    if (read.error == platform::FileError::NotFound) {
+        const std::optional<std::string> notAbsent = whyNotAbsent(*path);
+        if (!notAbsent) {
+            return std::optional<SettingsText>{};
+        }
+        read.reason = *notAbsent;
+    }
+    return LaunchError{"jr4lab: " + *path + ": the settings file cannot be read: " + read.reason};
 }
 
 std::string configText(const Launch& launch, const std::optional<std::string>& path,

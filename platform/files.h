@@ -27,6 +27,7 @@ enum class FileError {
     TooLarge,       // more than a text file of the program can hold
     Linked,         // a symbolic link or a file with a second name: never written through
     Locked,         // another program held the file's lock too long, or the folder has no locks
+    NotRegular,     // a FIFO, a device or a socket: never read, since it may never end
 };
 
 template <class T>

@@ -15,6 +15,7 @@
 #include "platform/cp866.h"
 #include "platform/dos_names.h"
 #include "platform/host_file_lock.h"
+#include "platform/host_file_read.h"
 #include "platform/host_text.h"
 
 namespace platform {
@@ -286,41 +287,11 @@ FileError replaceHostFile(const std::string& folder, const std::string& name,
 }
 
 FileResult<std::vector<std::string>> readHostTextLines(const std::string& path) {
-    Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file) {
-        return {{}, readError(errno)};
+    HostFileRead read = readHostFile(path, Files::TEXT_FILE_LIMIT);
+    if (!read.ok()) {
+        return {{}, read.error};
     }
-    struct stat status {};
-    if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return {{}, FileError::Unreadable};
-    }
-    if (static_cast<std::size_t>(status.st_size) > Files::TEXT_FILE_LIMIT) {
-        return {{}, FileError::TooLarge};
-    }
-    // One byte more than the size, so that the end of the file is seen without growing.
-    std::string bytes;
-    bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            if (bytes.size() > Files::TEXT_FILE_LIMIT) {
-                return {{}, FileError::TooLarge};  // it grew while being read
-            }
-            bytes.resize(bytes.size() + 4096);
-        }
-        ssize_t got = read(file.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return {{}, FileError::Unreadable};
-        }
-        if (got == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(got);
-    }
-    bytes.resize(filled);
+    std::string& bytes = read.bytes;
     if (!bytes.empty() && bytes.back() == CTRL_Z) {
         bytes.pop_back();
     }

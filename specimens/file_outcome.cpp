@@ -44,6 +44,8 @@ std::string reasonFor(std::string_view path, platform::FileError error, bool wri
                 return std::string("ФАЙЛ СЛИШКОМ ВЕЛИК ДЛЯ ФАЙЛА ОБРАЗЦА"_cp866);
             }
             break;
+        case FileError::NotRegular:
+            return std::string("ЭТО НЕ ФАЙЛ, А КАНАЛ ИЛИ УСТРОЙСТВО"_cp866);
         default:
             break;
     }

@@ -1,12 +1,10 @@
 #include "platform/instrument/replay_readout.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <memory>
 #include <optional>
 
+#include "platform/host_file_read.h"
 #include "platform/instrument/readout_encoding.h"
 
 namespace platform::instrument {
@@ -109,17 +107,15 @@ std::variant<std::vector<StatusBytes>, std::string> parseReplay(std::string_view
 }
 
 std::variant<std::vector<StatusBytes>, std::string> loadReplayFile(const std::string& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                         &std::fclose);
-    std::string text;
-    std::array<char, 4096> buffer;
-    while (file && !std::feof(file.get()) && !std::ferror(file.get())) {
-        text.append(buffer.data(), std::fread(buffer.data(), 1, buffer.size(), file.get()));
+    const HostFileRead read = readHostFile(path, REPLAY_FILE_LIMIT);
+    if (!read.ok()) {
+        // That a file is missing or unreadable its name says; what else is wrong, the reason.
+        const bool namedEnough =
+            read.error == FileError::NotFound || read.error == FileError::Unreadable;
+        return "cannot read the replay file '" + path + "'" +
+               (namedEnough ? "" : ": " + read.reason);
     }
-    if (!file || std::ferror(file.get())) {
-        return "cannot read the replay file '" + path + "'";
-    }
-    auto parsed = parseReplay(text);
+    auto parsed = parseReplay(read.bytes);
     if (auto* problem = std::get_if<std::string>(&parsed)) {
         return "replay file '" + path + "', " + *problem;
     }

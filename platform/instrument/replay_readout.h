@@ -17,7 +17,10 @@ namespace platform::instrument {
 
 // The readings of a replay text, or a message naming the first line that is not one.
 std::variant<std::vector<StatusBytes>, std::string> parseReplay(std::string_view text);
-// The same for a file; the message names the file.
+// A session's readings take a few hundred kilobytes; a file beyond this is no replay file.
+constexpr std::size_t REPLAY_FILE_LIMIT = 16 * 1024 * 1024;
+
+// The same for a file (a regular file within the bound); the message names the file.
 std::variant<std::vector<StatusBytes>, std::string> loadReplayFile(const std::string& path);
 
 // Each time the address goes back to 0, where every pass of the reader begins, the read-out

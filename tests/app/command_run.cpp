@@ -10,9 +10,10 @@ namespace app_tests {
 
 Ran runCommand(const std::filesystem::path& folder, const std::string& arguments) {
     const std::filesystem::path out = folder / "out.txt", err = folder / "err.txt";
-    const std::string command =
-        "cd " + folder.string() + " && XDG_CONFIG_HOME=" + (folder / "no-settings").string() + " " +
-        JR4LAB_BINARY + " " + arguments + " </dev/null >" + out.string() + " 2>" + err.string();
+    const std::string command = "cd " + folder.string() +
+                                " && XDG_CONFIG_HOME=" + (folder / "no-settings").string() +
+                                " timeout 60 " + JR4LAB_BINARY + " " + arguments + " </dev/null >" +
+                                out.string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
     Ran result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileBytes(out), fileBytes(err)};
     std::filesystem::remove(out);

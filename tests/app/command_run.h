@@ -1,5 +1,6 @@
 // The jr4lab program run as a script runs a command: in a folder, with an empty settings
-// folder (the tester's own settings are never read), its output and errors caught.
+// folder (the tester's own settings are never read), its output and errors caught; one that
+// has not ended after a minute is killed (status 124), so that a hang fails its test.
 #pragma once
 
 #include <filesystem>

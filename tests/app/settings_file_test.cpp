@@ -1,6 +1,8 @@
 // The settings file under the launch options: its lines, what the options override, where
 // each value came from, and the lines that stop the start.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -127,6 +129,80 @@ TEST(SettingsFile, ItsPlaceFollowsTheConfigurationFolder) {
     testing_support::ScopedEnvironment xdg("XDG_CONFIG_HOME", std::nullopt);
     testing_support::ScopedEnvironment home("HOME", "/home/lab");
     EXPECT_EQ(app::settingsFilePath(), "/home/lab/.config/jr4lab/jr4lab.conf");
+}
+
+// Only a file that is truly not there means the defaults; whatever else stands in its place
+// stops the start with the file and the reason.
+TEST(SettingsFile, OnlyAMissingFileMeansTheDefaults) {
+    namespace fs = std::filesystem;
+    testing_support::TemporaryFolder folder;
+    const fs::path root = folder.path();
+    fs::create_directories(root / "empty/jr4lab");
+    fs::create_directories(root / "dangling");
+    fs::create_symlink(root / "gone", root / "dangling/jr4lab");
+    fs::create_directories(root / "link/jr4lab");
+    fs::create_symlink(root / "gone", root / "link/jr4lab/jr4lab.conf");
+    fs::create_directories(root / "fifo/jr4lab");
+    ASSERT_EQ(mkfifo((root / "fifo/jr4lab/jr4lab.conf").c_str(), 0600), 0);
+    fs::create_directories(root / "device/jr4lab");
+    fs::create_symlink("/dev/zero", root / "device/jr4lab/jr4lab.conf");
+    folder.put("large/jr4lab/jr4lab.conf", std::string(64 * 1024 + 1, '#'));
+    folder.put("file/jr4lab", "not a folder");
+    struct Case {
+        const char* config;
+        std::string reason;  // empty: no file, the defaults
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"absent", ""},
+        {"absent/below", ""},
+        {"link", "a symbolic link to a missing target"},
+        {"dangling",
+         (root / "dangling/jr4lab").string() + " is a symbolic link to a missing target"},
+        {"fifo", "a FIFO, not a regular file"},
+        {"device", "a device, not a regular file"},
+        {"large", "larger than 64 KiB, more than it may hold"},
+        {"file",
+         "its folder " + (root / "file/jr4lab").string() + " cannot be listed: Not a directory"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = (root / c.config / "jr4lab/jr4lab.conf").string();
+        const auto read = app::readSettingsFile(path);
+        if (c.reason.empty()) {
+            ASSERT_TRUE(std::holds_alternative<std::optional<SettingsText>>(read)) << c.config;
+            EXPECT_FALSE(std::get<std::optional<SettingsText>>(read)) << c.config;
+        } else {
+            ASSERT_TRUE(std::holds_alternative<LaunchError>(read)) << c.config;
+            EXPECT_EQ(std::get<LaunchError>(read).message,
+                      "jr4lab: " + path + ": the settings file cannot be read: " + c.reason);
+        }
+    }
+}
+
+// Root may list any folder: the check runs in a child that has given up root's rights.
+std::string unlistableFolderSays(const std::string& path) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+        return "still root";
+    }
+    const auto read = app::readSettingsFile(path);
+    return std::holds_alternative<LaunchError>(read) ? std::get<LaunchError>(read).message : "";
+}
+
+TEST(SettingsFile, AFolderThatCannotBeListedStopsTheStart) {
+    testing_support::TemporaryFolder folder;
+    const std::filesystem::path config = folder.path() / "jr4lab";
+    std::filesystem::create_directories(config);
+    // Anyone may pass through both folders, and nobody but root may list the settings folder.
+    std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(config, std::filesystem::perms(0311));
+    const std::string path = (config / "jr4lab.conf").string();
+    EXPECT_EXIT(
+        std::_Exit(unlistableFolderSays(path) ==
+                           "jr4lab: " + path + ": the settings file cannot be read: its " +
+                               "folder " + config.string() + " cannot be listed: Permission denied"
+                       ? 0
+                       : 1),
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -94,6 +95,16 @@ TEST_F(SettingsSession, ALineThatCannotBeUsedStopsTheStart) {
     EXPECT_EQ(run(headless("q{Enter}")), 2);
     EXPECT_EQ(text("err"),
               "jr4lab: " + settingsPath() + ":2: unknown sound 'loud' (auto, none or wav:FILE)\n");
+    EXPECT_FALSE(folder.has("dumps/001.txt"));
+}
+
+TEST_F(SettingsSession, ADanglingLinkStopsTheStartInsteadOfTheDefaults) {
+    std::filesystem::create_directories(folder.path() / "config" / "jr4lab");
+    std::filesystem::create_symlink(folder.path() / "share/jr4lab.conf", settingsPath());
+    EXPECT_EQ(run(headless("q{Enter}")), 2);
+    EXPECT_EQ(text("err"), "jr4lab: " + settingsPath() +
+                               ": the settings file cannot be read: a symbolic link to a missing "
+                               "target\n");
     EXPECT_FALSE(folder.has("dumps/001.txt"));
 }
 

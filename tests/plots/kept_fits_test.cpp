@@ -3,6 +3,8 @@
 // circle and numbers, planes counted apart, stale fits named and left out, and the keys that
 // bring the specimen back.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <string>
@@ -163,6 +165,30 @@ TEST(SiteView, TooFewFitsOrAnUnreadableFileAreSaid) {
     unreadable.session.driveC.put("interpretations.csv", "specimen,component\nbroken\n");
     unreadable.run(plots::showStereogram);
     EXPECT_EQ(unreadable.row(28), "ФАЙЛ C:\\interpretations.csv НЕ ПРОЧИТАН !!!");
+}
+
+// A FIFO would make a reader wait for a writer, maybe for ever: each plot runs in a child that
+// an alarm kills after ten seconds, so that a wait fails the test instead of hanging it.
+bool plotsPastAFifo(const char* keys, void (*plot)(platform::Platform&, shell::ProgramState&),
+                    int row, const std::string& expected) {
+    alarm(10);
+    PlotSession session(keys);
+    putSpecimen(session, "1A");
+    session.state.workDrive = "C:";
+    session.state.workPath = "\\";
+    const std::string fifo = (session.session.driveC.path() / "interpretations.csv").string();
+    return mkfifo(fifo.c_str(), 0600) == 0 && !session.run(plot) && session.row(row) == expected;
+}
+
+TEST(SiteView, AFifoAsTheInterpretationFileIsRefusedAtOnce) {
+    EXPECT_EXIT(
+        std::_Exit(plotsPastAFifo("", plots::showZijderveldDiagram, 28, "NRM 200 400") ? 0 : 1),
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::_Exit(plotsPastAFifo("m", plots::showStereogram, 28,
+                                          "ФАЙЛ C:\\interpretations.csv НЕ ПРОЧИТАН !!!")
+                               ? 0
+                               : 1),
+                ::testing::ExitedWithCode(0), "");
 }
 
 TEST(SiteView, MOrAnAnalysisKeyBringsTheSpecimenBack) {

@@ -128,8 +128,8 @@ TEST(PathSafety, OddLaunchOptionsStayInTheirFolders) {
         {"--keys " + keys + " --drive 'Z=..'", true},
         {"--keys " + keys + " --drive 'C:..'", true},
         {"--keys " + keys + " --dump-dir " + dumps + "/../dumps" + drive, false},
-        {"--keys " + scripts.path().string(), false},  // a folder: no keys
-        {"--keys /dev/zero", true},                    // endless: never read for ever
+        {"--keys " + scripts.path().string(), true},  // a folder: not a key script
+        {"--keys /dev/zero", true},                   // endless: never read for ever
         {"--keys " + keys + "/../nothing", true},
     };
     for (const Case& c : cases) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "platform/cp866_literal.h"
@@ -145,6 +147,21 @@ TEST_F(PmdFileTest, FilesThatCannotBeASpecimensAreRefusedAndTheSpecimenStays) {
     specimens::FileOutcome missing = specimens::readPmdFile(platform, state, "GONE");
     EXPECT_EQ(platform::cp866ToUtf8(missing.reason), "ФАЙЛ ОТСУТСТВУЕТ");
     EXPECT_EQ(state.specimen.header.name, "1A");
+}
+
+// In a child that an alarm kills after ten seconds: a read that waited for a writer would
+// fail the test instead of hanging it.
+TEST_F(PmdFileTest, AFifoOrADeviceIsRefusedAtOnce) {
+    const auto folder = session.driveC.path() / "DATA";
+    ASSERT_EQ(mkfifo((folder / "FIFO.pmd").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "ZERO.pmd");
+    const auto refused = [&](const char* name) {
+        alarm(10);
+        const specimens::FileOutcome outcome = specimens::readPmdFile(platform, state, name);
+        return platform::cp866ToUtf8(outcome.reason) == "ЭТО НЕ ФАЙЛ, А КАНАЛ ИЛИ УСТРОЙСТВО";
+    };
+    EXPECT_EXIT(std::_Exit(refused("FIFO") && refused("ZERO") ? 0 : 1),
+                ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(PmdFileTest, OddButReadableFilesAreReadWithoutHarm) {
