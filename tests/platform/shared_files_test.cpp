@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/headless/screen_dump.h"
+#include "platform/host_file_lock.h"
 #include "platform/host_files.h"
 #include "platform/text_screen.h"
 #include "support/temporary_folder.h"
@@ -79,6 +80,17 @@ TEST_F(SharedFilesTest, ALockHeldTooLongIsRefusedAndTheFileStays) {
         }
         EXPECT_EQ(c.call(files), FileError::None) << c.what;  // let go: it goes through
     }
+}
+
+// A file system that refuses locks (NFS mounted with nolock answers ENOLCK; here a descriptor
+// that cannot take a write lock) is refused at once, without waiting for a lock to come free.
+TEST_F(SharedFilesTest, ALockThatCannotBeHadAtAllIsRefusedAtOnce) {
+    folder.put("F.pmd", "old\r\n");
+    const int readOnly = open(full("F.pmd").c_str(), O_RDONLY);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(platform::lockWholeFile(readOnly, std::chrono::seconds(5)), FileError::Locked);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));  // not waited for
+    close(readOnly);
 }
 
 TEST_F(SharedFilesTest, AChangeWaitingForTheLockGoesToTheFileThatBearsTheNameAfter) {
