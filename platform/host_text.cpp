@@ -25,11 +25,14 @@ std::vector<std::string> splitTextLines(std::string_view bytes) {
     lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
+        // One pass over the bytes (find_first_of would search the two ends at every byte).
+        const auto found = std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                                        bytes.end(), [](char c) { return c == '\r' || c == '\n'; });
+        if (found == bytes.end()) {
             lines.emplace_back(bytes.substr(start));
             break;
         }
+        const auto end = static_cast<std::size_t>(found - bytes.begin());
         lines.emplace_back(bytes.substr(start, end - start));
         start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }

@@ -138,3 +138,20 @@ bool holdsOneNumber(std::string_view text, double perValue) {
 }
 
 }  // namespace specimens
+
+namespace specimens {
+
+std::optional<float> oneNumberValue(std::string_view text) {
+    if (const auto plain = plainNumber(text)) {
+        if (std::fabs(*plain) > std::numeric_limits<float>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<float>(*plain);
+    }
+    if (!holdsOneNumber(text)) {
+        return std::nullopt;
+    }
+    return singleValue(text);
+}
+
+}  // namespace specimens

@@ -1,6 +1,7 @@
 // The number that a slice of a specimen file, or a typed position such as "12.", stands for.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace specimens {
@@ -17,5 +18,9 @@ float singleValue(std::string_view text);
 // once divided by `perValue` (a volume in cm3 is held in m3): what a field of a file must hold
 // to be taken as its value.
 bool holdsOneNumber(std::string_view text, double perValue = 1);
+
+// The single-precision value of a text that holds one number (holdsOneNumber), read once;
+// nothing for any other text.
+std::optional<float> oneNumberValue(std::string_view text);
 
 }  // namespace specimens

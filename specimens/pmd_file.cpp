@@ -57,14 +57,18 @@ SpecimenFileRead specimenOfLines(platform::FileResult<std::vector<std::string>> 
     }
     std::optional<PmdProblem> problem = toProgramText(lines);
     if (!problem && check == ValueCheck::Refuse) {
-        problem = firstUnreadableValue(lines);
+        problem = unreadableHeader(lines);
     }
+    const auto refused = [&](const PmdProblem& why) {
+        SpecimenFileRead refusal;
+        refusal.problem = Problem::Text;
+        refusal.lineNumber = why.lineNumber;
+        refusal.lineDetail = why.detail;
+        refusal.outcome = notSpecimenFile(path, why.reason);
+        return refusal;
+    };
     if (problem) {
-        result.problem = Problem::Text;
-        result.lineNumber = problem->lineNumber;
-        result.lineDetail = problem->detail;
-        result.outcome = notSpecimenFile(path, problem->reason);
-        return result;
+        return refused(*problem);
     }
     Specimen& specimen = result.specimen;
     specimen.header.name = std::string(name);
@@ -72,7 +76,15 @@ SpecimenFileRead specimenOfLines(platform::FileResult<std::vector<std::string>> 
     readPmdHeaderLine(lines[1], specimen.header);
     specimen.lines.reserve(lines.size() - HEADER_LINES);
     for (std::size_t i = HEADER_LINES; i < lines.size(); ++i) {
-        specimen.lines.push_back(readPmdDataLine(lines[i]));
+        if (check == ValueCheck::ReadAsZero) {
+            specimen.lines.push_back(readPmdDataLine(lines[i]));
+            continue;
+        }
+        auto checked = readCheckedPmdDataLine(lines[i]);
+        if (const auto* unreadable = std::get_if<UnreadableValue>(&checked)) {
+            return refused(unreadableValueAt(i + 1, *unreadable));
+        }
+        specimen.lines.push_back(std::move(std::get<MeasurementLine>(checked)));
     }
     return result;
 }

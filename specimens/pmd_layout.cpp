@@ -151,6 +151,29 @@ std::string dateAndTime(const platform::DateTime& when) {
            twoDigits(when.hour) + ":" + twoDigits(when.minute);
 }
 
+// A data line's values, each read once; when `checked`, the first field that holds text but
+// not one number stops it.
+std::variant<MeasurementLine, UnreadableValue> readDataLine(std::string_view line, bool checked) {
+    const DataLineTexts texts = dataLineTexts(line);
+    MeasurementLine read;
+    read.stepLabel = std::string(columns(line, 1, 4));
+    std::size_t i = 0;
+    for (float* value : {&read.Xc, &read.Yc, &read.Zc, &read.MAG, &read.Dg, &read.Ig, &read.Ds,
+                         &read.Is, &read.a95}) {
+        const std::string_view text = texts.values[i];
+        if (!checked) {
+            *value = singleValue(text);
+        } else if (const auto number = oneNumberValue(text)) {
+            *value = *number;
+        } else if (!holdsValue(text)) {
+            return UnreadableValue{DATA_VALUE_NAMES[i], std::string(text)};
+        }  // else blank, or a word of infinity or NaN: 0, as singleValue reads it
+        ++i;
+    }
+    read.comment = std::string(texts.comment);
+    return read;
+}
+
 }  // namespace
 
 std::string pmdHeaderLine(const SpecimenHeader& header, const platform::DateTime& written) {
@@ -207,26 +230,11 @@ std::optional<UnreadableValue> unreadableHeaderValue(std::string_view line) {
 }
 
 MeasurementLine readPmdDataLine(std::string_view line) {
-    const DataLineTexts texts = dataLineTexts(line);
-    MeasurementLine read;
-    read.stepLabel = std::string(columns(line, 1, 4));
-    std::size_t i = 0;
-    for (float* value : {&read.Xc, &read.Yc, &read.Zc, &read.MAG, &read.Dg, &read.Ig, &read.Ds,
-                         &read.Is, &read.a95}) {
-        *value = singleValue(texts.values[i++]);
-    }
-    read.comment = std::string(texts.comment);
-    return read;
+    return std::get<MeasurementLine>(readDataLine(line, false));
 }
 
-std::optional<UnreadableValue> unreadableDataValue(std::string_view line) {
-    const DataLineTexts texts = dataLineTexts(line);
-    for (std::size_t i = 0; i < DATA_VALUES; ++i) {
-        if (!holdsValue(texts.values[i])) {
-            return UnreadableValue{DATA_VALUE_NAMES[i], std::string(texts.values[i])};
-        }
-    }
-    return std::nullopt;
+std::variant<MeasurementLine, UnreadableValue> readCheckedPmdDataLine(std::string_view line) {
+    return readDataLine(line, true);
 }
 
 }  // namespace specimens

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/clock.h"
@@ -33,8 +34,10 @@ struct UnreadableValue {
     std::string_view field;
     std::string text;
 };
-// The first such field of line 2, or of a data line.
+// The first such field of line 2.
 std::optional<UnreadableValue> unreadableHeaderValue(std::string_view line);
-std::optional<UnreadableValue> unreadableDataValue(std::string_view line);
+// A data line read with every value checked, each read once: the line, or its first field
+// that holds no number.
+std::variant<MeasurementLine, UnreadableValue> readCheckedPmdDataLine(std::string_view line);
 
 }  // namespace specimens

@@ -107,15 +107,6 @@ std::string expandTabs(std::string_view line, std::size_t limit) {
     return out;
 }
 
-PmdProblem unreadable(std::size_t lineNumber, const UnreadableValue& value) {
-    const std::size_t first = value.text.find_first_not_of(' ');
-    const std::string text = value.text.substr(first, value.text.find_last_not_of(' ') - first + 1);
-    constexpr std::size_t SHOWN = 12;  // enough to recognise the text, short enough for a row
-    return problemAt(lineNumber, ", ",
-                     std::string(value.field) + std::string(": НЕ ЧИСЛО \""_cp866) +
-                         text.substr(0, SHOWN) + (text.size() > SHOWN ? "...\"" : "\""));
-}
-
 }  // namespace
 
 bool isUtf8Text(std::string_view text) {
@@ -141,18 +132,22 @@ std::optional<PmdProblem> toProgramText(std::vector<std::string>& lines) {
     return std::nullopt;
 }
 
-std::optional<PmdProblem> firstUnreadableValue(const std::vector<std::string>& lines) {
+std::optional<PmdProblem> unreadableHeader(const std::vector<std::string>& lines) {
     if (lines.size() >= HEADER_LINE) {
         if (auto value = unreadableHeaderValue(lines[HEADER_LINE - 1])) {
-            return unreadable(HEADER_LINE, *value);
-        }
-    }
-    for (std::size_t i = FIRST_DATA_LINE - 1; i < lines.size(); ++i) {
-        if (auto value = unreadableDataValue(lines[i])) {
-            return unreadable(i + 1, *value);
+            return unreadableValueAt(HEADER_LINE, *value);
         }
     }
     return std::nullopt;
+}
+
+PmdProblem unreadableValueAt(std::size_t lineNumber, const UnreadableValue& value) {
+    const std::size_t first = value.text.find_first_not_of(' ');
+    const std::string text = value.text.substr(first, value.text.find_last_not_of(' ') - first + 1);
+    constexpr std::size_t SHOWN = 12;  // enough to recognise the text, short enough for a row
+    return problemAt(lineNumber, ", ",
+                     std::string(value.field) + std::string(": НЕ ЧИСЛО \""_cp866) +
+                         text.substr(0, SHOWN) + (text.size() > SHOWN ? "...\"" : "\""));
 }
 
 }  // namespace specimens

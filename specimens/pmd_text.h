@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "specimens/pmd_layout.h"
+
 namespace specimens {
 
 // Why a file's lines cannot be taken, and at which line (counted from 1).
@@ -29,7 +31,10 @@ bool isUtf8Text(std::string_view text);
 // stays). A character that code page 866 lacks makes the file unusable.
 std::optional<PmdProblem> toProgramText(std::vector<std::string>& lines);
 
-// The first field of line 2 or of a data line that holds text but not one number.
-std::optional<PmdProblem> firstUnreadableValue(const std::vector<std::string>& lines);
+// A field of line 2 that holds text but not one number (the data lines are checked as they
+// are read, readCheckedPmdDataLine).
+std::optional<PmdProblem> unreadableHeader(const std::vector<std::string>& lines);
+// The problem of such a field at a line.
+PmdProblem unreadableValueAt(std::size_t lineNumber, const UnreadableValue& value);
 
 }  // namespace specimens
