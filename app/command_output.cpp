@@ -124,6 +124,9 @@ std::optional<std::string> writeOutputFile(const fs::path& out, std::string_view
 std::optional<std::string> writeOutputFolder(const fs::path& out,
                                              std::span<const platform::FolderFile> files) {
     const fs::path absolute = normalOutput(out);
+    // The folders above it are made as asked for, as an export always made them.
+    std::error_code ignored;
+    fs::create_directories(absolute.parent_path(), ignored);
     const auto error = platform::replaceHostFolder(absolute.parent_path().string(),
                                                    absolute.filename().string(), files);
     if (error != platform::FileError::None) {

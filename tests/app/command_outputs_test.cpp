@@ -106,6 +106,8 @@ TEST_F(CommandOutputs, AFolderIsReplacedWholeAndNothingIsMadeWhenTheExportRefuse
     ASSERT_EQ(run("export pmd-compat 7B.pmd -o compat/").status, 0);
     EXPECT_FALSE(folder.has("compat/7A.pmd"));
     EXPECT_TRUE(folder.has("compat/7B.pmd"));
+    ASSERT_EQ(run("export pmd-compat 7B.pmd -o exports/2026/compat").status, 0);
+    EXPECT_TRUE(folder.has("exports/2026/compat/7B.pmd"));
     ASSERT_EQ(run(std::string("export magic --dir . -o magic") + MAGIC_OPTIONS).status, 0);
     ASSERT_EQ(run(std::string("export magic 7A.pmd -o magic") + MAGIC_OPTIONS).status, 0);
     EXPECT_EQ(app_tests::fileBytes(folder.path() / "magic/specimens.txt").find("7B"),
