@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <functional>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include "platform/cp866.h"
 #include "platform/dos_names.h"
@@ -130,21 +132,59 @@ std::optional<std::string> textFrom(std::string_view utf8) {
     return text;
 }
 
+// The steps left out, parted by blanks; a step that holds a blank or begins with a quote is
+// quoted, its quotes doubled, so that it reads back as one step.
 std::string joinedSteps(const std::vector<std::string>& steps) {
     std::string text;
     for (const std::string& step : steps) {
-        text += (text.empty() ? "" : " ") + platform::cp866ToUtf8(step);
+        text += text.empty() ? "" : " ";
+        if (step.find(' ') == std::string::npos && !step.starts_with('"')) {
+            text += platform::cp866ToUtf8(step);
+            continue;
+        }
+        text += '"';
+        for (char c : platform::cp866ToUtf8(step)) {
+            text += c == '"' ? "\"\"" : std::string(1, c);
+        }
+        text += '"';
     }
     return text;
+}
+
+// A quoted step at `at` (its opening quote): its text and the index after the closing quote,
+// which a blank or the end must follow. Nothing when there is no such quote: files written
+// before steps were quoted hold a step that begins with a quote as it is.
+std::optional<std::pair<std::string, std::size_t>> quotedStep(std::string_view text,
+                                                              std::size_t at) {
+    std::string step;
+    for (std::size_t i = at + 1; i < text.size(); ++i) {
+        if (text[i] != '"') {
+            step += text[i];
+        } else if (i + 1 < text.size() && text[i + 1] == '"') {
+            step += '"';
+            ++i;
+        } else if (i + 1 == text.size() || text[i + 1] == ' ') {
+            return std::pair(step, i + 1);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::vector<std::string>> stepsFrom(std::string_view text) {
     std::vector<std::string> steps;
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
+        std::size_t end = std::min(text.find(' ', at), text.size());
+        std::string utf8(text.substr(at, end - at));
+        if (text[at] == '"') {
+            if (auto quoted = quotedStep(text, at)) {
+                std::tie(utf8, end) = std::move(*quoted);
+            }
+        }
         if (end > at) {
-            auto step = textFrom(text.substr(at, end - at));
+            auto step = textFrom(utf8);
             if (!step) {
                 return std::nullopt;
             }

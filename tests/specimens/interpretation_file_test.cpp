@@ -69,6 +69,27 @@ TEST(InterpretationFile, RowsAsWrittenAndReadBack) {
     EXPECT_EQ(read.records[0].dang, 0.75);
 }
 
+TEST(InterpretationFile, StepsLeftOutReadBackAsTheyWereKept) {
+    // A label with a blank, or one that begins with a quote, is quoted among the steps left
+    // out; the files written before, whose steps had neither, read as they always did.
+    Interpretation kept = fit("12A");
+    kept.excludedSteps = {"T 50", "T100", "\"5", "A\"B", "#3", "\"\"", "T \"1\""};
+    const auto rows = specimens::interpretationRows(std::vector{kept});
+    // The column holds "T 50" T100 """5" A"B #3 ..., quoted again as a CSV field.
+    EXPECT_TRUE(rows[1].starts_with(
+        "12A,ChRM,line,bedding,T300,T580,\"\"\"T 50\"\" T100 \"\"\"\"\"\"5\"\" A\"\"B #3 "))
+        << rows[1];
+    const auto read = specimens::interpretationsFromRows(rows);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.records[0].excludedSteps, kept.excludedSteps);
+
+    const std::vector<std::string> old = {
+        HEADER, "12A,ChRM,line,bedding,T300,T580,\"T100 \"\"5 A\"\"B\",1,2,3,,6,2026-12-24T12:05"};
+    const auto oldRead = specimens::interpretationsFromRows(old);
+    ASSERT_TRUE(oldRead.ok());
+    EXPECT_EQ(oldRead.records[0].excludedSteps, (std::vector<std::string>{"T100", "\"5", "A\"B"}));
+}
+
 TEST(InterpretationFile, ColumnsInAnyOrderAndSpreadsheetMarksAreRead) {
     // A spreadsheet may reorder the columns, add its own, and start with a byte-order mark.
     const std::vector<std::string> rows = {
