@@ -1,8 +1,7 @@
 // The bytes are a PMD file: it is read as the current specimen and written back whole. Once
 // written by the program (a value read as -0.04 is written "-0.0" and read back as 0), the
 // file must pass the chooser's check of every value, read back and be written again byte for
-// byte the same: no value drifts. (Unless what it wrote happens to be valid UTF-8 beyond ASCII:
-// such a file is taken as UTF-8, pmd_text.h.)
+// byte the same: no value drifts, and no text is taken back in another encoding.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,7 +9,6 @@
 
 #include "shell/program_state.h"
 #include "specimens/pmd_file.h"
-#include "specimens/pmd_text.h"
 #include "support/fuzz_platform.h"
 
 namespace {
@@ -42,9 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!specimens::readPmdFile(fuzz.platform, state, "F").ok) {
         return 0;
     }
-    if (specimens::isUtf8Text(rewrite(fuzz, state))) {
-        return 0;
-    }
+    rewrite(fuzz, state);
     readBackChecked(fuzz, state);
     const std::string first = rewrite(fuzz, state);
     readBackChecked(fuzz, state);

@@ -23,6 +23,63 @@ FileOutcome written(std::string_view path, platform::FileError error) {
     return error == platform::FileError::None ? FileOutcome{} : writeFailure(path, error);
 }
 
+// The whole specimen as its file holds it, in the encoding it is read back in (pmd_text.h).
+std::vector<std::string> encodedFileLines(const Specimen& specimen,
+                                          const platform::DateTime& written, bool withData) {
+    return encodedForFile(pmdFileLines(specimen, written, withData));
+}
+
+// A line beyond ASCII can change how the whole file is taken (pmd_text.h): it is added in the
+// file's own encoding, and when a file of code page 866 would then be taken for UTF-8, the
+// file is written again whole, with the line, in the encoding that reads it back as it is.
+// `known`, the file's lines as this program knows them, gets what was written.
+platform::FileError appendInFileEncoding(platform::Files& files, std::string_view path,
+                                         const std::string& line, std::vector<std::string>& known) {
+    auto appended = [&](const std::string& bytes) {
+        const auto error = files.append(path, std::span(&bytes, 1));
+        if (error == platform::FileError::None) {
+            known.push_back(bytes);
+        }
+        return error;
+    };
+    if (!beyondAscii(line)) {
+        return appended(line);
+    }
+    auto file = files.readLines(path);
+    if (!file.ok()) {
+        return file.error;
+    }
+    if (fileEncoding(file.value) == FileEncoding::Utf8) {
+        return appended(utf8Line(line));
+    }
+    file.value.push_back(line);
+    if (fileEncoding(file.value) == FileEncoding::Cp866) {
+        return appended(line);
+    }
+    // Under the file's lock, with the lines it holds then, so that no other program's are lost.
+    platform::FileError readError = platform::FileError::None;
+    std::vector<std::string> lines;
+    const auto error =
+        files.change(path, platform::WhenAbsent::Leave,
+                     [&](const platform::FileResult<std::vector<std::string>>& now) {
+                         if (!now.ok()) {
+                             readError = now.error;
+                             return platform::FileChange{};
+                         }
+                         lines = now.value;
+                         lines.push_back(line);
+                         lines = encodedForFile(std::move(lines));
+                         return platform::FileChange{platform::FileChange::Action::Write, lines};
+                     });
+    if (readError != platform::FileError::None) {
+        return readError;
+    }
+    if (error == platform::FileError::None) {
+        known = std::move(lines);
+    }
+    return error;
+}
+
 }  // namespace
 
 std::string pmdFileName(const shell::ProgramState& state, std::string_view name) {
@@ -84,6 +141,9 @@ SpecimenFileRead specimenOfLines(platform::FileResult<std::vector<std::string>> 
         if (const auto* unreadable = std::get_if<UnreadableValue>(&checked)) {
             return refused(unreadableValueAt(i + 1, *unreadable));
         }
+        if (!isWholeDataLine(lines[i])) {
+            return refused(notWholeLineAt(i + 1));
+        }
         specimen.lines.push_back(std::move(std::get<MeasurementLine>(checked)));
     }
     return result;
@@ -113,7 +173,7 @@ FileOutcome writePmdHeader(platform::Platform& platform, shell::ProgramState& st
     Specimen created;
     created.header = state.specimen.header;
     created.header.name = std::string(name);
-    std::vector<std::string> lines = pmdFileLines(created, platform.clock.now(), false);
+    std::vector<std::string> lines = encodedFileLines(created, platform.clock.now(), false);
     auto error = platform.files.createNew(path, lines);
     if (error == platform::FileError::None) {
         state.specimen.lines.clear();
@@ -129,13 +189,10 @@ FileOutcome appendPmdLine(platform::Platform& platform, shell::ProgramState& sta
         return {};
     }
     const std::string line = pmdDataLine(state.specimen.lines.back());
-    const auto error = platform.files.append(path, std::span(&line, 1));
+    const auto error = appendInFileEncoding(platform.files, path, line, state.specimenFileLines);
     if (error == platform::FileError::NotFound) {
         return {false, writeFailure(path, error).message,
                 std::string("ФАЙЛ ПЕРЕИМЕНОВАН ИЛИ УДАЛЕН ДРУГОЙ ПРОГРАММОЙ"_cp866)};
-    }
-    if (error == platform::FileError::None) {
-        state.specimenFileLines.push_back(line);
     }
     return written(path, error);
 }
@@ -147,7 +204,7 @@ FileOutcome rewritePmdFile(platform::Platform& platform, shell::ProgramState& st
     const std::string oldPath = pmdFileName(state, readName);
     const std::string newPath = pmdFileName(state, state.specimen.header.name);
     const bool renamed = !platform::sameIgnoringCase(state.specimen.header.name, readName);
-    std::vector<std::string> lines = pmdFileLines(state.specimen, platform.clock.now(), true);
+    std::vector<std::string> lines = encodedFileLines(state.specimen, platform.clock.now(), true);
     FileOutcome refused;
     bool newWritten = false;
     const FileError error = platform.files.change(

@@ -118,9 +118,13 @@ struct DataLineTexts {
     std::string_view comment;
 };
 
+bool movedByWideValue(std::string_view line) {
+    return columns(line, 6, 70).find(OVERFLOW_MARK) != std::string_view::npos;
+}
+
 DataLineTexts dataLineTexts(std::string_view line) {
     DataLineTexts texts;
-    if (columns(line, 6, 70).find(OVERFLOW_MARK) != std::string_view::npos) {
+    if (movedByWideValue(line)) {
         std::size_t at = 4;
         for (std::string_view& value : texts.values) {
             value = nextValueText(line, at);
@@ -136,6 +140,22 @@ DataLineTexts dataLineTexts(std::string_view line) {
     }
     texts.comment = columns(line, 75, line.size());
     return texts;
+}
+
+bool isDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool holdsStepLabelAlone(std::string_view line) {
+    constexpr std::size_t LABEL_WIDTH = 4;
+    if (line.find_first_not_of(' ', LABEL_WIDTH) != std::string_view::npos) {
+        return false;
+    }
+    std::string_view label = columns(line, 1, LABEL_WIDTH);
+    label = label.substr(0, label.find_last_not_of(' ') + 1);
+    return label == "NRM" || label == "ARN" ||
+           ((label.starts_with('T') || label.starts_with('M')) && isDigits(label.substr(1)));
 }
 
 std::string twoDigits(int value) {
@@ -235,6 +255,17 @@ MeasurementLine readPmdDataLine(std::string_view line) {
 
 std::variant<MeasurementLine, UnreadableValue> readCheckedPmdDataLine(std::string_view line) {
     return readDataLine(line, true);
+}
+
+bool isWholeDataLine(std::string_view line) {
+    constexpr std::size_t ALPHA95_END = 73;
+    if (line.find_first_not_of(' ') == std::string_view::npos) {
+        return true;
+    }
+    if (movedByWideValue(line)) {
+        return !dataLineTexts(line).values.back().empty();
+    }
+    return line.size() >= ALPHA95_END || holdsStepLabelAlone(line);
 }
 
 }  // namespace specimens

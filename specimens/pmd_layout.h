@@ -40,4 +40,10 @@ std::optional<UnreadableValue> unreadableHeaderValue(std::string_view line);
 // that holds no number.
 std::variant<MeasurementLine, UnreadableValue> readCheckedPmdDataLine(std::string_view line);
 
+// Whether a data line is a whole one: its values reach the end of the alpha95 (column 73, as
+// a file whose trailing blanks an editor cut keeps it), or it is blank, or it holds a step
+// label alone (T or M and digits, NRM, ARN), as lists of steps made by hand do. A line cut
+// short inside its values, or a fragment left where two programs wrote at once, is not.
+bool isWholeDataLine(std::string_view line);
+
 }  // namespace specimens

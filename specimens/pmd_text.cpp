@@ -7,15 +7,16 @@
 #include "platform/cp866.h"
 #include "platform/cp866_literal.h"
 #include "specimens/pmd_layout.h"
+#include "specimens/step_label.h"
 
 namespace specimens {
 namespace {
 
 constexpr std::size_t HEADER_LINE = 2;
-constexpr std::size_t FIRST_DATA_LINE = 4;
 constexpr std::size_t TAB_STOP = 8;
 // The comment of a data line starts at column 75: tabs before it are layout, after it text.
 constexpr std::size_t COMMENT_INDEX = 74;
+constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 
 // `separator` joins the line's number and the detail on the operator's screen.
 PmdProblem problemAt(std::size_t lineNumber, std::string_view separator,
@@ -57,21 +58,53 @@ std::optional<std::u32string> utf8Characters(std::string_view line) {
     return characters;
 }
 
-bool beyondAscii(std::string_view line) {
-    return std::any_of(line.begin(), line.end(),
-                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+// How the bytes are taken, with their characters when that is UTF-8.
+struct Reading {
+    FileEncoding encoding = FileEncoding::Cp866;
+    std::vector<std::u32string> characters;  // for UTF-8, without the byte-order mark
+};
+
+bool boxDrawingByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0xB0 && byte <= 0xDF;
 }
 
-std::optional<PmdProblem> fromUtf8(std::vector<std::string>& lines) {
-    std::vector<std::u32string> decoded;
-    decoded.reserve(lines.size());
-    for (const std::string& line : lines) {
-        auto characters = utf8Characters(line);
-        if (!characters) {
-            return std::nullopt;  // not UTF-8: code page 866 as the program writes it
-        }
-        decoded.push_back(std::move(*characters));
+Reading readingOf(const std::vector<std::string>& lines) {
+    Reading reading;
+    if (std::none_of(lines.begin(), lines.end(),
+                     [](const std::string& line) { return beyondAscii(line); })) {
+        return reading;
     }
+    std::vector<std::u32string> characters;
+    characters.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        if (i == 0 && line.starts_with(UTF8_BOM)) {
+            line.remove_prefix(UTF8_BOM.size());
+        }
+        auto decoded = utf8Characters(line);
+        if (!decoded) {
+            return reading;  // not UTF-8: code page 866 as the program writes it
+        }
+        characters.push_back(std::move(*decoded));
+    }
+    const bool marked = lines.front().starts_with(UTF8_BOM);
+    const bool allHeld = std::all_of(characters.begin(), characters.end(), [](const auto& line) {
+        return std::all_of(line.begin(), line.end(),
+                           [](char32_t c) { return platform::unicodeToCp866(c).has_value(); });
+    });
+    const bool lettersOnly = std::none_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return std::any_of(line.begin(), line.end(), boxDrawingByte);
+    });
+    if (marked || allHeld || !lettersOnly) {
+        reading.encoding = FileEncoding::Utf8;
+        reading.characters = std::move(characters);
+    }
+    return reading;
+}
+
+std::optional<PmdProblem> fromUtf8(std::vector<std::string>& lines,
+                                   const std::vector<std::u32string>& decoded) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string text;
         text.reserve(decoded[i].size());
@@ -107,16 +140,50 @@ std::string expandTabs(std::string_view line, std::size_t limit) {
     return out;
 }
 
+// A tab typed into a step label stands in the label's field, the blank after the field and
+// the program's columns following: such a line is read as it was written.
+bool tabsOnlyInStepLabel(std::string_view line) {
+    return line.size() > STEP_LABEL_WIDTH && line[STEP_LABEL_WIDTH] == ' ' &&
+           line.find('\t', STEP_LABEL_WIDTH) >= COMMENT_INDEX;
+}
+
 }  // namespace
 
-bool isUtf8Text(std::string_view text) {
-    return beyondAscii(text) && utf8Characters(text).has_value();
+bool beyondAscii(std::string_view line) {
+    return std::any_of(line.begin(), line.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+FileEncoding fileEncoding(const std::vector<std::string>& lines) {
+    return readingOf(lines).encoding;
+}
+
+std::string utf8Line(std::string_view line) {
+    std::string out;
+    out.reserve(line.size() * 2);
+    for (char byte : line) {
+        // Control bytes stay themselves: a tab is a tab, not the glyph the screen shows.
+        const auto code = static_cast<unsigned char>(byte);
+        platform::appendUtf8(out, code < 0x80 ? char32_t{code} : platform::CP866_GLYPHS[code]);
+    }
+    return out;
+}
+
+std::vector<std::string> encodedForFile(std::vector<std::string> lines) {
+    if (lines.empty() || fileEncoding(lines) == FileEncoding::Cp866) {
+        return lines;
+    }
+    for (std::string& line : lines) {
+        line = utf8Line(line);
+    }
+    lines.front().insert(0, UTF8_BOM);
+    return lines;
 }
 
 std::optional<PmdProblem> toProgramText(std::vector<std::string>& lines) {
-    if (std::any_of(lines.begin(), lines.end(),
-                    [](const std::string& line) { return beyondAscii(line); })) {
-        if (auto problem = fromUtf8(lines)) {
+    const Reading reading = readingOf(lines);
+    if (reading.encoding == FileEncoding::Utf8) {
+        if (auto problem = fromUtf8(lines, reading.characters)) {
             return problem;
         }
     }
@@ -124,9 +191,10 @@ std::optional<PmdProblem> toProgramText(std::vector<std::string>& lines) {
         if (i + 1 == HEADER_LINE + 1) {
             continue;  // the column titles are never read
         }
-        if (lines[i].find('\t') != std::string::npos) {
-            lines[i] =
-                expandTabs(lines[i], i + 1 == HEADER_LINE ? std::string::npos : COMMENT_INDEX);
+        const bool header = i + 1 == HEADER_LINE;
+        if (lines[i].find('\t') != std::string::npos &&
+            (header || !tabsOnlyInStepLabel(lines[i]))) {
+            lines[i] = expandTabs(lines[i], header ? std::string::npos : COMMENT_INDEX);
         }
     }
     return std::nullopt;
@@ -148,6 +216,10 @@ PmdProblem unreadableValueAt(std::size_t lineNumber, const UnreadableValue& valu
     return problemAt(lineNumber, ", ",
                      std::string(value.field) + std::string(": НЕ ЧИСЛО \""_cp866) +
                          text.substr(0, SHOWN) + (text.size() > SHOWN ? "...\"" : "\""));
+}
+
+PmdProblem notWholeLineAt(std::size_t lineNumber) {
+    return problemAt(lineNumber, ": ", std::string("НЕПОЛНАЯ СТРОКА ДАННЫХ"_cp866));
 }
 
 }  // namespace specimens

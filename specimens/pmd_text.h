@@ -1,6 +1,7 @@
 // A PMD file that came from elsewhere, or was edited by hand, made the program's own text
 // before its columns are read: UTF-8 turned into code page 866, tabs expanded, and every value
-// checked, so that nothing is read in silence as something else.
+// checked, so that nothing is read in silence as something else. The same rule of encodings
+// decides how the program writes a file, so that it reads back as written.
 #pragma once
 
 #include <cstddef>
@@ -20,15 +21,29 @@ struct PmdProblem {
     std::string detail;  // the reason after its line, for messages that name the line themselves
 };
 
-// Valid UTF-8 with characters beyond ASCII. Code page 866 text hardly ever is: its capital
-// letters, but Ё, cannot start a UTF-8 character, and the program writes typed text in
-// capitals; a file that is gets taken as UTF-8.
-bool isUtf8Text(std::string_view text);
+enum class FileEncoding { Cp866, Utf8 };
 
-// A file that is valid UTF-8 with characters beyond ASCII is taken as UTF-8 and turned into
-// code page 866; every other file is code page 866 already. Tabs in line 2 and in the columns
-// of the data lines go to the next 8-column stop (a tab typed into the remark or a comment
-// stays). A character that code page 866 lacks makes the file unusable.
+// How a file's bytes are taken. A file that begins with the UTF-8 byte-order mark is UTF-8. A
+// file that is not valid UTF-8, or holds nothing beyond ASCII, is code page 866. Valid UTF-8
+// beyond ASCII is UTF-8 when code page 866 has each of its characters; when it lacks one, the
+// bytes are code page 866 text if they are letters only (small Cyrillic letters as typed form
+// UTF-8 by chance: "там" is E2 A0 AC, U+282C), and otherwise UTF-8 with a character the
+// program cannot hold (box-drawing bytes come from UTF-8 Cyrillic and Latin, not from typing).
+FileEncoding fileEncoding(const std::vector<std::string>& lines);
+
+// The lines in the bytes the file gets: as they are, in code page 866, when they are taken so;
+// otherwise (text typed that would be taken for UTF-8) in UTF-8 after a byte-order mark.
+std::vector<std::string> encodedForFile(std::vector<std::string> lines);
+
+// A line of code page 866 in UTF-8, to be added to a file that is taken as UTF-8.
+std::string utf8Line(std::string_view line);
+
+bool beyondAscii(std::string_view line);
+
+// The file's lines made code page 866 (fileEncoding). Tabs in line 2 and in the columns of the
+// data lines go to the next 8-column stop; a tab typed into the remark or a comment stays, and
+// so does one in a step label of a line whose other columns are the program's own. A
+// character that code page 866 lacks makes the file unusable.
 std::optional<PmdProblem> toProgramText(std::vector<std::string>& lines);
 
 // A field of line 2 that holds text but not one number (the data lines are checked as they
@@ -36,5 +51,7 @@ std::optional<PmdProblem> toProgramText(std::vector<std::string>& lines);
 std::optional<PmdProblem> unreadableHeader(const std::vector<std::string>& lines);
 // The problem of such a field at a line.
 PmdProblem unreadableValueAt(std::size_t lineNumber, const UnreadableValue& value);
+// The problem of a data line that is not a whole one (isWholeDataLine).
+PmdProblem notWholeLineAt(std::size_t lineNumber);
 
 }  // namespace specimens

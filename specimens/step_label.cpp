@@ -50,6 +50,12 @@ void enterStepLabel(platform::Platform& platform, std::string& label) {
                                 "Число знаков не должно быть меньше 2 и больще 5 "_cp866);
             continue;
         }
+        if (label.find('\t') != std::string::npos) {
+            // A tab has no width of its own: the label's field of the file, the tab-separated
+            // exports and the interpretation file cannot keep it as typed.
+            shell::printOwnLine(screen, 5, "ТАБУЛЯЦИЯ В ПАРАМЕТРЕ ЧИСТКИ НЕДОПУСТИМА !!!"_cp866);
+            continue;
+        }
         if (stepKind(label) == "T" || stepKind(label) == "M") {
             return;
         }

@@ -23,8 +23,8 @@ std::string_view stepWithoutKind(std::string_view label);
 // they begin with no number: T650 gives 650, M5 gives 5, NRM gives 0.
 float cleaningParameter(std::string_view label);
 
-// Asks until a label of 2 to 4 characters is accepted; `label` holds the default on entry
-// and the accepted label, in capitals, on return.
+// Asks until a label of 2 to 4 characters, none a tab, is accepted; `label` holds the default on
+// entry and the accepted label, in capitals, on return.
 void enterStepLabel(platform::Platform& platform, std::string& label);
 
 }  // namespace specimens

@@ -1,5 +1,6 @@
 #include "specimens/step_selection.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/dos_names.h"
@@ -54,7 +55,10 @@ std::optional<std::size_t> StepIndex::find(std::string_view step) const {
 
 std::string StepIndex::name(std::size_t index) const {
     const std::string_view label = trimmed(specimen_.lines[index].stepLabel);
-    if (!label.empty() && label.front() != '#' && find(label) == index) {
+    // A tab (which earlier versions let into labels) has no place in the interpretation file.
+    const bool control = std::any_of(label.begin(), label.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    if (!label.empty() && label.front() != '#' && !control && find(label) == index) {
         return std::string(label);
     }
     return "#" + std::to_string(index + 1);

@@ -32,7 +32,8 @@ class StepIndex {
     // blanks around it ignored) its last line. Nothing when no line answers.
     std::optional<std::size_t> find(std::string_view step) const;
     // The name that finds that line again: its label when the label leads back to it, "#N"
-    // otherwise (an earlier line of a repeated label, a line without a label).
+    // otherwise (an earlier line of a repeated label, a line without a label, a label holding
+    // a control character).
     std::string name(std::size_t index) const;
     // The lines from `first` to `last`, both included, without the excluded ones. Refused
     // (with the step that failed) when a step names no line or the last comes before the

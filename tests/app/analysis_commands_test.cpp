@@ -165,6 +165,9 @@ TEST_F(AnalysisCommands, UnusableArgumentsAndInputsAreRefusedWithOneLine) {
     std::string bad = folder.bytes("12A.pmd");
     bad.replace(bad.find("T400") + 6, 8, "3.OOE-06");  // letters O for zeros
     folder.put("bad.pmd", bad);
+    std::string cut = folder.bytes("12A.pmd");
+    cut.resize(cut.find("T580") + 13);  // inside the exponent of its first value: "1.00E-0"
+    folder.put("cut.pmd", cut);
     const std::string kept =
         HEADER + "12A,ChRM,line,bedding,T300,T580,,1,2,0,0,4,2026-12-24T10:00\r\n";
     folder.put("interpretations.csv", kept);
@@ -184,6 +187,7 @@ TEST_F(AnalysisCommands, UnusableArgumentsAndInputsAreRefusedWithOneLine) {
         {"fit none.pmd --from T300 --to T580", 3, "none.pmd: no such file"},
         {"fit short.pmd --from T300 --to T580", 3, "short.pmd: fewer than three lines"},
         {"fit bad.pmd --from T300 --to T580", 3, "bad.pmd: line 6: "},
+        {"fit cut.pmd --from T300 --to T580", 3, "cut.pmd: line 8: "},
         {"fit 12A.pmd --from T300 --to T900", 3, "12A.pmd: step T900 names no line"},
         {"fit 12A.pmd --from T500 --to T300", 3, "12A.pmd: step T300 names no line"},
         {"fit 12A.pmd --from T500 --to T580", 3, "12A.pmd: 2 steps: a line fit needs 3 at least"},

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 
+#include "platform/cp866.h"
 #include "platform/cp866_literal.h"
 #include "specimens/new_specimen.h"
+#include "specimens/pmd_file.h"
 #include "specimens/specimen_list.h"
 #include "support/headless_session.h"
 
@@ -154,6 +156,21 @@ TEST_F(NewSpecimenTest, TheWholeScreenWithTwoDuplicates) {
             << name;
         EXPECT_TRUE(first.driveC.has(std::string(name) + ".kly")) << name;
     }
+}
+
+TEST_F(NewSpecimenTest, ARemarkInSmallCyrillicLettersReadsBackAtTheChooser) {
+    // "там" in code page 866 is E2 A0 AC, valid UTF-8 (U+282C) by chance.
+    // The orientation's six defaults, "Все правильно", the next number's question, then Q.
+    std::string keys = BOTH_FILES + "12A{Enter}там{Enter}";
+    for (int i = 0; i < 8; ++i) {
+        keys += "{Enter}";
+    }
+    ASSERT_TRUE(create(keys + "q{Enter}"));
+    EXPECT_EQ(session->driveC.bytes("12A.pmd").substr(0, 5), "там\r\n"_cp866);
+    const specimens::FileOutcome read =
+        specimens::readPmdFile(session->platform, state, "12A", specimens::ValueCheck::Refuse);
+    EXPECT_TRUE(read.ok) << platform::cp866ToUtf8(read.reason);
+    EXPECT_EQ(state.specimen.header.remark, "там"_cp866);
 }
 
 TEST_F(NewSpecimenTest, TheHeadingAndTheQuestionsInTheirColours) {

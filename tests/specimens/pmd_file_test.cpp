@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/cp866.h"
 #include "platform/cp866_literal.h"
 #include "specimens/pmd_file.h"
 #include "specimens/pmd_layout.h"
@@ -84,6 +85,61 @@ TEST_F(PmdFileTest, NewFileAppendedLinesAndRewriteByteForByte) {
     state.specimen.lines.clear();
     ASSERT_TRUE(specimens::rewritePmdFile(platform, state).ok);
     EXPECT_EQ(file("1A.pmd"), HEADER_1A);
+}
+
+TEST_F(PmdFileTest, TypedTextIsWrittenSoThatItReadsBackAsTyped) {
+    // The chooser's reading of the specimen's file: its remark and each line's comment.
+    auto readBack = [&](std::string_view name) {
+        shell::ProgramState reader = state;
+        const auto outcome =
+            specimens::readPmdFile(platform, reader, name, specimens::ValueCheck::Refuse);
+        EXPECT_TRUE(outcome.ok) << platform::cp866ToUtf8(outcome.reason);
+        std::vector<std::string> texts = {reader.specimen.header.remark};
+        for (const MeasurementLine& line : reader.specimen.lines) {
+            texts.push_back(line.comment);
+        }
+        return texts;
+    };
+    auto texts = [](std::initializer_list<std::string_view> utf8) {
+        std::vector<std::string> cp866;
+        for (std::string_view text : utf8) {
+            cp866.push_back(*platform::utf8ToCp866(text));
+        }
+        return cp866;
+    };
+    // Small Cyrillic letters are valid UTF-8 by chance ("там" is U+282C), yet no such
+    // character is in code page 866: the file is the old program's, byte for byte.
+    state.specimen.header.remark = "там"_cp866;
+    ASSERT_TRUE(specimens::writePmdHeader(platform, state, "2A").ok);
+    EXPECT_EQ(file("2A.pmd").substr(0, 5), "там\r\n"_cp866);
+    EXPECT_EQ(readBack("2A"), texts({"там"}));
+
+    // Text that would be taken for UTF-8 of characters code page 866 has ("тФА" is E2 94 80,
+    // the UTF-8 of "─"): the file is written in UTF-8 after a byte-order mark.
+    state.specimen.header.remark = "тФА"_cp866;
+    ASSERT_TRUE(specimens::writePmdHeader(platform, state, "3A").ok);
+    EXPECT_EQ(file("3A.pmd").substr(0, 11), "\xEF\xBB\xBFтФА\r\n");
+    EXPECT_EQ(readBack("3A"), texts({"тФА"}));
+
+    // An added line that would make a file of code page 866 UTF-8 ("№" is E2 84 96, "тДЦ"):
+    // the file is written again whole in UTF-8, its lines kept.
+    state.specimen.header.remark = "SITE";
+    ASSERT_TRUE(specimens::writePmdHeader(platform, state, "4A").ok);
+    state.specimen.lines = {T650, T650};
+    state.specimen.lines.back().comment = "тДЦ"_cp866;
+    ASSERT_TRUE(specimens::appendPmdLine(platform, state, "4A").ok);
+    EXPECT_EQ(readBack("4A"), texts({"SITE", "тДЦ"}));
+    state.specimen.lines.push_back(T650);
+    state.specimen.lines.back().comment = "МЯГКО"_cp866;
+    ASSERT_TRUE(specimens::appendPmdLine(platform, state, "4A").ok);
+    EXPECT_EQ(readBack("4A"), texts({"SITE", "тДЦ", "МЯГКО"}));
+
+    // A file from elsewhere in UTF-8 gets its new lines in UTF-8: code page 866 added to it
+    // would turn its remark into other letters.
+    put("5A.pmd", "Урал\r\n" + HEADER_1A.substr(HEADER_1A.find('\n') + 1) + std::string(T650_LINE));
+    state.specimen.lines.back().comment = "МЯГКО"_cp866;
+    ASSERT_TRUE(specimens::appendPmdLine(platform, state, "5A").ok);
+    EXPECT_EQ(readBack("5A"), texts({"Урал", "comment", "МЯГКО"}));
 }
 
 TEST_F(PmdFileTest, ReadingAndRewritingChangesOnlyTheDateAndTime) {

@@ -1,15 +1,19 @@
-// PMD files from other labs or edited by hand: tabs, UTF-8 and values that are not numbers are
-// taken or refused with the line and the reason, never misread; the program's own files,
-// values too wide for their fields included, read exactly as before, and so do blank fields
-// and short lines (0, as the old program took them).
+// PMD files from other labs or edited by hand: tabs, UTF-8, values that are not numbers and
+// lines that are not whole are taken or refused with the line and the reason, never misread;
+// the program's own files, values too wide for their fields included, read exactly as before,
+// and so do blank fields (0, as the old program took them); every text that can be typed is
+// written so that it reads back as typed.
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "platform/cp866.h"
 #include "platform/cp866_literal.h"
+#include "platform/host_text.h"
+#include "shell/line_entry.h"
 #include "specimens/pmd_file.h"
 #include "specimens/pmd_layout.h"
+#include "specimens/pmd_text.h"
 #include "support/headless_session.h"
 
 namespace {
@@ -128,6 +132,196 @@ TEST_F(PmdTextTest, EveryFileTheProgramWritesReadsBackAsItWas) {
     std::string expected = bytes;
     expected.replace(expected.find("%INF"), 4, " 0.00E+00");
     EXPECT_EQ(session.driveC.bytes("12A.pmd"), expected);
+}
+
+}  // namespace
+
+namespace {
+
+// The bytes of a file of three header lines and the data lines given, in code page 866.
+std::string specimenFile(std::string_view remark, std::string_view dataLines) {
+    return std::string(remark) + "\r\n" + std::string(HEADER) + std::string(TITLES) +
+           std::string(dataLines);
+}
+
+TEST_F(PmdTextTest, OldFilesAndFilesFromElsewhereAreTakenInTheirOwnEncoding) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string_view remark;  // code page 866
+    };
+    const Case cases[] = {
+        // Small Cyrillic letters of code page 866 that happen to be valid UTF-8 (E2 A0 AC is
+        // U+282C): the old program's file, taken as the code page 866 it is.
+        {"code page 866 that is valid UTF-8", specimenFile("там"_cp866, NRM_LINE), "там"_cp866},
+        {"a whole sentence of it", specimenFile("разрез там"_cp866, NRM_LINE), "разрез там"_cp866},
+        {"UTF-8 after a byte-order mark", specimenFile("\xEF\xBB\xBFУрал", NRM_LINE), "Урал"_cp866},
+        {"UTF-8 without one", specimenFile("Урал", NRM_LINE), "Урал"_cp866},
+    };
+    for (const Case& c : cases) {
+        specimens::FileOutcome outcome = read(c.bytes);
+        ASSERT_TRUE(outcome.ok) << c.what << ": " << platform::cp866ToUtf8(outcome.reason);
+        EXPECT_EQ(state.specimen.header.remark, c.remark) << c.what;
+    }
+}
+
+TEST_F(PmdTextTest, OnlyWholeDataLinesAreData) {
+    const std::string nrm(NRM_LINE);
+    const std::string lastCut = "T50   1.50E-0";  // a file cut inside a number: 1.5, not 1.5E-06
+    const std::string wide =
+        specimens::pmdDataLine({"T100", 1.63e-6f, 0, 0, 0.251f, 349.7f, 68.9f, 1997, 0, 260, ""});
+    struct Case {
+        const char* what;
+        std::string lines;
+        const char* reason;  // "" for a file that reads
+    };
+    const Case cases[] = {
+        {"the last line cut inside a number", nrm + lastCut, "СТРОКА 5: НЕПОЛНАЯ СТРОКА ДАННЫХ"},
+        {"a fragment left by two programs writing at once", nrm + "G\x18\r\n" + nrm,
+         "СТРОКА 5: НЕПОЛНАЯ СТРОКА ДАННЫХ"},
+        {"another such fragment", "0%\r\n" + nrm, "СТРОКА 4: НЕПОЛНАЯ СТРОКА ДАННЫХ"},
+        {"a line of values that stops before the alpha95", nrm.substr(0, 68) + "\r\n",
+         "СТРОКА 4: НЕПОЛНАЯ СТРОКА ДАННЫХ"},
+        {"a line whose trailing blank an editor cut", nrm.substr(0, 73) + "\r\n", ""},
+        {"an empty line", "\r\n" + nrm, ""},
+        {"a line of blanks", "      \r\n", ""},
+        {"labels alone, a list of steps made by hand", "NRM\r\nT100\r\nM5  \r\nARN\r\n", ""},
+        // A value too wide for its field moves the rest of the line, which is whole all the
+        // same; cut before its alpha95 it is not.
+        {"a wide value", wide + "\r\n", ""},
+        {"a wide value, cut", wide.substr(0, wide.rfind('%')) + "\r\n",
+         "СТРОКА 4: НЕПОЛНАЯ СТРОКА ДАННЫХ"},
+    };
+    for (const Case& c : cases) {
+        specimens::FileOutcome outcome = read(specimenFile("r", c.lines));
+        EXPECT_EQ(platform::cp866ToUtf8(outcome.reason), c.reason) << c.what;
+        EXPECT_EQ(outcome.ok, std::string_view(c.reason).empty()) << c.what;
+    }
+}
+
+TEST_F(PmdTextTest, ATabTypedIntoAStepLabelBeforeLabelsRefusedItReadsAsWritten) {
+    ASSERT_TRUE(read(specimenFile("r", "T\t50" + std::string(NRM_LINE).substr(4))).ok);
+    EXPECT_EQ(state.specimen.lines[0].stepLabel, "T\t50");
+    EXPECT_FLOAT_EQ(state.specimen.lines[0].Yc, -2.83e-6f);
+}
+
+// Every character the keyboard can type into a line entry: the tab and the bytes from the
+// blank up (line_entry.cpp).
+std::vector<char> typeableCharacters() {
+    std::vector<char> characters{'\t'};
+    for (int byte = 0x20; byte < 0x100; ++byte) {
+        characters.push_back(static_cast<char>(byte));
+    }
+    return characters;
+}
+
+// A specimen's file with a typed text in one of its fields, as the program writes it: the
+// remark (line 1), the specimen number (columns 1-8 of line 2), the step label (columns 1-4 of
+// a data line) or the comment (from column 75). A field gets the text as the output templates
+// put it there, cut or padded to the field's width.
+class TypedFile {
+  public:
+    enum Field { REMARK, NUMBER, LABEL, COMMENT };
+    TypedFile() {
+        specimens::Specimen specimen;
+        specimen.header = {"12A", "", 39, -59, 0, 12.5f, 11.0e-6f};
+        specimen.lines = {
+            {"NRM", 1.85e-6f, -2.83e-6f, 1.7e-6f, 0.47f, 328.7f, 24.4f, 324.6f, 36.9f, 2.1f, ""}};
+        plain_ = specimens::pmdFileLines(specimen, {2026, 12, 22, 9, 30}, true);
+    }
+    // Nothing when the file reads back line for line as written; else what came back, or why
+    // it was refused.
+    std::optional<std::string> misreadWith(Field field, const std::string& text) const {
+        std::vector<std::string> lines = plain_;
+        switch (field) {
+            case REMARK:
+                lines[0] = text;
+                break;
+            case NUMBER:
+                lines[1].replace(0, 8, (text + std::string(8, ' ')).substr(0, 8));
+                break;
+            case LABEL:
+                lines[3].replace(0, 4, (text + std::string(4, ' ')).substr(0, 4));
+                break;
+            case COMMENT:
+                lines[3] += text;
+                break;
+        }
+        const auto written = platform::splitTextLines(
+            platform::joinTextLines(specimens::encodedForFile(std::vector<std::string>(lines))));
+        const auto read = specimens::specimenOfLines({written, platform::FileError::None},
+                                                     "C:\\12A.pmd", "12A", ValueCheck::Refuse);
+        if (!read.ok()) {
+            return platform::cp866ToUtf8(read.outcome.reason);
+        }
+        auto back = written;
+        specimens::toProgramText(back);
+        if (back != lines) {
+            return platform::cp866ToUtf8(back[0]) + "|" + platform::cp866ToUtf8(back[3]);
+        }
+        return std::nullopt;
+    }
+
+  private:
+    std::vector<std::string> plain_;
+};
+
+TEST(PmdTextProperty, EveryTextTheKeyboardTypesIsWrittenAndReadBackAsTyped) {
+    const TypedFile file;
+    int failures = 0;
+    auto expectReadBack = [&](TypedFile::Field field, const std::string& text) {
+        // A tab is refused where it is typed into a specimen number or a step label.
+        if (failures > 10 || ((field == TypedFile::NUMBER || field == TypedFile::LABEL) &&
+                              text.find('\t') != std::string::npos)) {
+            return;
+        }
+        if (auto misread = file.misreadWith(field, text)) {
+            ++failures;
+            ADD_FAILURE() << "field " << field << ": typed \"" << platform::cp866ToUtf8(text)
+                          << "\" came back as " << *misread;
+        }
+    };
+    const std::vector<char> typeable = typeableCharacters();
+    const auto everyField = {TypedFile::REMARK, TypedFile::NUMBER, TypedFile::LABEL,
+                             TypedFile::COMMENT};
+    const auto byte = [](int code) { return static_cast<char>(code); };
+    // Every character in every field, and every pair beyond ASCII: each UTF-8 character of two
+    // bytes that code page 866 text can hold.
+    for (TypedFile::Field field : everyField) {
+        for (char c : typeable) {
+            expectReadBack(field, {c});
+        }
+    }
+    for (int first = 0x80; first < 0x100; ++first) {
+        for (int second = 0x80; second < 0x100; ++second) {
+            expectReadBack(TypedFile::REMARK, {byte(first), byte(second)});
+        }
+    }
+    // Characters of three and four bytes: after "т" (E2) every pair of continuation bytes,
+    // since only that lead gives characters that code page 866 has (box drawing, "№", the
+    // glyphs of the control bytes); after the others every second byte with a letter or a box
+    // character to follow.
+    for (int second = 0x80; second < 0xC0; ++second) {
+        for (int third = 0x80; third < 0xC0; ++third) {
+            expectReadBack(TypedFile::COMMENT, {byte(0xE2), byte(second), byte(third)});
+        }
+        for (int lead = 0xE0; lead <= 0xF4; ++lead) {
+            for (const char* rest : {"\xA0", "\xB0", "\xA0\xA0", "\xB0\xB0"}) {
+                expectReadBack(TypedFile::COMMENT, std::string{byte(lead), byte(second)} + rest);
+            }
+        }
+    }
+    // Every length the fields allow, of texts that look like UTF-8 or like its mark.
+    for (const std::string_view pattern :
+         {"там"_cp866, "тФА"_cp866, "╨Р"_cp866, "┬▒"_cp866, "я╗┐"_cp866, "Ё\t"_cp866}) {
+        std::string text;
+        for (std::size_t length = 0; length <= shell::LINE_LIMIT; ++length) {
+            for (TypedFile::Field field : everyField) {
+                expectReadBack(field, text);
+            }
+            text += pattern[length % pattern.size()];
+        }
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ TEST(StepLabel, AcceptedLabels) {
         const char* label;
         int lengthMessages;
         int kindWarnings;
+        int tabMessages = 0;
     };
     const Case cases[] = {
         {"", "T650{Enter}", "T650", 0, 0},
@@ -28,6 +29,8 @@ TEST(StepLabel, AcceptedLabels) {
         {"", "T{Enter}T6500{Enter}T65{Enter}", "T65", 2, 0},
         {"", "{Enter}T1{Enter}", "T1", 1, 0},
         {"NRM ", "{Enter}n", "NRM ", 0, 1},  // a label read back with its filling blank
+        // A tab has no column in the label's field: refused, and asked again.
+        {"", "T{Tab}50{Enter}T50{Enter}", "T50", 0, 0, 1},
     };
     for (const Case& c : cases) {
         HeadlessSession session(c.keys);
@@ -48,6 +51,8 @@ TEST(StepLabel, AcceptedLabels) {
         EXPECT_EQ(count("Число знаков не должно быть меньше 2 и больще 5"), c.lengthMessages)
             << c.keys;
         EXPECT_EQ(count("Необходимо указать вид чистки"), c.kindWarnings) << c.keys;
+        EXPECT_EQ(count("    ТАБУЛЯЦИЯ В ПАРАМЕТРЕ ЧИСТКИ НЕДОПУСТИМА !!!"), c.tabMessages)
+            << c.keys;
     }
 }
 

@@ -39,6 +39,12 @@ TEST(StepSelection, StepsByLabelOrNumber) {
     }
 }
 
+TEST(StepSelection, ALabelWithATabIsNamedByItsLine) {
+    // The interpretation file refuses control characters in its rows: such a label would make
+    // it unreadable for the whole folder.
+    EXPECT_EQ(specimens::stepName(withLabels({"NRM", "T\t50"}), 1), "#2");
+}
+
 TEST(StepSelection, RangesAndLeftOutSteps) {
     struct Case {
         const char* first;
