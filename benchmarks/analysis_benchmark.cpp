@@ -1,5 +1,6 @@
-// The analysis at the sizes a lab meets at most: a line fit of 10,000 steps, the combined mean
-// of 1,000 lines and 1,000 planes, and `jr4lab fit` of a 10,000-line file as a whole process.
+// The analysis at the sizes a lab meets at most: a line fit of 10,000 steps and the combined
+// mean of 1,000 lines and 1,000 planes (the commands as whole processes:
+// command_scaling_benchmark.cpp).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -59,32 +60,5 @@ void BM_CombinedMeanOf1000LinesAnd1000Planes(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_CombinedMeanOf1000LinesAnd1000Planes)->Unit(benchmark::kMillisecond);
-
-// The program started, reading and fitting the file, and ended: what a script waits for.
-void BM_FitCommandOf10000LineFile(benchmark::State& run) {
-    const std::filesystem::path folder = benchmark_support::freshFolder();
-    specimens::Specimen specimen;
-    specimen.header = {"LONG", "SITE 7", 123.4f, -45.6f, 300, 12, 8.0e-6f};
-    for (const analysis::Vec3& v : decayingSteps(10000)) {
-        specimens::MeasurementLine line;
-        line.stepLabel = "T650";
-        line.Xc = static_cast<float>(v.x * 1e-5);
-        line.Yc = static_cast<float>(v.y * 1e-5);
-        line.Zc = static_cast<float>(v.z * 1e-5);
-        specimen.lines.push_back(line);
-    }
-    const std::string file = (folder / "LONG.pmd").string();
-    std::ofstream(file, std::ios::binary)
-        << platform::joinTextLines(specimens::pmdFileLines(specimen, {2026, 12, 24, 10, 0}, true));
-    for (auto _ : run) {
-        if (!benchmark_support::runsToSuccess(
-                {"fit", file, "--from", "#1", "--to", "#10000", "--json"})) {
-            run.SkipWithError("jr4lab fit did not succeed");
-            break;
-        }
-    }
-    std::filesystem::remove_all(folder);
-}
-BENCHMARK(BM_FitCommandOf10000LineFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

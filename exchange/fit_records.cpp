@@ -41,4 +41,28 @@ std::vector<SiteMean> siteMeans(std::span<const FitRecord> fits, const std::stri
     return means;
 }
 
+FitsBySpecimen::FitsBySpecimen(std::span<const FitRecord> fits) {
+    for (const FitRecord& fit : fits) {
+        bySpecimen_[fit.specimen].push_back(&fit);
+    }
+}
+
+std::span<const FitRecord* const> FitsBySpecimen::of(const std::string& specimen) const {
+    const auto found = bySpecimen_.find(specimen);
+    if (found == bySpecimen_.end()) {
+        return {};
+    }
+    return found->second;
+}
+
+std::vector<bool> fittedLines(const FitRecord& fit, std::size_t lineCount) {
+    std::vector<bool> fitted(lineCount, false);
+    for (std::size_t line : fit.lines) {
+        if (line < lineCount) {
+            fitted[line] = true;
+        }
+    }
+    return fitted;
+}
+
 }  // namespace exchange

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/decay.h"
@@ -36,6 +37,21 @@ struct SiteMean {
     // of the fits.
     std::vector<std::pair<std::string, analysis::Direction>> planeDirections;
 };
+
+// The fits of each specimen (its name exactly), in their order, found at once, so that an
+// export of thousands of specimens matches them with their fits in one pass.
+class FitsBySpecimen {
+  public:
+    // The fits must outlive the index.
+    explicit FitsBySpecimen(std::span<const FitRecord> fits);
+    std::span<const FitRecord* const> of(const std::string& specimen) const;
+
+  private:
+    std::unordered_map<std::string, std::vector<const FitRecord*>> bySpecimen_;
+};
+
+// Whether each line of a specimen of `lineCount` lines is one of the fit's.
+std::vector<bool> fittedLines(const FitRecord& fit, std::size_t lineCount);
 
 // The site of each fit is its specimen's (siteOfSpecimen) unless `site` names one for all.
 // A mean for every site, component and co-ordinate system with enough fits for one.

@@ -249,6 +249,7 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
                                   "geologic_types", "lithologies"});
     std::map<std::string, std::set<std::string>> siteProtocols;
     std::set<std::string> allProtocols;
+    const FitsBySpecimen fitsBySpecimen(fits);
     int sequence = 0;
     for (const specimens::Specimen& specimen : specimens) {
         const specimens::SpecimenHeader& header = specimen.header;
@@ -305,10 +306,8 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
         std::vector<std::string> plain = specimenRow;
         plain.resize(plain.size() + 12);
         specimenTable.add(plain);
-        for (const FitRecord& fit : fits) {
-            if (fit.specimen != header.name) {
-                continue;
-            }
+        for (const FitRecord* kept : fitsBySpecimen.of(header.name)) {
+            const FitRecord& fit = *kept;
             const bool kelvin = fit.first.kind == analysis::Treatment::Kind::Thermal ||
                                 fit.last.kind == analysis::Treatment::Kind::Thermal;
             const auto bfv =

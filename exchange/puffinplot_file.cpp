@@ -19,6 +19,7 @@ std::string puffinPlotFile(std::span<const specimens::Specimen> specimens,
                            std::span<const FitRecord> fits) {
     std::string out =
         std::string(PUFFINPLOT_FIRST_LINE) + "\n" + std::string(PUFFINPLOT_FIELDS) + "\n";
+    const FitsBySpecimen fitsBySpecimen(fits);
     for (const specimens::Specimen& specimen : specimens) {
         const specimens::SpecimenHeader& h = specimen.header;
         const double v = storedValue(h.v);
@@ -27,12 +28,13 @@ std::string puffinPlotFile(std::span<const specimens::Specimen> specimens,
                                         "\t" + derivedNumber(90 - storedValue(h.b)) + "\t" +
                                         derivedNumber(formationAz) + "\t" + exactNumber(h.d);
         const std::string name = utf8Text(h.name);
-        const auto fit = std::find_if(fits.begin(), fits.end(),
-                                      [&](const FitRecord& f) { return f.specimen == h.name; });
+        const auto kept = fitsBySpecimen.of(h.name);
+        const FitRecord* fit = kept.empty() ? nullptr : kept.front();
+        const std::vector<bool> fittedLine =
+            fit ? fittedLines(*fit, specimen.lines.size()) : std::vector<bool>();
         for (std::size_t index = 0; index < specimen.lines.size(); ++index) {
             const specimens::MeasurementLine& line = specimen.lines[index];
-            const bool fitted = fit != fits.end() && std::find(fit->lines.begin(), fit->lines.end(),
-                                                               index) != fit->lines.end();
+            const bool fitted = fit && fittedLine[index];
             const bool plane = fitted && fit->kind == analysis::FitKind::Plane;
             const analysis::Treatment treatment = analysis::treatmentOf(line.stepLabel);
             std::string kind = "NONE";
