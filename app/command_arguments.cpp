@@ -21,6 +21,9 @@ std::variant<ParsedArguments, std::string> parseArguments(
     ParsedArguments parsed;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string argument(arguments[i]);
+        if (argument.empty()) {
+            return std::string("an empty name names no file");
+        }
         if (!argument.starts_with("--")) {
             parsed.names.push_back(argument);
         } else if (among(valueOptions, argument)) {

@@ -24,8 +24,8 @@ struct ParsedArguments {
     bool has(std::string_view flag) const { return flags.contains(flag); }
 };
 
-// A line for the user (without the command's name) when an option is unknown, lacks its
-// value or is repeated.
+// A line for the user (without the command's name) when a name is empty (it names no file),
+// or an option is unknown, lacks its value or is repeated.
 std::variant<ParsedArguments, std::string> parseArguments(
     CommandArguments arguments, std::initializer_list<std::string_view> valueOptions,
     std::initializer_list<std::string_view> flagOptions);

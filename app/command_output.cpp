@@ -116,7 +116,7 @@ std::optional<std::string> writeOutputFile(const fs::path& out, std::string_view
     platform::removeStaleTemporaries(folder, name);
     const auto error = platform::replaceHostFile(folder, name, bytes, platform::Durability::Atomic);
     if (error != platform::FileError::None) {
-        return out.string() + ": " + fileErrorText(error);
+        return out.string() + ": " + writeFailureText(out, error);
     }
     return std::nullopt;
 }
@@ -130,7 +130,7 @@ std::optional<std::string> writeOutputFolder(const fs::path& out,
     const auto error = platform::replaceHostFolder(absolute.parent_path().string(),
                                                    absolute.filename().string(), files);
     if (error != platform::FileError::None) {
-        return out.string() + ": " + fileErrorText(error);
+        return out.string() + ": " + writeFailureText(out, error);
     }
     return std::nullopt;
 }

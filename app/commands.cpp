@@ -13,8 +13,26 @@ namespace {
 
 // One row per command; its function lives in the command's own file of this folder.
 constexpr std::array COMMANDS = {
-    Command{"export", exportCommand}, Command{"fit", fitCommand},     Command{"mean", meanCommand},
-    Command{"plot", plotCommand},     Command{"probe", probeCommand},
+    Command{"export", exportCommand,
+            "jr4lab export magic|puffinplot|pmd-compat|paleomag-csv|csv\n"
+            "             (FILE.pmd... | --dir DIR) -o OUT [--component NAME] [--meta FILE]\n"
+            "             [--location NAME] [--location-type TYPE] [--site NAME]\n"
+            "             [--lat DEG] [--lon DEG] [--age VALUE] [--age-unit UNIT]\n"
+            "             [--lithology WORD] [--geologic-class WORD] [--geologic-type WORD]\n"
+            "             [--citation TEXT]\n"},
+    Command{"fit", fitCommand,
+            "jr4lab fit FILE.pmd --from STEP --to STEP [--kind line|anchored|plane]\n"
+            "             [--coords specimen|geographic|bedding] [--exclude STEP,...]\n"
+            "             [--save [--component NAME]] [--json]\n"},
+    Command{"mean", meanCommand,
+            "jr4lab mean (FILE.pmd... | --dir DIR) [--coords ...] [--component NAME]\n"
+            "             [--json]\n"},
+    Command{"plot", plotCommand,
+            "jr4lab plot zijderveld|stereogram|decay|site (FILE.pmd... | --dir DIR)\n"
+            "             -o OUT.svg|.pdf|.png [--coords ...] [--projection 1-4]\n"
+            "             [--net equal-area|equal-angle] [--component NAME] [--screen]\n"},
+    Command{"probe", probeCommand,
+            "jr4lab probe [--instrument KIND] [--count N] [--settle-us N]\n"},
 };
 
 }  // namespace

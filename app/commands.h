@@ -13,12 +13,16 @@ inline constexpr int COMMAND_DONE = 0;
 inline constexpr int COMMAND_INTERNAL_FAILURE = 1;
 inline constexpr int COMMAND_UNUSABLE_ARGUMENTS = 2;
 inline constexpr int COMMAND_UNUSABLE_INPUT = 3;
+// An output that cannot be written (a full disk, a write-protected folder): nothing the user
+// gave is wrong, as with an internal failure, and every command ends so.
+inline constexpr int COMMAND_WRITE_FAILED = COMMAND_INTERNAL_FAILURE;
 
 using CommandArguments = std::span<const std::string_view>;
 
 struct Command {
     std::string_view name;
     int (*run)(CommandArguments arguments);  // the arguments after the command's name
+    std::string_view usage;  // "jr4lab NAME ..." and its continuation lines, as --help shows it
 };
 
 // Every command, in the order of their names.

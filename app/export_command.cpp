@@ -208,32 +208,41 @@ void keepComponentLines(Input& input, const std::string& component) {
 }
 
 // Writes the format; the problems of single specimens go to `notes`, a failure is returned.
+// `status` becomes COMMAND_UNUSABLE_INPUT when a specimen or the metadata was refused, and
+// COMMAND_WRITE_FAILED when the output could not be written.
 std::optional<std::string> writeFormat(const std::string& format, Input& input,
                                        const std::filesystem::path& out,
                                        const exchange::MagicMetadata& metadata,
-                                       const std::string& component, bool& refusedSome) {
+                                       const std::string& component, int& status) {
+    const auto wrote = [&status](std::optional<std::string> failure) {
+        if (failure) {
+            status = COMMAND_WRITE_FAILED;
+        }
+        return failure;
+    };
     if (format == "csv") {
-        return writeOutputFile(out, exchange::measurementCsv(input.specimens));
+        return wrote(writeOutputFile(out, exchange::measurementCsv(input.specimens)));
     }
     if (format == "puffinplot") {
         keepComponent(input, component);
-        return writeOutputFile(out, exchange::puffinPlotFile(input.specimens, input.fits));
+        return wrote(writeOutputFile(out, exchange::puffinPlotFile(input.specimens, input.fits)));
     }
     if (format == "paleomag-csv") {
         keepComponentLines(input, component);
-        return writeOutputFile(out, exchange::paleomagCsv(input.specimens, input.fits, metadata));
+        return wrote(
+            writeOutputFile(out, exchange::paleomagCsv(input.specimens, input.fits, metadata)));
     }
     std::vector<platform::FolderFile> files;
     if (format == "magic") {
         exchange::MagicTables made = exchange::magicTables(input.specimens, input.fits, metadata);
         if (!made.ok()) {
-            refusedSome = true;
+            status = COMMAND_UNUSABLE_INPUT;
             return made.refusal;
         }
         for (exchange::MagicTable& table : made.tables) {
             files.push_back({table.fileName, std::move(table.text)});
         }
-        return writeOutputFolder(out, files);
+        return wrote(writeOutputFolder(out, files));
     }
     std::set<std::string> written;  // in upper case: a folder may ignore letter case
     for (const specimens::Specimen& specimen : input.specimens) {
@@ -245,15 +254,15 @@ std::optional<std::string> writeFormat(const std::string& format, Input& input,
         }
         if (!refusal.empty()) {
             input.notes.push_back(refusal + "; not written");
-            refusedSome = true;
+            status = COMMAND_UNUSABLE_INPUT;
             continue;
         }
         files.push_back({name + ".pmd", joinedLines(file.lines)});
     }
-    if (files.empty() && refusedSome) {
+    if (files.empty() && status != COMMAND_DONE) {
         return out.string() + ": no specimen could be written; nothing written";
     }
-    return writeOutputFolder(out, files);
+    return wrote(writeOutputFolder(out, files));
 }
 
 }  // namespace
@@ -306,16 +315,16 @@ int exportCommand(CommandArguments arguments) {
         return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
     }
     Input& input = std::get<Input>(gathered);
-    bool refusedSome = false;
+    int status = input.leftOutUnusable ? COMMAND_UNUSABLE_INPUT : COMMAND_DONE;
     const auto failure = writeFormat(
-        format, input, *out, std::get<exchange::MagicMetadata>(metadata), *component, refusedSome);
+        format, input, *out, std::get<exchange::MagicMetadata>(metadata), *component, status);
     for (const std::string& note : input.notes) {
         commandNote(COMMAND, note);
     }
     if (failure) {
-        return commandFailure(COMMAND, *failure, COMMAND_UNUSABLE_INPUT);
+        return commandFailure(COMMAND, *failure, status);
     }
-    return refusedSome || input.leftOutUnusable ? COMMAND_UNUSABLE_INPUT : COMMAND_DONE;
+    return status;
 }
 
 }  // namespace app

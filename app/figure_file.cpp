@@ -1,13 +1,24 @@
 #include "app/figure_file.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/command_output.h"
 #include "app/figures/figure_module.h"
 #include "platform/run_time_module.h"
 
 namespace app {
 
+std::string figureExtension(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
+    return extension;
+}
+
 bool isFigureFile(const std::filesystem::path& path) {
-    const std::string extension = path.extension().string();
+    const std::string extension = figureExtension(path);
     return extension == ".svg" || extension == ".pdf" || extension == ".png";
 }
 
@@ -22,7 +33,7 @@ std::optional<std::string> writeFigureFile(const exchange::Figure& figure,
     if (module == nullptr) {
         return error;
     }
-    const std::string extension = path.extension().string();
+    const std::string extension = figureExtension(path);
     const FigureFormat format = extension == ".svg"   ? FigureFormat::Svg
                                 : extension == ".pdf" ? FigureFormat::Pdf
                                                       : FigureFormat::Png;

@@ -10,7 +10,9 @@
 
 namespace app {
 
-// Whether the path ends in .svg, .pdf or .png.
+// The path's extension in small letters: "12A.PNG" and "12a.png" are both ".png".
+std::string figureExtension(const std::filesystem::path& path);
+// Whether the path ends in .svg, .pdf or .png, in either letter case.
 bool isFigureFile(const std::filesystem::path& path);
 
 // Nothing when written; otherwise why not.

@@ -126,6 +126,27 @@ std::string textOf(const specimens::Specimen& specimen, const specimens::Specime
     return text;
 }
 
+// Why the steps asked for make no range: a step that names no line, a range whose last step
+// comes before its first, an excluded step outside the range.
+std::string stepProblem(const specimens::Specimen& specimen, const specimens::FitRequest& request,
+                        const std::string& failed) {
+    const specimens::StepIndex steps(specimen);
+    const auto first = steps.find(request.firstStep);
+    const auto last = steps.find(request.lastStep);
+    const std::string step = platform::cp866ToUtf8(failed);
+    if (!steps.find(failed)) {
+        return "step " + step + " names no line";
+    }
+    if (first && last && *last < *first) {
+        return "the range " + platform::cp866ToUtf8(request.firstStep) + ".." +
+               platform::cp866ToUtf8(request.lastStep) +
+               " is reversed: " + platform::cp866ToUtf8(request.lastStep) + " is line " +
+               std::to_string(*last + 1) + ", before " + platform::cp866ToUtf8(request.firstStep) +
+               " on line " + std::to_string(*first + 1) + "; give the earlier step to --from";
+    }
+    return "step " + step + " lies outside the range";
+}
+
 // Keeps the fit in the interpretation file of the specimen's folder.
 int save(HostFolder& folder, const specimens::Specimen& specimen,
          const specimens::SpecimenFit& fitted, const std::string& component) {
@@ -139,10 +160,11 @@ int save(HostFolder& folder, const specimens::Specimen& specimen,
                               COMMAND_UNUSABLE_INPUT);
     }
     if (!kept.ok()) {
-        return commandFailure(
-            COMMAND,
-            folder.interpretationFile() + ": " + fileErrorText(kept.error) + "; nothing kept",
-            kept.reading ? COMMAND_UNUSABLE_INPUT : COMMAND_INTERNAL_FAILURE);
+        return commandFailure(COMMAND,
+                              folder.interpretationFile() + ": " +
+                                  writeFailureText(folder.interpretationFile(), kept.error) +
+                                  "; nothing kept",
+                              kept.reading ? COMMAND_UNUSABLE_INPUT : COMMAND_WRITE_FAILED);
     }
     return COMMAND_DONE;
 }
@@ -183,8 +205,7 @@ int fitCommand(CommandArguments arguments) {
     const specimens::SpecimenFit fitted = specimens::fitSpecimen(specimen, *request);
     if (fitted.missingStep) {
         return commandFailure(COMMAND,
-                              path + ": step " + platform::cp866ToUtf8(*fitted.missingStep) +
-                                  " names no line, or lies outside the range",
+                              path + ": " + stepProblem(specimen, *request, *fitted.missingStep),
                               COMMAND_UNUSABLE_INPUT);
     }
     if (!fitted.fit.ok()) {

@@ -1,6 +1,11 @@
 #include "app/host_folder.h"
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/cp866.h"
 #include "platform/dos_names.h"
@@ -144,6 +149,43 @@ std::string fileErrorText(platform::FileError error) {
             return "not a regular file (a FIFO, a device or a socket)";
     }
     return "cannot be used";
+}
+
+std::string writeFailureText(const std::filesystem::path& out, platform::FileError error) {
+    // The file service tells a missing folder, a link or a lock apart, not the rest.
+    if (error != platform::FileError::WriteFailed && error != platform::FileError::NotFound) {
+        return fileErrorText(error);
+    }
+    const std::filesystem::path absolute = std::filesystem::absolute(out).lexically_normal();
+    const std::filesystem::path folder =
+        absolute.has_filename() ? absolute.parent_path() : absolute.parent_path().parent_path();
+    if (access(folder.c_str(), W_OK) != 0) {
+        switch (errno) {
+            case ENOENT:
+                return "cannot be written: its folder " + folder.string() + " does not exist";
+            case ENOTDIR:
+                return "cannot be written: " + folder.string() + " is not a folder";
+            case EACCES:
+            case EPERM:
+                return "cannot be written: its folder " + folder.string() + " is write-protected";
+            case EROFS:
+                return "cannot be written: its folder " + folder.string() +
+                       " is on a read-only disk";
+            default:
+                return "cannot be written: " + folder.string() + ": " + std::strerror(errno);
+        }
+    }
+    if (std::error_code ignored; !std::filesystem::is_directory(folder, ignored)) {
+        return "cannot be written: " + folder.string() + " is not a folder";
+    }
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0) {
+        return "cannot be written: the disk is full";
+    }
+    if (access(absolute.c_str(), F_OK) == 0 && access(absolute.c_str(), W_OK) != 0) {
+        return "cannot be written: it is write-protected";
+    }
+    return "cannot be written (the disk may be full, or the file larger than allowed)";
 }
 
 }  // namespace app

@@ -85,5 +85,9 @@ HostFile hostFileOf(const std::string& path);
 
 // Why the file service failed, for a command's message: "no such file".
 std::string fileErrorText(platform::FileError error);
+// Why `out` could not be written. A failed write says only that it failed: the cause is found
+// again from the folder it goes to ("its folder /media/usb/x does not exist", "the disk is
+// full").
+std::string writeFailureText(const std::filesystem::path& out, platform::FileError error);
 
 }  // namespace app

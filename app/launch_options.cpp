@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/commands.h"
 #include "app/settings.h"
 
 namespace app {
@@ -42,9 +43,13 @@ std::optional<LaunchError> checkCombination(LaunchOptions& options) {
 }
 
 // The "key = value" lines of the settings file; blank lines and lines starting with "#" are
-// skipped.
+// skipped, and so is a byte-order mark before the first.
 std::optional<LaunchError> applySettingsFile(const SettingsText& file, Launch& launch) {
     std::string_view rest = file.text;
+    // An editor may start a UTF-8 file with a byte-order mark; it is no part of the first key.
+    if (constexpr std::string_view BOM = "\xEF\xBB\xBF"; rest.starts_with(BOM)) {
+        rest.remove_prefix(BOM.size());
+    }
     for (int number = 1; !rest.empty(); ++number) {
         std::size_t end = rest.find('\n');
         std::string_view line = trimmed(rest.substr(0, end));
@@ -150,6 +155,24 @@ LaunchResult parseLaunchOptions(int argc, const char* const* argv) {
     return parseLaunchOptions(args);
 }
 
+namespace {
+
+// Every command's usage, each line indented by two blanks.
+std::string commandUsages() {
+    std::string text;
+    for (const Command& command : allCommands()) {
+        std::string_view usage = command.usage;
+        while (!usage.empty()) {
+            const std::size_t end = usage.find('\n') + 1;
+            text += "  " + std::string(usage.substr(0, end));
+            usage.remove_prefix(end);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string usageText() {
     return "usage: jr4lab [--frontend terminal|window|headless] [--drive L=DIR]...\n"
            "              [--instrument KIND] [--sound auto|none|wav:FILE]\n"
@@ -181,18 +204,10 @@ std::string usageText() {
            "  --help              shows this text\n"
            "  --version           shows the version\n"
            "\n"
-           "Commands, run instead of the screens (see jr4lab(1)):\n"
-           "  jr4lab fit FILE.pmd --from STEP --to STEP [--kind line|anchored|plane]\n"
-           "             [--coords specimen|geographic|bedding] [--exclude STEP,...]\n"
-           "             [--save [--component NAME]] [--json]\n"
-           "  jr4lab mean (FILE.pmd... | --dir DIR) [--coords ...] [--component NAME]\n"
-           "             [--json]\n"
-           "  jr4lab export magic|puffinplot|pmd-compat|paleomag-csv|csv\n"
-           "             (FILE.pmd... | --dir DIR) -o OUT [--meta FILE] [metadata options]\n"
-           "  jr4lab plot zijderveld|stereogram|decay|site (FILE.pmd... | --dir DIR)\n"
-           "             -o OUT.svg|.pdf|.png [--coords ...] [--projection 1-4]\n"
-           "             [--net equal-area|equal-angle] [--component NAME] [--screen]\n"
-           "  jr4lab probe [--instrument KIND] [--count N] [--settle-us N]\n"
+           "Commands, run instead of the screens (see jr4lab(1); jr4lab COMMAND --help):\n" +
+           commandUsages() +
+           "Exit status of the commands: 0 done, 1 an internal failure or an output that\n"
+           "cannot be written, 2 unusable arguments, 3 an input that cannot be used.\n"
            "\n"
            "Settings: KEY = VALUE lines in $XDG_CONFIG_HOME/jr4lab/jr4lab.conf\n"
            "(~/.config/jr4lab/jr4lab.conf), keys as the options without dashes: drive,\n"

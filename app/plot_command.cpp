@@ -236,9 +236,8 @@ int plotCommand(CommandArguments arguments) {
     const bool site = options.kind == "site";
     const bool oneFile = arguments_.names.size() == 2 && !arguments_.value("--dir");
     if (!out || (site ? arguments_.names.size() < 2 && !arguments_.value("--dir") : !oneFile) ||
-        (screen
-             ? std::filesystem::path(*out).extension() != ".png" || site || options.kind == "decay"
-             : !isFigureFile(*out))) {
+        (screen ? figureExtension(*out) != ".png" || site || options.kind == "decay"
+                : !isFigureFile(*out))) {
         return commandFailure(COMMAND,
                               "give one FILE.pmd (site: FILE.pmd... or --dir DIR) and -o "
                               "OUT.svg, OUT.pdf or OUT.png (--screen: zijderveld or stereogram, "
@@ -301,7 +300,7 @@ int plotCommand(CommandArguments arguments) {
         }
     }
     if (failure) {
-        return commandFailure(COMMAND, *failure, COMMAND_UNUSABLE_INPUT);
+        return commandFailure(COMMAND, *failure, COMMAND_WRITE_FAILED);
     }
     return leftOut ? COMMAND_UNUSABLE_INPUT : COMMAND_DONE;
 }

@@ -63,8 +63,8 @@ std::optional<std::string> parseProbe(CommandArguments arguments, ProbeOptions& 
     }
     if (auto count = given.value("--count")) {
         const char* end = count->data() + count->size();
-        if (std::from_chars(count->data(), end, options.count).ptr != end || options.count < 1 ||
-            options.count > MAX_COUNT) {
+        const auto [stop, error] = std::from_chars(count->data(), end, options.count);
+        if (stop != end || error != std::errc{} || options.count < 1 || options.count > MAX_COUNT) {
             return "--count needs a number of passes from 1 to " + std::to_string(MAX_COUNT);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <exception>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "app/commands.h"
 #include "app/front_ends.h"
 #include "app/launch_options.h"
+#include "app/services.h"
 #include "app/settings_file.h"
 
 namespace app {
@@ -23,6 +25,10 @@ int unusable(const std::string& message) {
 
 int runCommand(const Command& command, int argc, char** argv) {
     std::vector<std::string_view> arguments(argv + 2, argv + argc);
+    if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
+        std::cout << "usage: " << command.usage;
+        return COMMAND_DONE;
+    }
     try {
         return command.run(arguments);
     } catch (const std::exception& failure) {
@@ -71,6 +77,9 @@ int run(int argc, char** argv, platform::instrument::PortCalls& portCalls) {
     const LaunchOptions& options = launch.options;
     if (options.printConfig) {
         std::cout << configText(launch, settingsPath, settings.has_value());
+        for (const std::string& unusable : unusableDrives(options)) {
+            std::cout << "# " << unusable << "; the program would not start\n";
+        }
         return EXIT_QUIT;
     }
     Frontend frontend = options.frontend.value_or(

@@ -43,14 +43,22 @@ std::unique_ptr<platform::Files> filesFor(const LaunchOptions& options) {
 
 }  // namespace
 
+std::vector<std::string> unusableDrives(const LaunchOptions& options) {
+    std::vector<std::string> unusable;
+    for (const auto& [letter, folder] : options.drives) {
+        if (auto why = unusableDrive(letter, folder)) {
+            unusable.push_back(std::move(*why));
+        }
+    }
+    return unusable;
+}
+
 std::variant<Services, std::string> openServices(
     const LaunchOptions& options, const platform::desktop::DesktopModule* desktop,
     platform::audio::AudioDeviceSound::StopRequest stopSound,
     platform::instrument::PortCalls& portCalls) {
-    for (const auto& [letter, folder] : options.drives) {
-        if (auto unusable = unusableDrive(letter, folder)) {
-            return *unusable;
-        }
+    if (const auto unusable = unusableDrives(options); !unusable.empty()) {
+        return unusable.front();
     }
     Services services{clockFor(options), filesFor(options), {}, nullptr};
 

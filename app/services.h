@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/launch_options.h"
 #include "platform/audio/audio_device_sound.h"
@@ -24,6 +25,10 @@ struct Services {
     // Nothing where the front end keeps its own sound (the terminal's bell, silence).
     std::unique_ptr<platform::SoundSink> sound;
 };
+
+// Why each folder given to a drive cannot be one ("--drive A=/media/usb: no such folder"):
+// the start refuses the first, --print-config shows them all.
+std::vector<std::string> unusableDrives(const LaunchOptions& options);
 
 // The services, or a line for the operator (without the "jr4lab: ") when an option names
 // something that cannot be used. `--sound auto` sounds on the audio device of `desktop`; without

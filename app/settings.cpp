@@ -172,8 +172,9 @@ Reason storeSeed(std::string_view value, LaunchOptions& options) {
 Reason storeSettle(std::string_view value, LaunchOptions& options) {
     int microseconds = 0;
     const char* end = value.data() + value.size();
-    if (value.empty() || std::from_chars(value.data(), end, microseconds).ptr != end ||
-        microseconds < 0 || microseconds > MAX_SETTLE_MICROSECONDS) {
+    const auto [stop, error] = std::from_chars(value.data(), end, microseconds);
+    if (value.empty() || stop != end || error != std::errc{} || microseconds < 0 ||
+        microseconds > MAX_SETTLE_MICROSECONDS) {
         return "--settle-us wants a number of microseconds from 0 to " +
                std::to_string(MAX_SETTLE_MICROSECONDS) + ", not " + quoted(value);
     }

@@ -18,13 +18,13 @@ constexpr std::size_t TAB_STOP = 8;
 constexpr std::size_t COMMENT_INDEX = 74;
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 
-// `separator` joins the line's number and the detail on the operator's screen.
+// `separator` joins the line's number and the operator's detail on the screen.
 PmdProblem problemAt(std::size_t lineNumber, std::string_view separator,
-                     const std::string& detail) {
-    return {
-        lineNumber,
-        std::string("СТРОКА "_cp866) + std::to_string(lineNumber) + std::string(separator) + detail,
-        detail};
+                     const std::string& shownDetail, std::string englishDetail) {
+    return {lineNumber,
+            std::string("СТРОКА "_cp866) + std::to_string(lineNumber) + std::string(separator) +
+                shownDetail,
+            std::move(englishDetail)};
 }
 
 // The characters of a line of valid UTF-8, or nothing when it is not (an overlong form or a
@@ -115,7 +115,8 @@ std::optional<PmdProblem> fromUtf8(std::vector<std::string>& lines,
                 std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
                 return problemAt(i + 1, ": ",
                                  std::string("ЗНАКА "_cp866) + code +
-                                     std::string(" НЕТ В КОДОВОЙ ТАБЛИЦЕ 866"_cp866));
+                                     std::string(" НЕТ В КОДОВОЙ ТАБЛИЦЕ 866"_cp866),
+                                 std::string("the character ") + code + " is not in code page 866");
             }
             text += static_cast<char>(*byte);
         }
@@ -213,13 +214,16 @@ PmdProblem unreadableValueAt(std::size_t lineNumber, const UnreadableValue& valu
     const std::size_t first = value.text.find_first_not_of(' ');
     const std::string text = value.text.substr(first, value.text.find_last_not_of(' ') - first + 1);
     constexpr std::size_t SHOWN = 12;  // enough to recognise the text, short enough for a row
+    const std::string quoted =
+        "\"" + text.substr(0, SHOWN) + (text.size() > SHOWN ? "...\"" : "\"");
     return problemAt(lineNumber, ", ",
-                     std::string(value.field) + std::string(": НЕ ЧИСЛО \""_cp866) +
-                         text.substr(0, SHOWN) + (text.size() > SHOWN ? "...\"" : "\""));
+                     std::string(value.field) + std::string(": НЕ ЧИСЛО "_cp866) + quoted,
+                     std::string(value.field) + ": not a number " + quoted);
 }
 
 PmdProblem notWholeLineAt(std::size_t lineNumber) {
-    return problemAt(lineNumber, ": ", std::string("НЕПОЛНАЯ СТРОКА ДАННЫХ"_cp866));
+    return problemAt(lineNumber, ": ", std::string("НЕПОЛНАЯ СТРОКА ДАННЫХ"_cp866),
+                     "a data line cut short");
 }
 
 }  // namespace specimens

@@ -18,7 +18,9 @@ namespace specimens {
 struct PmdProblem {
     std::size_t lineNumber = 0;
     std::string reason;  // in code page 866, for the operator: "СТРОКА 4, Xc: НЕ ЧИСЛО ..."
-    std::string detail;  // the reason after its line, for messages that name the line themselves
+    // The reason after its line in English, for the commands, which name the line themselves:
+    // "Xc: not a number \"1,65E-06\"" (a text quoted from the file stays code page 866).
+    std::string detail;
 };
 
 enum class FileEncoding { Cp866, Utf8 };

@@ -168,6 +168,7 @@ TEST_F(AnalysisCommands, UnusableArgumentsAndInputsAreRefusedWithOneLine) {
     std::string cut = folder.bytes("12A.pmd");
     cut.resize(cut.find("T580") + 13);  // inside the exponent of its first value: "1.00E-0"
     folder.put("cut.pmd", cut);
+    folder.put("e\x1b[2J.pmd", bad);  // a name holding a terminal's clear-screen
     const std::string kept =
         HEADER + "12A,ChRM,line,bedding,T300,T580,,1,2,0,0,4,2026-12-24T10:00\r\n";
     folder.put("interpretations.csv", kept);
@@ -186,10 +187,13 @@ TEST_F(AnalysisCommands, UnusableArgumentsAndInputsAreRefusedWithOneLine) {
         {"fit --from T300 --to T580", 2, "give one FILE.pmd"},
         {"fit none.pmd --from T300 --to T580", 3, "none.pmd: no such file"},
         {"fit short.pmd --from T300 --to T580", 3, "short.pmd: fewer than three lines"},
-        {"fit bad.pmd --from T300 --to T580", 3, "bad.pmd: line 6: "},
-        {"fit cut.pmd --from T300 --to T580", 3, "cut.pmd: line 8: "},
+        {"fit bad.pmd --from T300 --to T580", 3, "bad.pmd: line 6: Xc: not a number \"3.OOE-06\""},
+        {"fit cut.pmd --from T300 --to T580", 3, "cut.pmd: line 8: a data line cut short"},
+        {"fit \"$(printf 'e\\033[2J.pmd')\" --from T300 --to T580", 3,
+         "e\\x1b[2J.pmd: line 6: Xc: not a number"},
         {"fit 12A.pmd --from T300 --to T900", 3, "12A.pmd: step T900 names no line"},
-        {"fit 12A.pmd --from T500 --to T300", 3, "12A.pmd: step T300 names no line"},
+        {"fit 12A.pmd --from T500 --to T300", 3,
+         "12A.pmd: the range T500..T300 is reversed: T300 is line 2, before T500 on line 4"},
         {"fit 12A.pmd --from T500 --to T580", 3, "12A.pmd: 2 steps: a line fit needs 3 at least"},
         {"fit 12A.pmd --from T300 --to T580 --exclude T400,T500", 3,
          "12A.pmd: 2 steps: a line fit needs 3 at least"},

@@ -100,7 +100,7 @@ TEST_F(ExportCommand, RefusalsNameWhatIsWrongAndWriteNothingWrong) {
     };
     const Case cases[] = {
         {"export magic --dir . -o m", 3,
-         "jr4lab export: ./BAD.pmd: line 4: Xc: НЕ ЧИСЛО \"1,65E-06\"\n"},
+         "jr4lab export: ./BAD.pmd: line 4: Xc: not a number \"1,65E-06\"\n"},
         {"export magic 7A.pmd -o m", 3,
          "jr4lab export: the MagIC tables need --location, --location-type, --lat, --lon, "
          "--age, --age-unit, --lithology, --geologic-class, --geologic-type\n"},

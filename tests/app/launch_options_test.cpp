@@ -137,6 +137,8 @@ TEST(LaunchOptions, RefusesWithOneLine) {
         {{"--seed", "12x"}, "--seed wants an unsigned whole number, not '12x'"},
         {{"--seed", "18446744073709551616"},
          "--seed wants an unsigned whole number, not '18446744073709551616'"},
+        {{"--settle-us", "99999999999"},
+         "--settle-us wants a number of microseconds from 0 to 10000, not '99999999999'"},
         {{"--keys", "k", "--frontend", "terminal"}, "--keys needs the headless front end"},
         {{"--frontend=window", "--dump-dir", "out"}, "--dump-dir needs the headless front end"},
         {{"--frontend", "headless"}, "the headless front end needs --keys"},

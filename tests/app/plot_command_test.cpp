@@ -121,4 +121,50 @@ TEST_F(PlotCommand, ASiteNetLeavesOutWhatCannotBeUsedAndIsNeverEmpty) {
     EXPECT_FALSE(fs::exists(folder.path() / "empty.svg"));
 }
 
+// What every command says the same way: its usage with --help, an empty path refused as an
+// argument, an output that cannot be written with its real cause and status 1; the
+// extension of a figure in either letter case.
+TEST_F(PlotCommand, TheCommandsKeepTheirWord) {
+    for (const char* command : {"fit", "mean", "export", "plot", "probe"}) {
+        const app_tests::Ran ran = run(std::string(command) + " --help");
+        EXPECT_EQ(ran.status, 0) << command;
+        EXPECT_TRUE(ran.out.starts_with(std::string("usage: jr4lab ") + command + " ")) << ran.out;
+    }
+    EXPECT_NE(run("export --help").out.find("[--component NAME]"), std::string::npos);
+
+    const struct {
+        const char* arguments;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"fit '' --from NRM --to T300", 2, "jr4lab fit: an empty name names no file\n"},
+        {"mean ''", 2, "jr4lab mean: an empty name names no file\n"},
+        {"export csv '' -o x.csv", 2, "jr4lab export: an empty name names no file\n"},
+        {"plot zijderveld '' -o x.png", 2, "jr4lab plot: an empty name names no file\n"},
+        {"plot zijderveld 12A.pmd -o nowhere/x.svg", 1,
+         "jr4lab plot: nowhere/x.svg: cannot be written: its folder FOLDER/nowhere does not "
+         "exist\n"},
+        {"export csv 12A.pmd -o nowhere/x.csv", 1,
+         "jr4lab export: nowhere/x.csv: cannot be written: its folder FOLDER/nowhere does not "
+         "exist\n"},
+        {"export magic 12A.pmd -o 12A.pmd/m --location Ural --location-type Outcrop --lat 55 "
+         "--lon 60 --age 380 --age-unit Ma --lithology Sandstone --geologic-class Sedimentary "
+         "--geologic-type 'Sediment Layer'",
+         1, "jr4lab export: 12A.pmd/m: cannot be written: FOLDER/12A.pmd is not a folder\n"},
+    };
+    for (const auto& c : cases) {
+        const app_tests::Ran ran = run(c.arguments);
+        EXPECT_EQ(ran.status, c.status) << c.arguments;
+        std::string message = c.message;
+        if (const auto at = message.find("FOLDER"); at != std::string::npos) {
+            message.replace(at, 6, folder.path().string());
+        }
+        EXPECT_EQ(ran.err, message) << c.arguments;
+    }
+    const app_tests::Ran upper = run("plot zijderveld 12A.pmd -o 12A.PNG");
+    EXPECT_EQ(upper.status, 0) << upper.err;
+    EXPECT_TRUE(fileBytes(folder.path() / "12A.PNG").starts_with("\x89PNG"));
+    EXPECT_EQ(run("plot stereogram 12A.pmd --screen -o screen.Png").status, 0);
+}
+
 }  // namespace

@@ -202,6 +202,8 @@ TEST_F(Probe, UnusableArgumentsGiveOneLineAndStatusTwo) {
         {"--instrument"},
         {"--bogus"},
         {"--count", "100001"},
+        {"--count", "99999999999"},  // beyond int: refused, not taken as the default
+        {"--settle-us", "99999999999"},
         {"--settle-us", "-1"},
         {"--settle-us", "10001"},
         {"--instrument", "parport"},

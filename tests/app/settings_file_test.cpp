@@ -95,6 +95,19 @@ TEST(SettingsFile, ALineThatCannotBeUsedIsNamedWithItsNumber) {
     }
 }
 
+// An editor's byte-order mark before the first line is no part of its key.
+TEST(SettingsFile, AByteOrderMarkIsSkipped) {
+    auto result = launchWith("\xEF\xBB\xBFmusic = off\n");
+    ASSERT_TRUE(std::holds_alternative<Launch>(result)) << std::get<LaunchError>(result).message;
+    EXPECT_EQ(std::get<Launch>(result).options.music, "off");
+    result = launchWith(
+        "\xEF\xBB\xBF"
+        "colour = 14\n");
+    ASSERT_TRUE(std::holds_alternative<LaunchError>(result));
+    EXPECT_EQ(std::get<LaunchError>(result).message,
+              "jr4lab: jr4lab.conf:1: unknown setting 'colour'");
+}
+
 TEST(SettingsFile, StartValuesBecomeTheProgramStateAtStart) {
     app::LaunchOptions options;
     shell::ProgramState state = app::startStateFor(options);

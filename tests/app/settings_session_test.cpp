@@ -87,7 +87,13 @@ TEST_F(SettingsSession, PrintConfigShowsEachSettingAndWhereItCameFrom) {
                                ":4\n"
                                "# music is not set\n"
                                "# graphics is not set\n"
-                               "# journal is not set\n");
+                               "# journal is not set\n"
+                               // Neither folder exists on the test machine: said, as the start
+                               // would say it.
+                               "# --drive A=/media/usb: no such folder; the program would not "
+                               "start\n"
+                               "# --drive C=/srv/lab: no such folder; the program would not "
+                               "start\n");
 }
 
 TEST_F(SettingsSession, ALineThatCannotBeUsedStopsTheStart) {
