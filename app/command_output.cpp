@@ -5,7 +5,7 @@
 #include "app/host_folder.h"
 #include "platform/dos_names.h"
 #include "platform/host_files.h"
-#include "specimens/interpretation_file.h"
+#include "sites/interpretation_file.h"
 #include "specimens/journal.h"
 
 namespace app {
@@ -31,7 +31,7 @@ std::optional<std::string> ownFileNamed(const fs::path& path) {
     if (platform::sameIgnoringCase(path.extension().string(), ".pmd")) {
         return "a PMD file";
     }
-    if (platform::sameIgnoringCase(name, specimens::INTERPRETATION_FILE_NAME)) {
+    if (platform::sameIgnoringCase(name, sites::INTERPRETATION_FILE_NAME)) {
         return "the interpretation file";
     }
     if (platform::sameIgnoringCase(name, specimens::JOURNAL_NAME)) {

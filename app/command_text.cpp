@@ -54,13 +54,13 @@ std::string counted(std::size_t count, std::string_view thing) {
 
 std::optional<specimens::CoordinateSystem> coordinatesOption(
     const std::optional<std::string>& value) {
-    return value ? specimens::coordinateSystemNamed(*value)
+    return value ? sites::coordinateSystemNamed(*value)
                  : std::optional(specimens::CoordinateSystem::Stratigraphic);
 }
 
 std::optional<std::string> componentOption(const std::optional<std::string>& value) {
     if (!value) {
-        return std::string(specimens::DEFAULT_COMPONENT);
+        return std::string(sites::DEFAULT_COMPONENT);
     }
     auto component = platform::utf8ToCp866(*value);
     const auto unusable = [](char c) { return static_cast<unsigned char>(c) < 0x20; };

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "specimens/interpretation.h"
+#include "sites/interpretation.h"
 
 namespace app {
 

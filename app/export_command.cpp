@@ -23,7 +23,7 @@
 #include "platform/dos_names.h"
 #include "platform/host_file_read.h"
 #include "platform/host_files.h"
-#include "specimens/step_selection.h"
+#include "sites/step_selection.h"
 
 namespace app {
 namespace {
@@ -39,9 +39,9 @@ struct Input {
     bool leftOutUnusable = false;    // a row of an interpretation file that cannot be used
 };
 
-exchange::FitRecord fitRecordOf(const specimens::Interpretation& kept,
+exchange::FitRecord fitRecordOf(const sites::Interpretation& kept,
                                 const specimens::Specimen& specimen) {
-    const specimens::StepIndex steps(specimen);
+    const sites::StepIndex steps(specimen);
     const auto treatmentAt = [&](std::string_view step) {
         const auto line = steps.find(step);
         return line ? analysis::treatmentOf(specimen.lines[*line].stepLabel)
@@ -86,9 +86,9 @@ std::variant<Input, std::string> gather(const std::vector<Source>& sources) {
             input.notes.push_back(std::move(note));
             input.leftOutUnusable = true;
         }
-        for (const specimens::Interpretation* record : folder.index.of(specimen.header.name)) {
-            const specimens::Interpretation& kept = *record;
-            if (specimens::isStale(kept, specimen)) {
+        for (const sites::Interpretation* record : folder.index.of(specimen.header.name)) {
+            const sites::Interpretation& kept = *record;
+            if (sites::isStale(kept, specimen)) {
                 input.notes.push_back(platform::cp866ToUtf8(specimen.header.name) + ": its " +
                                       platform::cp866ToUtf8(kept.component) +
                                       " fit is stale, its steps have changed; left out");
@@ -165,11 +165,11 @@ std::optional<std::string> refusedOutput(const std::string& format,
     std::vector<std::filesystem::path> inputs;
     if (const auto dir = options.value("--dir")) {
         inputs.push_back(std::filesystem::path(*dir) /
-                         std::string(specimens::INTERPRETATION_FILE_NAME));
+                         std::string(sites::INTERPRETATION_FILE_NAME));
     }
     for (const Source& source : sources) {
         inputs.push_back(source.folder / source.fileName);
-        inputs.push_back(source.folder / std::string(specimens::INTERPRETATION_FILE_NAME));
+        inputs.push_back(source.folder / std::string(sites::INTERPRETATION_FILE_NAME));
     }
     if (const auto meta = options.value("--meta")) {
         inputs.emplace_back(*meta);

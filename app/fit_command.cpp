@@ -9,8 +9,8 @@
 #include "app/host_folder.h"
 #include "app/json_object.h"
 #include "platform/cp866.h"
-#include "specimens/specimen_fit.h"
-#include "specimens/step_selection.h"
+#include "sites/specimen_fit.h"
+#include "sites/step_selection.h"
 
 namespace app {
 namespace {
@@ -35,11 +35,11 @@ std::string stepOption(const std::string& step) {
     return platform::utf8ToCp866(step).value_or(step);
 }
 
-std::optional<specimens::FitRequest> requestFrom(const ParsedArguments& parsed) {
-    specimens::FitRequest request;
+std::optional<sites::FitRequest> requestFrom(const ParsedArguments& parsed) {
+    sites::FitRequest request;
     const auto from = parsed.value("--from");
     const auto to = parsed.value("--to");
-    const auto kind = specimens::fitKindNamed(parsed.value("--kind").value_or("line"));
+    const auto kind = sites::fitKindNamed(parsed.value("--kind").value_or("line"));
     const auto coordinates = coordinatesOption(parsed.value("--coords"));
     if (!from || !to || !kind || !coordinates) {
         return std::nullopt;
@@ -56,7 +56,7 @@ std::optional<specimens::FitRequest> requestFrom(const ParsedArguments& parsed) 
 
 std::vector<std::string> stepNames(const specimens::Specimen& specimen,
                                    const std::vector<std::size_t>& lines) {
-    const specimens::StepIndex steps(specimen);
+    const sites::StepIndex steps(specimen);
     std::vector<std::string> names;
     names.reserve(lines.size());
     for (std::size_t line : lines) {
@@ -74,14 +74,14 @@ analysis::Result<analysis::Mdf> mdfOf(const specimens::Specimen& specimen) {
         analysis::stepVectors(specimen, specimens::CoordinateSystem::Specimen), treatments);
 }
 
-std::string jsonOf(const specimens::Specimen& specimen, const specimens::SpecimenFit& fitted,
+std::string jsonOf(const specimens::Specimen& specimen, const sites::SpecimenFit& fitted,
                    const analysis::Result<analysis::Mdf>& mdf) {
     const analysis::Fit& fit = *fitted.fit;
     const auto steps = stepNames(specimen, fitted.lines);
     JsonObject json;
     json.text("specimen", platform::cp866ToUtf8(specimen.header.name))
-        .text("kind", specimens::fitKindName(fit.kind))
-        .text("coords", specimens::coordinateSystemName(fitted.request.coordinates))
+        .text("kind", sites::fitKindName(fit.kind))
+        .text("coords", sites::coordinateSystemName(fitted.request.coordinates))
         .text("from", platform::cp866ToUtf8(fitted.request.firstStep))
         .text("to", platform::cp866ToUtf8(fitted.request.lastStep))
         .integer("n", fit.n)
@@ -100,19 +100,19 @@ std::string jsonOf(const specimens::Specimen& specimen, const specimens::Specime
     return json.str();
 }
 
-std::string textOf(const specimens::Specimen& specimen, const specimens::SpecimenFit& fitted,
+std::string textOf(const specimens::Specimen& specimen, const sites::SpecimenFit& fitted,
                    const analysis::Result<analysis::Mdf>& mdf) {
     const analysis::Fit& fit = *fitted.fit;
-    const specimens::FitRequest& request = fitted.request;
+    const sites::FitRequest& request = fitted.request;
     std::string text = platform::cp866ToUtf8(specimen.header.name) + "  " +
-                       std::string(specimens::fitKindName(fit.kind)) + " " +
+                       std::string(sites::fitKindName(fit.kind)) + " " +
                        platform::cp866ToUtf8(request.firstStep) + ".." +
                        platform::cp866ToUtf8(request.lastStep);
     for (std::size_t i = 0; i < request.excludedSteps.size(); ++i) {
         text += (i == 0 ? " without " : ",") + platform::cp866ToUtf8(request.excludedSteps[i]);
     }
     text += " (" + std::to_string(fit.n) + " steps, " +
-            std::string(specimens::coordinateSystemName(request.coordinates)) +
+            std::string(sites::coordinateSystemName(request.coordinates)) +
             "): " + (fit.kind == analysis::FitKind::Plane ? "pole " : "") + "D " +
             fixed(fit.direction.declination) + "  I " + fixed(fit.direction.inclination) +
             "  MAD " + fixed(fit.madDeg);
@@ -148,11 +148,11 @@ std::string stepProblem(const specimens::Specimen& specimen, const specimens::Fi
 }
 
 // Keeps the fit in the interpretation file of the specimen's folder.
-int save(HostFolder& folder, const specimens::Specimen& specimen,
-         const specimens::SpecimenFit& fitted, const std::string& component) {
+int save(HostFolder& folder, const specimens::Specimen& specimen, const sites::SpecimenFit& fitted,
+         const std::string& component) {
     const platform::SystemClock clock;
-    const auto record = specimens::interpretationOf(specimen, fitted, component, clock.now());
-    const auto kept = specimens::keepInterpretation(folder.files(), HostFolder::DOS_FOLDER, record);
+    const auto record = sites::interpretationOf(specimen, fitted, component, clock.now());
+    const auto kept = sites::keepInterpretation(folder.files(), HostFolder::DOS_FOLDER, record);
     if (kept.badLine > 0) {
         return commandFailure(COMMAND,
                               folder.interpretationFile() + ":" + std::to_string(kept.badLine) +
@@ -202,7 +202,7 @@ int fitCommand(CommandArguments arguments) {
         return commandFailure(COMMAND, path + ": " + *error, COMMAND_UNUSABLE_INPUT);
     }
     const auto& specimen = std::get<specimens::Specimen>(read);
-    const specimens::SpecimenFit fitted = specimens::fitSpecimen(specimen, *request);
+    const sites::SpecimenFit fitted = sites::fitSpecimen(specimen, *request);
     if (fitted.missingStep) {
         return commandFailure(COMMAND,
                               path + ": " + stepProblem(specimen, *request, *fitted.missingStep),
@@ -211,7 +211,7 @@ int fitCommand(CommandArguments arguments) {
     if (!fitted.fit.ok()) {
         const std::string why =
             fitted.fit.refusal == analysis::Refusal::TooFewSteps
-                ? "a " + std::string(specimens::fitKindName(request->kind)) + " fit needs " +
+                ? "a " + std::string(sites::fitKindName(request->kind)) + " fit needs " +
                       std::to_string(analysis::minimumSteps(request->kind)) + " at least"
                 : std::string(analysis::refusalText(fitted.fit.refusal));
         return commandFailure(COMMAND,

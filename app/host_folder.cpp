@@ -74,8 +74,8 @@ std::variant<std::vector<std::string>, std::string> HostFolder::pmdFiles() const
     return names;
 }
 
-std::variant<specimens::DistinctInterpretations, std::string> HostFolder::interpretations() const {
-    auto read = specimens::readInterpretations(files_, DOS_FOLDER);
+std::variant<sites::DistinctInterpretations, std::string> HostFolder::interpretations() const {
+    auto read = sites::readInterpretations(files_, DOS_FOLDER);
     if (read.badLine > 0) {
         return interpretationFile() + ":" + std::to_string(read.badLine) +
                ": a row that cannot be read";
@@ -83,13 +83,13 @@ std::variant<specimens::DistinctInterpretations, std::string> HostFolder::interp
     if (!read.ok()) {
         return interpretationFile() + ": " + fileErrorText(read.error);
     }
-    return specimens::distinctInterpretations(std::move(read.records));
+    return sites::distinctInterpretations(std::move(read.records));
 }
 
 std::vector<std::string> FolderFits::repeatedRows(std::string_view specimen,
                                                   std::optional<std::string_view> component) const {
     std::vector<std::string> notes;
-    for (const specimens::Interpretation& record : repeated) {
+    for (const sites::Interpretation& record : repeated) {
         if (platform::sameIgnoringCase(record.specimen, specimen) &&
             (!component || record.component == *component)) {
             notes.push_back(folder.interpretationFile() + ": a later row replaces a " +
@@ -102,7 +102,7 @@ std::vector<std::string> FolderFits::repeatedRows(std::string_view specimen,
 }
 
 std::string HostFolder::interpretationFile() const {
-    return (path_ / std::string(specimens::INTERPRETATION_FILE_NAME)).string();
+    return (path_ / std::string(sites::INTERPRETATION_FILE_NAME)).string();
 }
 
 std::variant<FolderFits*, std::string> FoldersWithFits::of(const std::filesystem::path& path) {

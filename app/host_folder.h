@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/host_files.h"
-#include "specimens/interpretation_file.h"
-#include "specimens/interpretation_index.h"
+#include "sites/interpretation_file.h"
+#include "sites/interpretation_index.h"
 #include "specimens/specimen.h"
 
 namespace app {
@@ -36,7 +36,7 @@ class HostFolder {
     std::variant<std::vector<std::string>, std::string> pmdFiles() const;
     // The folder's kept fits, one per specimen and component, or the reason (with the line)
     // the file cannot be read.
-    std::variant<specimens::DistinctInterpretations, std::string> interpretations() const;
+    std::variant<sites::DistinctInterpretations, std::string> interpretations() const;
     // The path of the interpretation file on the host, for messages.
     std::string interpretationFile() const;
 
@@ -47,7 +47,7 @@ class HostFolder {
 
 // A folder with its kept fits, read once for all its specimens and found by specimen.
 struct FolderFits {
-    FolderFits(const std::filesystem::path& path, specimens::DistinctInterpretations kept)
+    FolderFits(const std::filesystem::path& path, sites::DistinctInterpretations kept)
         : folder(path),
           records(std::move(kept.records)),
           repeated(std::move(kept.repeated)),
@@ -61,9 +61,9 @@ struct FolderFits {
                                           std::optional<std::string_view> component) const;
 
     HostFolder folder;
-    std::vector<specimens::Interpretation> records;
-    std::vector<specimens::Interpretation> repeated;  // rows that later rows replace
-    specimens::InterpretationIndex index;
+    std::vector<sites::Interpretation> records;
+    std::vector<sites::Interpretation> repeated;  // rows that later rows replace
+    sites::InterpretationIndex index;
 };
 
 // The folders of a command's files, each read the first time one of its files is asked for.

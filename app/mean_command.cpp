@@ -8,8 +8,8 @@
 #include "app/json_object.h"
 #include "platform/cp866.h"
 #include "platform/dos_names.h"
-#include "specimens/site_mean.h"
-#include "specimens/step_selection.h"
+#include "sites/site_mean.h"
+#include "sites/step_selection.h"
 
 namespace app {
 namespace {
@@ -23,7 +23,7 @@ struct Source {
 };
 
 struct Gathered {
-    std::vector<specimens::KeptFit> fits;
+    std::vector<sites::KeptFit> fits;
     std::vector<std::string> notes;  // specimens left out, and why
     std::optional<std::string> failure;
     bool leftOutUnusable = false;  // a file or row that cannot be used was left out
@@ -67,13 +67,12 @@ Gathered gather(const std::vector<Source>& sources, bool namedFiles, std::string
             continue;
         }
         if (record->coordinates != coordinates) {
-            gathered.notes.push_back(
-                name + ": its " + componentText + " fit is in " +
-                std::string(specimens::coordinateSystemName(record->coordinates)) +
-                " co-ordinates; left out");
+            gathered.notes.push_back(name + ": its " + componentText + " fit is in " +
+                                     std::string(sites::coordinateSystemName(record->coordinates)) +
+                                     " co-ordinates; left out");
             continue;
         }
-        const bool stale = specimens::isStale(*record, specimen);
+        const bool stale = sites::isStale(*record, specimen);
         if (stale) {
             gathered.notes.push_back(name + ": stale, the steps of its " + componentText +
                                      " fit have changed; left out");
@@ -83,10 +82,10 @@ Gathered gather(const std::vector<Source>& sources, bool namedFiles, std::string
     return gathered;
 }
 
-std::string fitLine(const specimens::KeptFit& kept) {
-    const specimens::Interpretation& fit = kept.interpretation;
+std::string fitLine(const sites::KeptFit& kept) {
+    const sites::Interpretation& fit = kept.interpretation;
     std::string line =
-        platform::cp866ToUtf8(fit.specimen) + "  " + std::string(specimens::fitKindName(fit.kind)) +
+        platform::cp866ToUtf8(fit.specimen) + "  " + std::string(sites::fitKindName(fit.kind)) +
         "  " + (fit.kind == analysis::FitKind::Plane ? "pole " : "") + "D " + fixed(fit.dec) +
         "  I " + fixed(fit.inc) + "  MAD " + fixed(fit.mad) + "  n " + std::to_string(fit.n);
     return kept.stale ? line + "  STALE, left out" : line;
@@ -167,7 +166,7 @@ int meanCommand(CommandArguments arguments) {
     for (const std::string& note : gathered.notes) {
         commandNote(COMMAND, note);
     }
-    const auto mean = specimens::siteMean(gathered.fits);
+    const auto mean = sites::siteMean(gathered.fits);
     if (!mean.ok()) {
         const std::string why = mean.refusal == analysis::Refusal::TooFewSteps
                                     ? "it needs two fits at least (a plane counts half)"

@@ -15,8 +15,8 @@
 #include "plots/plot_screen.h"
 #include "plots/stereogram.h"
 #include "plots/zijderveld_diagram.h"
-#include "specimens/specimen_fit.h"
-#include "specimens/step_selection.h"
+#include "sites/specimen_fit.h"
+#include "sites/step_selection.h"
 
 namespace app {
 namespace {
@@ -33,20 +33,20 @@ struct Options {
 
 // The kept fit of the component fitted again in the plot's co-ordinates, so that it lies
 // on the steps as they are drawn; nothing without one, or when it is stale.
-std::optional<specimens::SpecimenFit> keptFit(const specimens::Specimen& specimen,
-                                              const specimens::InterpretationIndex& records,
-                                              const Options& options) {
-    for (const specimens::Interpretation* record : records.of(specimen.header.name)) {
-        const specimens::Interpretation& kept = *record;
+std::optional<sites::SpecimenFit> keptFit(const specimens::Specimen& specimen,
+                                          const sites::InterpretationIndex& records,
+                                          const Options& options) {
+    for (const sites::Interpretation* record : records.of(specimen.header.name)) {
+        const sites::Interpretation& kept = *record;
         if (kept.component != options.component) {
             continue;
         }
-        if (specimens::isStale(kept, specimen)) {
+        if (sites::isStale(kept, specimen)) {
             commandNote(COMMAND, platform::cp866ToUtf8(specimen.header.name) +
                                      ": its fit is stale, its steps have changed; not drawn");
             return std::nullopt;
         }
-        auto fitted = specimens::fitSpecimen(
+        auto fitted = sites::fitSpecimen(
             specimen,
             {kept.firstStep, kept.lastStep, kept.excludedSteps, kept.kind, options.coordinates});
         if (fitted.ok()) {
@@ -56,14 +56,14 @@ std::optional<specimens::SpecimenFit> keptFit(const specimens::Specimen& specime
     return std::nullopt;
 }
 
-std::optional<exchange::DrawnFit> drawnFit(const std::optional<specimens::SpecimenFit>& fitted,
+std::optional<exchange::DrawnFit> drawnFit(const std::optional<sites::SpecimenFit>& fitted,
                                            const Options& options) {
     if (!fitted) {
         return std::nullopt;
     }
     const analysis::Fit& fit = *fitted->fit;
     return exchange::DrawnFit{fit, platform::cp866ToUtf8(options.component) + " " +
-                                       std::string(specimens::fitKindName(fit.kind)) + " " +
+                                       std::string(sites::fitKindName(fit.kind)) + " " +
                                        platform::cp866ToUtf8(fitted->request.firstStep) + "-" +
                                        platform::cp866ToUtf8(fitted->request.lastStep) + ": " +
                                        (fit.kind == analysis::FitKind::Plane ? "pole " : "") +
@@ -205,7 +205,7 @@ std::variant<SiteFigure, std::string> siteFigure(
     const auto mean = analysis::combinedMean(lines, poles);
     return SiteFigure{exchange::siteNetFigure(
                           "site " + site + ", " + platform::cp866ToUtf8(options.component) + ", " +
-                              std::string(specimens::coordinateSystemName(options.coordinates)),
+                              std::string(sites::coordinateSystemName(options.coordinates)),
                           directions, mean.ok() ? std::optional(*mean) : std::nullopt, options.net),
                       leftOut};
 }
@@ -251,7 +251,7 @@ int plotCommand(CommandArguments arguments) {
     std::vector<std::filesystem::path> inputs;
     for (const auto& [folder, name] : std::get<0>(sources)) {
         inputs.push_back(folder / name);
-        inputs.push_back(folder / std::string(specimens::INTERPRETATION_FILE_NAME));
+        inputs.push_back(folder / std::string(sites::INTERPRETATION_FILE_NAME));
     }
     if (const auto refused = refusedOutputFile(*out, inputs)) {
         return commandFailure(COMMAND, *refused, COMMAND_UNUSABLE_ARGUMENTS);

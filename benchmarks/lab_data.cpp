@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/host_text.h"
-#include "specimens/interpretation_file.h"
+#include "sites/interpretation_file.h"
 #include "specimens/pmd_layout.h"
 #include "whole_process.h"
 
@@ -53,11 +53,11 @@ void writeSpecimen(const std::filesystem::path& folder, const std::string& fileN
 
 std::filesystem::path siteFolder(int count) {
     const std::filesystem::path folder = freshFolder();
-    std::vector<specimens::Interpretation> kept;
+    std::vector<sites::Interpretation> kept;
     for (int i = 1; i <= count; ++i) {
         const std::string number = std::to_string(i);
         writeSpecimen(folder, number + "a.pmd", number + "A", 20);
-        specimens::Interpretation fit;
+        sites::Interpretation fit;
         fit.specimen = number + "A";
         fit.firstStep = "T53";
         fit.lastStep = "T614";
@@ -69,8 +69,8 @@ std::filesystem::path siteFolder(int count) {
         fit.time = {2026, 12, 24, 10, 0};
         kept.push_back(fit);
     }
-    std::ofstream(folder / std::string(specimens::INTERPRETATION_FILE_NAME), std::ios::binary)
-        << platform::joinTextLines(specimens::interpretationRows(kept));
+    std::ofstream(folder / std::string(sites::INTERPRETATION_FILE_NAME), std::ios::binary)
+        << platform::joinTextLines(sites::interpretationRows(kept));
     return folder;
 }
 

@@ -7,8 +7,8 @@
 #include "editor/editor_question.h"
 #include "platform/cp866_literal.h"
 #include "platform/dos_names.h"
+#include "sites/interpretation_file.h"
 #include "specimens/file_outcome.h"
-#include "specimens/interpretation_file.h"
 #include "specimens/journal.h"
 #include "specimens/pmd_file.h"
 
@@ -28,12 +28,12 @@ specimens::FileOutcome carryInterpretations(platform::Platform& platform,
                                             const shell::ProgramState& state,
                                             std::string_view readName) {
     const std::string folder = state.workDrive + state.workPath;
-    const specimens::KeepOutcome carried = specimens::renameInterpretations(
-        platform.files, folder, readName, state.specimen.header.name);
+    const sites::KeepOutcome carried =
+        sites::renameInterpretations(platform.files, folder, readName, state.specimen.header.name);
     if (carried.ok()) {
         return {};
     }
-    const std::string path = specimens::interpretationFilePath(folder);
+    const std::string path = sites::interpretationFilePath(folder);
     if (carried.badLine > 0) {
         return specimens::notSpecimenFile(
             path, joined({"ОШИБКА В СТРОКЕ "_cp866, std::to_string(carried.badLine),

@@ -5,17 +5,16 @@
 #include <string_view>
 
 #include "platform/host_text.h"
-#include "specimens/interpretation_file.h"
+#include "sites/interpretation_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto rows =
         platform::splitTextLines(std::string_view(reinterpret_cast<const char*>(data), size));
-    const auto read = specimens::interpretationsFromRows(rows);
+    const auto read = sites::interpretationsFromRows(rows);
     if (!read.ok()) {
         return 0;
     }
-    const auto again =
-        specimens::interpretationsFromRows(specimens::interpretationRows(read.records));
+    const auto again = sites::interpretationsFromRows(sites::interpretationRows(read.records));
     if (!again.ok() || again.records != read.records) {
         __builtin_trap();
     }

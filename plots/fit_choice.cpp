@@ -4,9 +4,9 @@
 
 #include "platform/cp866_literal.h"
 #include "platform/dos_names.h"
+#include "sites/interpretation_file.h"
+#include "sites/step_selection.h"
 #include "specimens/file_outcome.h"
-#include "specimens/interpretation_file.h"
-#include "specimens/step_selection.h"
 
 namespace plots {
 namespace {
@@ -30,12 +30,12 @@ char fitKeyCode(platform::Key key) {
 }
 
 int lineOf(const specimens::Specimen& specimen, const std::string& step) {
-    return static_cast<int>(specimens::findStep(specimen, step).value_or(0));
+    return static_cast<int>(sites::findStep(specimen, step).value_or(0));
 }
 
 // The steps and the kind of the kept fit, or all steps for a free line when there is none or
 // its steps are gone (which the row above the fit then says); the net stays as it was.
-void startChoice(shell::ProgramState& state, const std::optional<specimens::KeptFit>& kept) {
+void startChoice(shell::ProgramState& state, const std::optional<sites::KeptFit>& kept) {
     const specimens::Specimen& specimen = state.specimen;
     shell::FitChoice& choice = state.fitChoice;
     choice = {};
@@ -48,7 +48,7 @@ void startChoice(shell::ProgramState& state, const std::optional<specimens::Kept
                          kept->interpretation.component +
                          std::string(" УСТАРЕЛА: ЕЕ ШАГИ ИЗМЕНИЛИСЬ !!!"_cp866);
     } else if (kept) {
-        const specimens::Interpretation& record = kept->interpretation;
+        const sites::Interpretation& record = kept->interpretation;
         choice.first = choice.cursor = lineOf(specimen, record.firstStep);
         choice.last = lineOf(specimen, record.lastStep);
         for (const std::string& step : record.excludedSteps) {
@@ -68,22 +68,22 @@ bool fitChoiceShown(const shell::ProgramState& state) {
            choice.stepLabels == stepLabels(state.specimen);
 }
 
-std::optional<specimens::KeptFit> keptFitOf(const platform::Files& files,
-                                            const shell::ProgramState& state) {
-    auto read = specimens::readInterpretations(files, state.workDrive + state.workPath);
+std::optional<sites::KeptFit> keptFitOf(const platform::Files& files,
+                                        const shell::ProgramState& state) {
+    auto read = sites::readInterpretations(files, state.workDrive + state.workPath);
     // Of two rows of one specimen the later is the fit, as for the site view and the commands.
-    const auto kept = specimens::distinctInterpretations(std::move(read.records));
-    for (const specimens::Interpretation& record : kept.records) {
-        if (record.component == specimens::DEFAULT_COMPONENT &&
+    const auto kept = sites::distinctInterpretations(std::move(read.records));
+    for (const sites::Interpretation& record : kept.records) {
+        if (record.component == sites::DEFAULT_COMPONENT &&
             platform::sameIgnoringCase(record.specimen, state.specimen.header.name)) {
-            return specimens::KeptFit{record, specimens::isStale(record, state.specimen)};
+            return sites::KeptFit{record, sites::isStale(record, state.specimen)};
         }
     }
     return std::nullopt;
 }
 
 std::optional<PlotAction> applyFitKey(shell::ProgramState& state, platform::Key key,
-                                      const std::optional<specimens::KeptFit>& kept) {
+                                      const std::optional<sites::KeptFit>& kept) {
     static constexpr std::string_view FIT_KEYS = ",<.>[]-lapkh";
     const char code = fitKeyCode(key);
     if (key.isExtended() || FIT_KEYS.find(code) == std::string_view::npos) {
@@ -141,11 +141,11 @@ std::optional<PlotAction> applyFitKey(shell::ProgramState& state, platform::Key 
     return PlotAction::Redraw;
 }
 
-specimens::SpecimenFit chosenFit(const shell::ProgramState& state) {
+sites::SpecimenFit chosenFit(const shell::ProgramState& state) {
     const shell::FitChoice& choice = state.fitChoice;
     const specimens::Specimen& specimen = state.specimen;
-    const specimens::StepIndex steps(specimen);
-    specimens::FitRequest request;
+    const sites::StepIndex steps(specimen);
+    sites::FitRequest request;
     request.firstStep = steps.name(choice.first);
     request.lastStep = steps.name(choice.last);
     for (int i = choice.first; i <= choice.last; ++i) {
@@ -155,26 +155,25 @@ specimens::SpecimenFit chosenFit(const shell::ProgramState& state) {
     }
     request.kind = choice.kind;
     request.coordinates = state.coordinateSystem;
-    return specimens::fitSpecimen(specimen, request);
+    return sites::fitSpecimen(specimen, request);
 }
 
 void keepChosenFit(platform::Platform& platform, shell::ProgramState& state) {
-    const specimens::SpecimenFit fitted = chosenFit(state);
+    const sites::SpecimenFit fitted = chosenFit(state);
     if (!fitted.ok()) {
         platform.speaker.beep();  // the row under the picture says why there is no fit
         return;
     }
     const std::string folder = state.workDrive + state.workPath;
-    const specimens::Interpretation record = specimens::interpretationOf(
-        state.specimen, fitted, std::string(specimens::DEFAULT_COMPONENT), platform.clock.now());
-    const specimens::KeepOutcome outcome =
-        specimens::keepInterpretation(platform.files, folder, record);
+    const sites::Interpretation record = sites::interpretationOf(
+        state.specimen, fitted, std::string(sites::DEFAULT_COMPONENT), platform.clock.now());
+    const sites::KeepOutcome outcome = sites::keepInterpretation(platform.files, folder, record);
     shell::FitChoice& choice = state.fitChoice;
     choice.kept = outcome.ok();
     choice.keptIn = state.coordinateSystem;
     choice.warning.clear();
     if (!outcome.ok()) {
-        const std::string path = specimens::interpretationFilePath(folder);
+        const std::string path = sites::interpretationFilePath(folder);
         // A file that cannot be read, or holds a row that cannot be, is not written over.
         choice.warning = outcome.reading && outcome.error != platform::FileError::None
                              ? specimens::readFailure(path, outcome.error).message

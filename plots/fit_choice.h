@@ -10,8 +10,8 @@
 #include "platform/platform.h"
 #include "plots/plot_view.h"
 #include "shell/program_state.h"
-#include "specimens/site_mean.h"
-#include "specimens/specimen_fit.h"
+#include "sites/site_mean.h"
+#include "sites/specimen_fit.h"
 
 namespace plots {
 
@@ -21,8 +21,8 @@ bool fitChoiceShown(const shell::ProgramState& state);
 
 // The specimen's kept ChRM fit in the working directory's interpretation file, and whether its
 // steps are gone; nothing when there is none or the file cannot be read.
-std::optional<specimens::KeptFit> keptFitOf(const platform::Files& files,
-                                            const shell::ProgramState& state);
+std::optional<sites::KeptFit> keptFitOf(const platform::Files& files,
+                                        const shell::ProgramState& state);
 
 // Applies an analysis key: , and . (or < and >) move the cursor along the steps, [ and ]
 // make the step under it the first or the last of the fit, - leaves it out or takes it back,
@@ -32,11 +32,11 @@ std::optional<specimens::KeptFit> keptFitOf(const platform::Files& files,
 // kind of its kept fit, or all its steps for a free line, the cursor on the first; k then only
 // shows that fit. Nothing for other keys.
 std::optional<PlotAction> applyFitKey(shell::ProgramState& state, platform::Key key,
-                                      const std::optional<specimens::KeptFit>& kept = {});
+                                      const std::optional<sites::KeptFit>& kept = {});
 
 // The fit of the choice in the state's co-ordinate system: the steps from the first to the
 // last in file order without those left out, named as a kept fit names them.
-specimens::SpecimenFit chosenFit(const shell::ProgramState& state);
+sites::SpecimenFit chosenFit(const shell::ProgramState& state);
 
 // Keeps the fit of the choice as the specimen's interpretation (component ChRM) in the
 // working directory's interpretation file, replacing an earlier one; the choice remembers how

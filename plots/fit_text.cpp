@@ -11,7 +11,7 @@
 #include "plots/analysis_number.h"
 #include "plots/plot_text.h"
 #include "shell/prompts.h"
-#include "specimens/interpretation_file.h"
+#include "sites/interpretation_file.h"
 
 namespace plots {
 namespace {
@@ -93,9 +93,9 @@ std::optional<KeepRow> keepRowOf(const shell::ProgramState& state) {
         return KeepRow{choice.warning, DosColour::LightRed};
     }
     if (choice.kept && choice.keptIn == state.coordinateSystem) {
-        return KeepRow{std::string("Сохранено как "_cp866) +
-                           std::string(specimens::DEFAULT_COMPONENT) + std::string(" в "_cp866) +
-                           specimens::interpretationFilePath(state.workDrive + state.workPath),
+        return KeepRow{std::string("Сохранено как "_cp866) + std::string(sites::DEFAULT_COMPONENT) +
+                           std::string(" в "_cp866) +
+                           sites::interpretationFilePath(state.workDrive + state.workPath),
                        DosColour::LightGreen};
     }
     return std::nullopt;
@@ -115,7 +115,7 @@ void printFitStepLine(platform::TextScreen& text, const shell::ProgramState& sta
 }
 
 void printFitRow(platform::TextScreen& text, const shell::ProgramState& state,
-                 const specimens::SpecimenFit& fit) {
+                 const sites::SpecimenFit& fit) {
     const shell::FitChoice& choice = state.fitChoice;
     const auto& lines = state.specimen.lines;
     text.locate(state.textRows, 1);

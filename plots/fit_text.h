@@ -18,7 +18,7 @@ void printFitStepLine(platform::TextScreen& text, const shell::ProgramState& sta
 // Row textRows: the kind, the steps and n, dec, inc and MAD (DANG for lines), or why the
 // steps give no fit.
 void printFitRow(platform::TextScreen& text, const shell::ProgramState& state,
-                 const specimens::SpecimenFit& fit);
+                 const sites::SpecimenFit& fit);
 
 // Row textRows - 1, once k was pressed: where the fit shown was kept, or why it was not; or
 // that the specimen's kept fit is stale.

@@ -6,10 +6,10 @@
 #include "plots/plot_screen.h"
 #include "plots/plot_text.h"
 #include "shell/prompts.h"
+#include "sites/interpretation_file.h"
+#include "sites/step_selection.h"
 #include "specimens/file_outcome.h"
-#include "specimens/interpretation_file.h"
 #include "specimens/pmd_file.h"
-#include "specimens/step_selection.h"
 
 namespace plots {
 
@@ -22,9 +22,9 @@ constexpr DosColour PLANE_COLOUR = DosColour::White;
 constexpr DosColour MEAN_COLOUR = DosColour::Yellow;
 
 // The fits in the co-ordinates shown, stale ones included (the mean leaves them out).
-std::vector<specimens::KeptFit> shownFits(const shell::ProgramState& state, const SiteView& site) {
-    std::vector<specimens::KeptFit> shown;
-    for (const specimens::KeptFit& kept : site.fits) {
+std::vector<sites::KeptFit> shownFits(const shell::ProgramState& state, const SiteView& site) {
+    std::vector<sites::KeptFit> shown;
+    for (const sites::KeptFit& kept : site.fits) {
         if (kept.interpretation.coordinates == state.coordinateSystem) {
             shown.push_back(kept);
         }
@@ -33,8 +33,8 @@ std::vector<specimens::KeptFit> shownFits(const shell::ProgramState& state, cons
 }
 
 void drawFits(platform::GraphicsScreen& graphics, const PlotView& view, bool equalArea,
-              const std::vector<specimens::KeptFit>& fits) {
-    for (const specimens::KeptFit& kept : fits) {
+              const std::vector<sites::KeptFit>& fits) {
+    for (const sites::KeptFit& kept : fits) {
         if (kept.stale) {
             continue;
         }
@@ -77,7 +77,7 @@ constexpr std::string_view REPEATED_ROWS = "Повторные строки не
 
 // The specimens left out of the mean, each kind named once before them, as many as the row
 // holds.
-void printLeftOut(platform::TextScreen& text, const std::vector<specimens::KeptFit>& fits,
+void printLeftOut(platform::TextScreen& text, const std::vector<sites::KeptFit>& fits,
                   const SiteView& site) {
     std::string words;
     const auto group = [&](std::string_view name, const std::vector<std::string>& specimens) {
@@ -90,7 +90,7 @@ void printLeftOut(platform::TextScreen& text, const std::vector<specimens::KeptF
         }
     };
     std::vector<std::string> stale;
-    for (const specimens::KeptFit& kept : fits) {
+    for (const sites::KeptFit& kept : fits) {
         if (kept.stale) {
             stale.push_back(kept.interpretation.specimen);
         }
@@ -109,28 +109,26 @@ void printLeftOut(platform::TextScreen& text, const std::vector<specimens::KeptF
 SiteView loadSiteView(const platform::Files& files, const shell::ProgramState& state) {
     SiteView site;
     const std::string folder = state.workDrive + state.workPath;
-    const specimens::InterpretationsRead read = specimens::readInterpretations(files, folder);
+    const sites::InterpretationsRead read = sites::readInterpretations(files, folder);
     if (!read.ok()) {
         site.failure =
-            specimens::readFailure(specimens::interpretationFilePath(folder), read.error).message;
+            specimens::readFailure(sites::interpretationFilePath(folder), read.error).message;
         return site;
     }
-    const specimens::DistinctInterpretations kept =
-        specimens::distinctInterpretations(read.records);
-    for (const specimens::Interpretation& record : kept.repeated) {
-        if (record.component == specimens::DEFAULT_COMPONENT) {
+    const sites::DistinctInterpretations kept = sites::distinctInterpretations(read.records);
+    for (const sites::Interpretation& record : kept.repeated) {
+        if (record.component == sites::DEFAULT_COMPONENT) {
             site.repeated.push_back(record.specimen);
         }
     }
-    for (const specimens::Interpretation& record : kept.records) {
-        if (record.component != specimens::DEFAULT_COMPONENT) {
+    for (const sites::Interpretation& record : kept.records) {
+        if (record.component != sites::DEFAULT_COMPONENT) {
             continue;
         }
         const specimens::SpecimenFileRead specimen =
             specimens::readSpecimenFile(files, specimens::pmdFileName(state, record.specimen),
                                         record.specimen, specimens::ValueCheck::Refuse);
-        site.fits.push_back(
-            {record, !specimen.ok() || specimens::isStale(record, specimen.specimen)});
+        site.fits.push_back({record, !specimen.ok() || sites::isStale(record, specimen.specimen)});
     }
     return site;
 }
@@ -144,9 +142,9 @@ void redrawSiteView(platform::GraphicsScreen& graphics, const shell::ProgramStat
     printNetName(text, state.equalAreaNet);
     drawPrimitiveCircle(graphics, view);
     drawNetTicks(graphics, view, state.equalAreaNet);
-    const std::vector<specimens::KeptFit> fits = shownFits(state, site);
+    const std::vector<sites::KeptFit> fits = shownFits(state, site);
     drawFits(graphics, view, state.equalAreaNet, fits);
-    const auto mean = specimens::siteMean(fits);
+    const auto mean = sites::siteMean(fits);
     if (mean.ok()) {
         if (mean->a95Deg < 180) {
             drawCircleOnNet(graphics, view, mean->direction, mean->a95Deg, MEAN_COLOUR,
@@ -175,7 +173,7 @@ void redrawSiteView(platform::GraphicsScreen& graphics, const shell::ProgramStat
         return;
     }
     int usable = 0;
-    for (const specimens::KeptFit& kept : fits) {
+    for (const sites::KeptFit& kept : fits) {
         usable += kept.stale ? 0 : 1;
     }
     printMean(text, mean, usable);

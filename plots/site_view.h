@@ -12,13 +12,13 @@
 #include "platform/graphics_screen.h"
 #include "plots/plot_view.h"
 #include "shell/program_state.h"
-#include "specimens/site_mean.h"
+#include "sites/site_mean.h"
 
 namespace plots {
 
 struct SiteView {
-    std::vector<specimens::KeptFit> fits;  // in every co-ordinate system
-    std::vector<std::string> repeated;     // specimens with a row that a later row replaces
+    std::vector<sites::KeptFit> fits;   // in every co-ordinate system
+    std::vector<std::string> repeated;  // specimens with a row that a later row replaces
     std::string failure;  // why the interpretation file could not be read, code page 866
 };
 

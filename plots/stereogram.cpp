@@ -142,7 +142,7 @@ void redrawStereogram(platform::GraphicsScreen& graphics, const shell::ProgramSt
     // than the step line its first labels.
     const DecayScale scale = findDecayScale(state.specimen);
     printStatusLine(text, state, TEXT_COLOUR, scale.maxMagnetization);
-    const std::optional<specimens::SpecimenFit> fit =
+    const std::optional<sites::SpecimenFit> fit =
         fitChoiceShown(state) ? std::optional(chosenFit(state)) : std::nullopt;
     if (fit) {
         printFitStepLine(text, state);

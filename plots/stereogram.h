@@ -28,8 +28,8 @@ struct Stereogram {
     // place on the net.
     std::vector<measure::Direction> directions;
     std::vector<platform::WindowPoint> netPoints;
-    std::optional<SiteView> site;               // shown in place of the specimen while there
-    std::optional<specimens::KeptFit> keptFit;  // the specimen's, where the analysis keys start
+    std::optional<SiteView> site;           // shown in place of the specimen while there
+    std::optional<sites::KeptFit> keptFit;  // the specimen's, where the analysis keys start
 };
 
 // Applies one key of the stereogram's loop: co-ordinate systems (the net stays where it is),

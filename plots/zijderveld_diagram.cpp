@@ -277,7 +277,7 @@ void redrawDiagram(platform::GraphicsScreen& graphics, const shell::ProgramState
     const auto y = static_cast<float>(view.originY);
     graphics.drawLine({x, y + diagram.yLow}, {x, y + diagram.yHigh}, AXIS_COLOUR);
     graphics.drawLine({x + diagram.xLow, y}, {x + diagram.xHigh, y}, AXIS_COLOUR);
-    const std::optional<specimens::SpecimenFit> fit =
+    const std::optional<sites::SpecimenFit> fit =
         fitChoiceShown(state) ? std::optional(chosenFit(state)) : std::nullopt;
     if (fit && fit->fit.ok()) {
         drawFittedLine(graphics, diagram, *fit->fit);

@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 #include "plots/plot_view.h"
 #include "shell/program_state.h"
-#include "specimens/site_mean.h"
+#include "sites/site_mean.h"
 
 namespace plots {
 
@@ -38,7 +38,7 @@ struct Diagram {
     std::int16_t xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
     PlotView view;
     PlotHome home;
-    std::optional<specimens::KeptFit> keptFit;  // the specimen's, where the analysis keys start
+    std::optional<sites::KeptFit> keptFit;  // the specimen's, where the analysis keys start
 };
 
 // The diagram of the state's specimen (at least one line) in its co-ordinate system, in

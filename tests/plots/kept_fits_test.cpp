@@ -13,7 +13,7 @@
 #include "plots/plot_probe.h"
 #include "plots/stereogram.h"
 #include "plots/zijderveld_diagram.h"
-#include "specimens/interpretation_file.h"
+#include "sites/interpretation_file.h"
 #include "specimens/pmd_layout.h"
 
 namespace {
@@ -40,9 +40,9 @@ void putSpecimen(PlotSession& plot, const std::string& name) {
     }
 }
 
-specimens::Interpretation kept(const std::string& specimen, double dec, double inc, int n = 2,
-                               specimens::FitKind kind = specimens::FitKind::Line) {
-    specimens::Interpretation record;
+sites::Interpretation kept(const std::string& specimen, double dec, double inc, int n = 2,
+                           specimens::FitKind kind = specimens::FitKind::Line) {
+    sites::Interpretation record;
     record.specimen = specimen;
     record.kind = kind;
     record.firstStep = "T200";
@@ -53,10 +53,10 @@ specimens::Interpretation kept(const std::string& specimen, double dec, double i
     return record;
 }
 
-void putFits(PlotSession& plot, const std::vector<specimens::Interpretation>& records) {
+void putFits(PlotSession& plot, const std::vector<sites::Interpretation>& records) {
     plot.state.workDrive = "C:";
     plot.state.workPath = "\\";
-    ASSERT_EQ(specimens::writeInterpretations(plot.session.files, "C:\\", records),
+    ASSERT_EQ(sites::writeInterpretations(plot.session.files, "C:\\", records),
               platform::FileError::None);
 }
 
@@ -118,7 +118,7 @@ TEST(SiteView, StaleFitsOtherCoordinatesAndPlanes) {
     for (const char* name : {"1A", "1B", "1C", "1D"}) {
         putSpecimen(plot, name);
     }
-    specimens::Interpretation geographic = kept("1C", 0, 50);
+    sites::Interpretation geographic = kept("1C", 0, 50);
     geographic.coordinates = specimens::CoordinateSystem::Geographic;
     putFits(plot, {kept("1A", 10, 40), kept("1B", 350, 40, 3),  // T200..T400 are two steps now
                    geographic, kept("1D", 90, 0, 2, specimens::FitKind::Plane),
@@ -208,10 +208,10 @@ TEST(KeepFit, KTheFitShownBecomesTheSpecimensInterpretation) {
     putFits(plot, {kept("1A", 0, 0), kept("1B", 10, 40)});
     plot.session.clock = platform::FixedClock({2026, 12, 24, 11, 5});
     EXPECT_FALSE(plot.run(plots::showZijderveldDiagram));
-    const auto read = specimens::readInterpretations(plot.session.files, "C:\\");
+    const auto read = sites::readInterpretations(plot.session.files, "C:\\");
     ASSERT_TRUE(read.ok());
     ASSERT_EQ(read.records.size(), 2u);  // 1A's replaced, 1B's kept
-    const specimens::Interpretation& record = read.records[0];
+    const sites::Interpretation& record = read.records[0];
     EXPECT_EQ(record.specimen, "1A");
     EXPECT_EQ(record.component, "ChRM");
     EXPECT_EQ(record.firstStep, "T200");

@@ -5,9 +5,9 @@
 #include <span>
 
 #include "analysis/means.h"
-#include "specimens/interpretation.h"
+#include "sites/interpretation.h"
 
-namespace specimens {
+namespace sites {
 
 struct KeptFit {
     Interpretation interpretation;
@@ -16,4 +16,4 @@ struct KeptFit {
 
 analysis::Result<analysis::MeanDirection> siteMean(std::span<const KeptFit> fits);
 
-}  // namespace specimens
+}  // namespace sites

@@ -2,7 +2,7 @@
 // have gone.
 #include <gtest/gtest.h>
 
-#include "specimens/step_selection.h"
+#include "sites/step_selection.h"
 
 namespace {
 
@@ -31,10 +31,10 @@ TEST(StepSelection, StepsByLabelOrNumber) {
         {"#8", {}, ""},    {"#2x", {}, ""},     {"T500", {}, ""},      {"", {}, ""},
     };
     for (const Case& c : cases) {
-        const auto index = specimens::findStep(SPECIMEN, c.step);
+        const auto index = sites::findStep(SPECIMEN, c.step);
         EXPECT_EQ(index, c.index) << c.step;
         if (index) {
-            EXPECT_EQ(specimens::stepName(SPECIMEN, *index), c.name) << c.step;
+            EXPECT_EQ(sites::stepName(SPECIMEN, *index), c.name) << c.step;
         }
     }
 }
@@ -42,7 +42,7 @@ TEST(StepSelection, StepsByLabelOrNumber) {
 TEST(StepSelection, ALabelWithATabIsNamedByItsLine) {
     // The interpretation file refuses control characters in its rows: such a label would make
     // it unreadable for the whole folder.
-    EXPECT_EQ(specimens::stepName(withLabels({"NRM", "T\t50"}), 1), "#2");
+    EXPECT_EQ(sites::stepName(withLabels({"NRM", "T\t50"}), 1), "#2");
 }
 
 TEST(StepSelection, RangesAndLeftOutSteps) {
@@ -59,19 +59,19 @@ TEST(StepSelection, RangesAndLeftOutSteps) {
         {"T100", "T300", {"T400"}, {}, "T400"}, {"T100", "T300", {"NRM"}, {}, "NRM"},
     };
     for (const Case& c : cases) {
-        const auto selection = specimens::selectSteps(SPECIMEN, c.first, c.last, c.excluded);
+        const auto selection = sites::selectSteps(SPECIMEN, c.first, c.last, c.excluded);
         EXPECT_EQ(selection.lines, c.lines) << c.first << ".." << c.last;
         EXPECT_EQ(selection.missingStep, c.missing) << c.first << ".." << c.last;
     }
 }
 
 TEST(StepSelection, AKeptFitIsStaleWhenItsStepsHaveGone) {
-    specimens::Interpretation kept;
+    sites::Interpretation kept;
     kept.firstStep = "T100";
     kept.lastStep = "T400";
     kept.excludedSteps = {"#6"};
     kept.n = 5;
-    EXPECT_FALSE(specimens::isStale(kept, SPECIMEN));
+    EXPECT_FALSE(sites::isStale(kept, SPECIMEN));
     struct Case {
         const char* what;
         std::vector<std::string> labels;
@@ -82,7 +82,7 @@ TEST(StepSelection, AKeptFitIsStaleWhenItsStepsHaveGone) {
         {"a step added inside", {"NRM", "T100", "T150", "T200", "T200", "T300", "", "T400"}},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(specimens::isStale(kept, withLabels(c.labels))) << c.what;
+        EXPECT_TRUE(sites::isStale(kept, withLabels(c.labels))) << c.what;
     }
 }
 

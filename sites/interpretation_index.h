@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "specimens/interpretation.h"
+#include "sites/interpretation.h"
 
-namespace specimens {
+namespace sites {
 
 class InterpretationIndex {
   public:
@@ -26,4 +26,4 @@ class InterpretationIndex {
     std::unordered_map<std::string, std::vector<const Interpretation*>> bySpecimen_;
 };
 
-}  // namespace specimens
+}  // namespace sites

@@ -8,17 +8,17 @@
 
 #include "analysis/fits.h"
 #include "platform/clock.h"
-#include "specimens/interpretation.h"
+#include "sites/interpretation.h"
 #include "specimens/specimen.h"
 
-namespace specimens {
+namespace sites {
 
 struct FitRequest {
     std::string firstStep;
     std::string lastStep;
     std::vector<std::string> excludedSteps;
     analysis::FitKind kind = analysis::FitKind::Line;
-    CoordinateSystem coordinates = CoordinateSystem::Stratigraphic;
+    specimens::CoordinateSystem coordinates = specimens::CoordinateSystem::Stratigraphic;
 };
 
 struct SpecimenFit {
@@ -29,10 +29,10 @@ struct SpecimenFit {
     bool ok() const { return !missingStep && fit.ok(); }
 };
 
-SpecimenFit fitSpecimen(const Specimen& specimen, const FitRequest& request);
+SpecimenFit fitSpecimen(const specimens::Specimen& specimen, const FitRequest& request);
 
 // The kept form of a fit that succeeded.
-Interpretation interpretationOf(const Specimen& specimen, const SpecimenFit& fitted,
+Interpretation interpretationOf(const specimens::Specimen& specimen, const SpecimenFit& fitted,
                                 std::string component, const platform::DateTime& time);
 
-}  // namespace specimens
+}  // namespace sites

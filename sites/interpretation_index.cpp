@@ -1,8 +1,8 @@
-#include "specimens/interpretation_index.h"
+#include "sites/interpretation_index.h"
 
 #include "platform/dos_names.h"
 
-namespace specimens {
+namespace sites {
 
 InterpretationIndex::InterpretationIndex(std::span<const Interpretation> records) {
     bySpecimen_.reserve(records.size());
@@ -29,4 +29,4 @@ const Interpretation* InterpretationIndex::find(std::string_view specimen,
     return nullptr;
 }
 
-}  // namespace specimens
+}  // namespace sites

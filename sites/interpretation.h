@@ -11,7 +11,7 @@
 #include "platform/clock.h"
 #include "specimens/specimen.h"
 
-namespace specimens {
+namespace sites {
 
 inline constexpr std::string_view DEFAULT_COMPONENT = "ChRM";
 
@@ -19,7 +19,7 @@ struct Interpretation {
     std::string specimen;  // the specimen number, code page 866
     std::string component{DEFAULT_COMPONENT};
     analysis::FitKind kind = analysis::FitKind::Line;
-    CoordinateSystem coordinates = CoordinateSystem::Stratigraphic;
+    specimens::CoordinateSystem coordinates = specimens::CoordinateSystem::Stratigraphic;
     // Steps as named: a label (its last line when it repeats) or "#N", line N.
     std::string firstStep;
     std::string lastStep;
@@ -36,7 +36,7 @@ struct Interpretation {
 // interpretation file and of the commands.
 std::string_view fitKindName(analysis::FitKind kind);
 std::optional<analysis::FitKind> fitKindNamed(std::string_view name);
-std::string_view coordinateSystemName(CoordinateSystem system);
-std::optional<CoordinateSystem> coordinateSystemNamed(std::string_view name);
+std::string_view coordinateSystemName(specimens::CoordinateSystem system);
+std::optional<specimens::CoordinateSystem> coordinateSystemNamed(std::string_view name);
 
-}  // namespace specimens
+}  // namespace sites

@@ -1,9 +1,9 @@
-#include "specimens/interpretation.h"
+#include "sites/interpretation.h"
 
 #include <array>
 #include <utility>
 
-namespace specimens {
+namespace sites {
 namespace {
 
 constexpr std::array<std::pair<analysis::FitKind, std::string_view>, 3> KIND_NAMES = {{
@@ -12,10 +12,10 @@ constexpr std::array<std::pair<analysis::FitKind, std::string_view>, 3> KIND_NAM
     {analysis::FitKind::Plane, "plane"},
 }};
 
-constexpr std::array<std::pair<CoordinateSystem, std::string_view>, 3> SYSTEM_NAMES = {{
-    {CoordinateSystem::Specimen, "specimen"},
-    {CoordinateSystem::Geographic, "geographic"},
-    {CoordinateSystem::Stratigraphic, "bedding"},
+constexpr std::array<std::pair<specimens::CoordinateSystem, std::string_view>, 3> SYSTEM_NAMES = {{
+    {specimens::CoordinateSystem::Specimen, "specimen"},
+    {specimens::CoordinateSystem::Geographic, "geographic"},
+    {specimens::CoordinateSystem::Stratigraphic, "bedding"},
 }};
 
 template <class Enum, std::size_t N>
@@ -49,12 +49,12 @@ std::optional<analysis::FitKind> fitKindNamed(std::string_view name) {
     return valueNamed(KIND_NAMES, name);
 }
 
-std::string_view coordinateSystemName(CoordinateSystem system) {
+std::string_view coordinateSystemName(specimens::CoordinateSystem system) {
     return nameOf(SYSTEM_NAMES, system);
 }
 
-std::optional<CoordinateSystem> coordinateSystemNamed(std::string_view name) {
+std::optional<specimens::CoordinateSystem> coordinateSystemNamed(std::string_view name) {
     return valueNamed(SYSTEM_NAMES, name);
 }
 
-}  // namespace specimens
+}  // namespace sites

@@ -4,14 +4,14 @@
 
 #include "platform/cp866_literal.h"
 #include "platform/host_files.h"
-#include "specimens/interpretation_file.h"
+#include "sites/interpretation_file.h"
 #include "support/temporary_folder.h"
 
 namespace {
 
 using analysis::FitKind;
+using sites::Interpretation;
 using specimens::CoordinateSystem;
-using specimens::Interpretation;
 
 const platform::DateTime NOON{2026, 12, 24, 12, 5};
 
@@ -46,7 +46,7 @@ TEST(InterpretationFile, RowsAsWrittenAndReadBack) {
     plane.dec = 0.1 + 0.2;  // 0.30000000000000004: the shortest text that reads back the same
     const std::vector<Interpretation> records = {fit("12A"), plane};
 
-    const auto rows = specimens::interpretationRows(records);
+    const auto rows = sites::interpretationRows(records);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], HEADER);
     EXPECT_EQ(rows[1], "12A,ChRM,line,bedding,T300,T580,,10.5,45.25,1.5,0.75,6,2026-12-24T12:05");
@@ -54,7 +54,7 @@ TEST(InterpretationFile, RowsAsWrittenAndReadBack) {
               "Обр12,\"low, \"\"soft\"\"\",plane,geographic,#2,M100,M20 M40,"
               "0.30000000000000004,45.25,1.5,,6,2026-12-24T12:05");
 
-    const auto read = specimens::interpretationsFromRows(rows);
+    const auto read = sites::interpretationsFromRows(rows);
     ASSERT_TRUE(read.ok());
     ASSERT_EQ(read.records.size(), 2u);
     const Interpretation& back = read.records[1];
@@ -74,18 +74,18 @@ TEST(InterpretationFile, StepsLeftOutReadBackAsTheyWereKept) {
     // out; the files written before, whose steps had neither, read as they always did.
     Interpretation kept = fit("12A");
     kept.excludedSteps = {"T 50", "T100", "\"5", "A\"B", "#3", "\"\"", "T \"1\""};
-    const auto rows = specimens::interpretationRows(std::vector{kept});
+    const auto rows = sites::interpretationRows(std::vector{kept});
     // The column holds "T 50" T100 """5" A"B #3 ..., quoted again as a CSV field.
     EXPECT_TRUE(rows[1].starts_with(
         "12A,ChRM,line,bedding,T300,T580,\"\"\"T 50\"\" T100 \"\"\"\"\"\"5\"\" A\"\"B #3 "))
         << rows[1];
-    const auto read = specimens::interpretationsFromRows(rows);
+    const auto read = sites::interpretationsFromRows(rows);
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.records[0].excludedSteps, kept.excludedSteps);
 
     const std::vector<std::string> old = {
         HEADER, "12A,ChRM,line,bedding,T300,T580,\"T100 \"\"5 A\"\"B\",1,2,3,,6,2026-12-24T12:05"};
-    const auto oldRead = specimens::interpretationsFromRows(old);
+    const auto oldRead = sites::interpretationsFromRows(old);
     ASSERT_TRUE(oldRead.ok());
     EXPECT_EQ(oldRead.records[0].excludedSteps, (std::vector<std::string>{"T100", "\"5", "A\"B"}));
 }
@@ -98,7 +98,7 @@ TEST(InterpretationFile, ColumnsInAnyOrderAndSpreadsheetMarksAreRead) {
         "good,2026-12-24T12:05,4,,2,30,200,,T400,T100,specimen,anchored,ChRM,7B",
         "",
     };
-    const auto read = specimens::interpretationsFromRows(rows);
+    const auto read = sites::interpretationsFromRows(rows);
     ASSERT_TRUE(read.ok());
     ASSERT_EQ(read.records.size(), 1u);
     EXPECT_EQ(read.records[0].specimen, "7B");
@@ -134,7 +134,7 @@ TEST(InterpretationFile, RowsThatCannotBeReadAreRefusedWithTheirLine) {
          2},
     };
     for (const Case& c : cases) {
-        const auto read = specimens::interpretationsFromRows(c.rows);
+        const auto read = sites::interpretationsFromRows(c.rows);
         EXPECT_EQ(read.badLine, c.badLine) << c.what;
         EXPECT_TRUE(read.records.empty()) << c.what;
     }
@@ -143,23 +143,23 @@ TEST(InterpretationFile, RowsThatCannotBeReadAreRefusedWithTheirLine) {
 TEST(InterpretationFile, KeptRecordsReplaceTheirSpecimensComponentOnDisk) {
     testing_support::TemporaryFolder folder;
     platform::HostFiles files({{'C', folder.path().string()}});
-    EXPECT_TRUE(specimens::readInterpretations(files, "C:\\").ok()) << "no file, no records";
+    EXPECT_TRUE(sites::readInterpretations(files, "C:\\").ok()) << "no file, no records";
 
-    ASSERT_TRUE(specimens::keepInterpretation(files, "C:\\", fit("12A")).ok());
-    ASSERT_TRUE(specimens::keepInterpretation(files, "C:\\", fit("12A", "LT")).ok());
+    ASSERT_TRUE(sites::keepInterpretation(files, "C:\\", fit("12A")).ok());
+    ASSERT_TRUE(sites::keepInterpretation(files, "C:\\", fit("12A", "LT")).ok());
     Interpretation again = fit("12a");
     again.dec = 99;
-    ASSERT_TRUE(specimens::keepInterpretation(files, "C:\\", again).ok());
+    ASSERT_TRUE(sites::keepInterpretation(files, "C:\\", again).ok());
     EXPECT_EQ(folder.bytes("interpretations.csv"),
               HEADER + "\r\n" +
                   "12a,ChRM,line,bedding,T300,T580,,99,45.25,1.5,0.75,6,2026-12-24T12:05\r\n"
                   "12A,LT,line,bedding,T300,T580,,10.5,45.25,1.5,0.75,6,2026-12-24T12:05\r\n");
 
     // Renamed: 12A's records follow to 12B and replace 12B's of the same component.
-    ASSERT_TRUE(specimens::keepInterpretation(files, "C:\\", fit("12B", "LT")).ok());
-    ASSERT_TRUE(specimens::keepInterpretation(files, "C:\\", fit("7C")).ok());
-    ASSERT_TRUE(specimens::renameInterpretations(files, "C:\\", "12A", "12B").ok());
-    const auto read = specimens::readInterpretations(files, "C:\\");
+    ASSERT_TRUE(sites::keepInterpretation(files, "C:\\", fit("12B", "LT")).ok());
+    ASSERT_TRUE(sites::keepInterpretation(files, "C:\\", fit("7C")).ok());
+    ASSERT_TRUE(sites::renameInterpretations(files, "C:\\", "12A", "12B").ok());
+    const auto read = sites::readInterpretations(files, "C:\\");
     ASSERT_EQ(read.records.size(), 3u);
     EXPECT_EQ(read.records[0].specimen, "12B");
     EXPECT_EQ(read.records[0].component, "LT");
@@ -170,7 +170,7 @@ TEST(InterpretationFile, KeptRecordsReplaceTheirSpecimensComponentOnDisk) {
 
     // A file it cannot read stays as it was.
     folder.put("interpretations.csv", "specimen\r\nbroken\r\n");
-    const auto kept = specimens::keepInterpretation(files, "C:\\", fit("12A"));
+    const auto kept = sites::keepInterpretation(files, "C:\\", fit("12A"));
     EXPECT_EQ(kept.badLine, 1);
     EXPECT_EQ(folder.bytes("interpretations.csv"), "specimen\r\nbroken\r\n");
 }

@@ -1,4 +1,4 @@
-#include "specimens/interpretation_file.h"
+#include "sites/interpretation_file.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,7 @@
 #include "platform/dos_names.h"
 #include "shell/number_text.h"
 
-namespace specimens {
+namespace sites {
 namespace {
 
 enum Column {
@@ -427,4 +427,4 @@ KeepOutcome renameInterpretations(platform::Files& files, std::string_view folde
     });
 }
 
-}  // namespace specimens
+}  // namespace sites

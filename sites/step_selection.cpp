@@ -1,11 +1,11 @@
-#include "specimens/step_selection.h"
+#include "sites/step_selection.h"
 
 #include <algorithm>
 #include <charconv>
 
 #include "platform/dos_names.h"
 
-namespace specimens {
+namespace sites {
 namespace {
 
 std::string_view trimmed(std::string_view text) {
@@ -16,7 +16,8 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::optional<std::size_t> lineNumbered(const Specimen& specimen, std::string_view digits) {
+std::optional<std::size_t> lineNumbered(const specimens::Specimen& specimen,
+                                        std::string_view digits) {
     std::size_t number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (error != std::errc{} || end != digits.data() + digits.size() || number < 1 ||
@@ -28,7 +29,7 @@ std::optional<std::size_t> lineNumbered(const Specimen& specimen, std::string_vi
 
 }  // namespace
 
-StepIndex::StepIndex(const Specimen& specimen) : specimen_(specimen) {
+StepIndex::StepIndex(const specimens::Specimen& specimen) : specimen_(specimen) {
     lastLineOfLabel_.reserve(specimen.lines.size());
     for (std::size_t i = 0; i < specimen.lines.size(); ++i) {
         const std::string_view label = trimmed(specimen.lines[i].stepLabel);
@@ -91,23 +92,23 @@ StepSelection StepIndex::select(std::string_view first, std::string_view last,
     return selection;
 }
 
-std::optional<std::size_t> findStep(const Specimen& specimen, std::string_view step) {
+std::optional<std::size_t> findStep(const specimens::Specimen& specimen, std::string_view step) {
     return StepIndex(specimen).find(step);
 }
 
-std::string stepName(const Specimen& specimen, std::size_t index) {
+std::string stepName(const specimens::Specimen& specimen, std::size_t index) {
     return StepIndex(specimen).name(index);
 }
 
-StepSelection selectSteps(const Specimen& specimen, std::string_view first, std::string_view last,
-                          std::span<const std::string> excluded) {
+StepSelection selectSteps(const specimens::Specimen& specimen, std::string_view first,
+                          std::string_view last, std::span<const std::string> excluded) {
     return StepIndex(specimen).select(first, last, excluded);
 }
 
-bool isStale(const Interpretation& interpretation, const Specimen& specimen) {
+bool isStale(const Interpretation& interpretation, const specimens::Specimen& specimen) {
     const StepSelection selection = selectSteps(
         specimen, interpretation.firstStep, interpretation.lastStep, interpretation.excludedSteps);
     return !selection.ok() || static_cast<int>(selection.lines.size()) != interpretation.n;
 }
 
-}  // namespace specimens
+}  // namespace sites

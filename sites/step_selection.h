@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "specimens/interpretation.h"
+#include "sites/interpretation.h"
 #include "specimens/specimen.h"
 
-namespace specimens {
+namespace sites {
 
 struct StepSelection {
     std::vector<std::size_t> lines;          // indices in file order
@@ -26,7 +26,7 @@ struct StepSelection {
 // outlive the index and keep its lines.
 class StepIndex {
   public:
-    explicit StepIndex(const Specimen& specimen);
+    explicit StepIndex(const specimens::Specimen& specimen);
 
     // The index (from 0) of the line a step names: "#N" is line N, a label (letter case and
     // blanks around it ignored) its last line. Nothing when no line answers.
@@ -42,18 +42,18 @@ class StepIndex {
                          std::span<const std::string> excluded) const;
 
   private:
-    const Specimen& specimen_;
+    const specimens::Specimen& specimen_;
     std::unordered_map<std::string, std::size_t> lastLineOfLabel_;  // labels in upper case
 };
 
 // StepIndex's answers for one look-up.
-std::optional<std::size_t> findStep(const Specimen& specimen, std::string_view step);
-std::string stepName(const Specimen& specimen, std::size_t index);
-StepSelection selectSteps(const Specimen& specimen, std::string_view first, std::string_view last,
-                          std::span<const std::string> excluded);
+std::optional<std::size_t> findStep(const specimens::Specimen& specimen, std::string_view step);
+std::string stepName(const specimens::Specimen& specimen, std::size_t index);
+StepSelection selectSteps(const specimens::Specimen& specimen, std::string_view first,
+                          std::string_view last, std::span<const std::string> excluded);
 
 // A kept fit is stale when its steps are no longer all in the specimen: a step names no line
 // or the range now holds another number of steps than the fit used.
-bool isStale(const Interpretation& interpretation, const Specimen& specimen);
+bool isStale(const Interpretation& interpretation, const specimens::Specimen& specimen);
 
-}  // namespace specimens
+}  // namespace sites

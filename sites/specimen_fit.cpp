@@ -1,11 +1,11 @@
-#include "specimens/specimen_fit.h"
+#include "sites/specimen_fit.h"
 
 #include "analysis/step_vectors.h"
-#include "specimens/step_selection.h"
+#include "sites/step_selection.h"
 
-namespace specimens {
+namespace sites {
 
-SpecimenFit fitSpecimen(const Specimen& specimen, const FitRequest& request) {
+SpecimenFit fitSpecimen(const specimens::Specimen& specimen, const FitRequest& request) {
     SpecimenFit fitted;
     fitted.request = request;
     const StepIndex index(specimen);
@@ -31,7 +31,7 @@ SpecimenFit fitSpecimen(const Specimen& specimen, const FitRequest& request) {
     return fitted;
 }
 
-Interpretation interpretationOf(const Specimen& specimen, const SpecimenFit& fitted,
+Interpretation interpretationOf(const specimens::Specimen& specimen, const SpecimenFit& fitted,
                                 std::string component, const platform::DateTime& time) {
     const analysis::Fit& fit = *fitted.fit;
     return {specimen.header.name,
@@ -49,4 +49,4 @@ Interpretation interpretationOf(const Specimen& specimen, const SpecimenFit& fit
             time};
 }
 
-}  // namespace specimens
+}  // namespace sites

@@ -1,8 +1,8 @@
-#include "specimens/site_mean.h"
+#include "sites/site_mean.h"
 
 #include <vector>
 
-namespace specimens {
+namespace sites {
 
 analysis::Result<analysis::MeanDirection> siteMean(std::span<const KeptFit> fits) {
     std::vector<analysis::Direction> lines;
@@ -17,4 +17,4 @@ analysis::Result<analysis::MeanDirection> siteMean(std::span<const KeptFit> fits
     return analysis::combinedMean(lines, planePoles);
 }
 
-}  // namespace specimens
+}  // namespace sites

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "specimens/interpretation.h"
+#include "sites/interpretation.h"
 
-namespace specimens {
+namespace sites {
 
 inline constexpr std::string_view INTERPRETATION_FILE_NAME = "interpretations.csv";
 
@@ -68,4 +68,4 @@ KeepOutcome keepInterpretation(platform::Files& files, std::string_view folder,
 KeepOutcome renameInterpretations(platform::Files& files, std::string_view folder,
                                   std::string_view oldName, std::string_view newName);
 
-}  // namespace specimens
+}  // namespace sites
