@@ -158,4 +158,24 @@ TEST_F(ExportCommand, MetadataIsRefusedWhereItWouldBreakTheTables) {
     EXPECT_EQ(ran.status, 0) << ran.err;
 }
 
+// Of two rows of one specimen and component the later is the fit, as for mean: the export
+// carries it alone, names the earlier row and ends with status 3.
+TEST_F(ExportCommand, ARepeatedRowOfAFitIsNamedAndTheLaterRowExported) {
+    std::string rows = fileBytes(folder.path() / "interpretations.csv");
+    const std::size_t row = rows.find("\n7B,") + 1;
+    std::string copy = rows.substr(row, rows.find('\n', row) + 1 - row);
+    const std::size_t dec = copy.find(",,") + 2;            // after the empty excluded steps
+    copy.replace(dec, copy.find(',', dec) - dec, "123.5");  // the later row's declination
+    std::ofstream(folder.path() / "interpretations.csv", std::ios::binary) << rows + copy;
+    const app_tests::Ran ran = run(std::string("export magic --dir . -o m") + MAGIC_OPTIONS +
+                                   " --geologic-type 'Sediment Layer'");
+    EXPECT_EQ(ran.status, 3);
+    EXPECT_EQ(ran.err, "jr4lab export: " + (folder.path() / "interpretations.csv").string() +
+                           ": a later row replaces a ChRM fit of 7B; the earlier row is left "
+                           "out\n");
+    const std::string specimens = fileBytes(folder.path() / "m/specimens.txt");
+    EXPECT_EQ(std::count(specimens.begin(), specimens.end(), '\n'), 2 + 3 + 3) << specimens;
+    EXPECT_NE(specimens.find("\tChRM\t123.5\t"), std::string::npos) << specimens;
+}
+
 }  // namespace
