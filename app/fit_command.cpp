@@ -128,9 +128,9 @@ std::string textOf(const specimens::Specimen& specimen, const sites::SpecimenFit
 
 // Why the steps asked for make no range: a step that names no line, a range whose last step
 // comes before its first, an excluded step outside the range.
-std::string stepProblem(const specimens::Specimen& specimen, const specimens::FitRequest& request,
+std::string stepProblem(const specimens::Specimen& specimen, const sites::FitRequest& request,
                         const std::string& failed) {
-    const specimens::StepIndex steps(specimen);
+    const sites::StepIndex steps(specimen);
     const auto first = steps.find(request.firstStep);
     const auto last = steps.find(request.lastStep);
     const std::string step = platform::cp866ToUtf8(failed);
