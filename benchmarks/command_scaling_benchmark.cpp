@@ -34,115 +34,108 @@ void runCommand(benchmark::State& run, const std::vector<std::string>& arguments
     run.counters["peak_MB"] = static_cast<double>(peakKb) / 1024;
 }
 
-void runCommand(benchmark::State& run, const std::vector<std::string>& arguments) {
-    runCommand(run, arguments, [] {});
+using Arguments = std::vector<std::string>;
+
+Arguments withMetadata(Arguments arguments) {
+    arguments.insert(arguments.end(), benchmark_support::MAGIC_METADATA.begin(),
+                     benchmark_support::MAGIC_METADATA.end());
+    return arguments;
 }
 
-// A folder holding one specimen of `lines` lines, LONG.pmd.
-fs::path seriesFolder(int lines) {
+// The command on one specimen of `run.range(0)` lines, LONG.pmd, writing OUT (removed before
+// each run, so that each export is a first one) in the same folder.
+template <class ArgumentsOf>
+void onSeries(benchmark::State& run, const std::string& out, ArgumentsOf argumentsOf) {
+    const int lines = static_cast<int>(run.range(0));
     const fs::path folder = benchmark_support::freshFolder();
     benchmark_support::writeSpecimen(folder, "LONG.pmd", "LONG", lines);
-    return folder;
+    runCommand(run, argumentsOf((folder / "LONG.pmd").string(), (folder / out).string(), lines),
+               [&] { fs::remove_all(folder / out); });
+    fs::remove_all(folder);
+}
+
+// The command on a folder of `run.range(0)` specimens of 20 lines with their kept fits,
+// writing OUT in another folder.
+template <class ArgumentsOf>
+void onSite(benchmark::State& run, const std::string& out, ArgumentsOf argumentsOf) {
+    const fs::path site = benchmark_support::siteFolder(static_cast<int>(run.range(0)));
+    const fs::path outFolder = benchmark_support::freshFolder();
+    runCommand(run, argumentsOf(site.string(), (outFolder / out).string()),
+               [&] { fs::remove_all(outFolder / out); });
+    fs::remove_all(site);
+    fs::remove_all(outFolder);
+}
+
+void seriesLengths(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+// The plots also at the longest file the program reads (64 MiB).
+void plotLengths(benchmark::internal::Benchmark* benchmark) {
+    seriesLengths(benchmark);
+    benchmark->Arg(860000);
+}
+
+void siteSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 void BM_FitJson(benchmark::State& run) {
-    const int lines = static_cast<int>(run.range(0));
-    const fs::path folder = seriesFolder(lines);
-    runCommand(run, {"fit", (folder / "LONG.pmd").string(), "--from", "#1", "--to",
-                     "#" + std::to_string(lines), "--json"});
-    fs::remove_all(folder);
+    onSeries(run, "unused", [](const std::string& file, const std::string&, int lines) {
+        return Arguments{"fit",   file, "--from", "#1", "--to", "#" + std::to_string(lines),
+                         "--json"};
+    });
 }
-BENCHMARK(BM_FitJson)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_FitJson)->Apply(seriesLengths);
 
 void BM_ExportMagic(benchmark::State& run) {
-    const fs::path folder = seriesFolder(static_cast<int>(run.range(0)));
-    std::vector<std::string> arguments = {"export", "magic", (folder / "LONG.pmd").string(), "-o",
-                                          (folder / "magic").string()};
-    arguments.insert(arguments.end(), benchmark_support::MAGIC_METADATA.begin(),
-                     benchmark_support::MAGIC_METADATA.end());
-    // Into a new folder each time, as a first export.
-    runCommand(run, arguments, [&] { fs::remove_all(folder / "magic"); });
-    fs::remove_all(folder);
+    onSeries(run, "magic", [](const std::string& file, const std::string& out, int) {
+        return withMetadata({"export", "magic", file, "-o", out});
+    });
 }
-BENCHMARK(BM_ExportMagic)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_ExportMagic)->Apply(seriesLengths);
 
 // Plots of one series: the Zijderveld diagram as SVG and the decay curve as PNG.
 void BM_PlotZijderveldSvg(benchmark::State& run) {
-    const fs::path folder = seriesFolder(static_cast<int>(run.range(0)));
-    runCommand(run, {"plot", "zijderveld", (folder / "LONG.pmd").string(), "-o",
-                     (folder / "z.svg").string()});
-    fs::remove_all(folder);
+    onSeries(run, "z.svg", [](const std::string& file, const std::string& out, int) {
+        return Arguments{"plot", "zijderveld", file, "-o", out};
+    });
 }
-BENCHMARK(BM_PlotZijderveldSvg)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(860000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_PlotZijderveldSvg)->Apply(plotLengths);
 
 void BM_PlotDecayPng(benchmark::State& run) {
-    const fs::path folder = seriesFolder(static_cast<int>(run.range(0)));
-    runCommand(
-        run, {"plot", "decay", (folder / "LONG.pmd").string(), "-o", (folder / "d.png").string()});
-    fs::remove_all(folder);
+    onSeries(run, "d.png", [](const std::string& file, const std::string& out, int) {
+        return Arguments{"plot", "decay", file, "-o", out};
+    });
 }
-BENCHMARK(BM_PlotDecayPng)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(860000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_PlotDecayPng)->Apply(plotLengths);
 
-// The --dir commands over a folder of specimens of 20 lines with their kept fits.
 void BM_ExportCsvDir(benchmark::State& run) {
-    const fs::path site = benchmark_support::siteFolder(static_cast<int>(run.range(0)));
-    const fs::path out = benchmark_support::freshFolder();
-    runCommand(run, {"export", "csv", "--dir", site.string(), "-o", (out / "site.csv").string()},
-               [&] { fs::remove(out / "site.csv"); });
-    fs::remove_all(site);
-    fs::remove_all(out);
+    onSite(run, "site.csv", [](const std::string& site, const std::string& out) {
+        return Arguments{"export", "csv", "--dir", site, "-o", out};
+    });
 }
-BENCHMARK(BM_ExportCsvDir)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportCsvDir)->Apply(siteSizes);
 
 void BM_ExportMagicDir(benchmark::State& run) {
-    const fs::path site = benchmark_support::siteFolder(static_cast<int>(run.range(0)));
-    const fs::path out = benchmark_support::freshFolder();
-    std::vector<std::string> arguments = {"export",      "magic", "--dir",
-                                          site.string(), "-o",    (out / "magic").string()};
-    arguments.insert(arguments.end(), benchmark_support::MAGIC_METADATA.begin(),
-                     benchmark_support::MAGIC_METADATA.end());
-    runCommand(run, arguments, [&] { fs::remove_all(out / "magic"); });
-    fs::remove_all(site);
-    fs::remove_all(out);
+    onSite(run, "magic", [](const std::string& site, const std::string& out) {
+        return withMetadata({"export", "magic", "--dir", site, "-o", out});
+    });
 }
-BENCHMARK(BM_ExportMagicDir)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportMagicDir)->Apply(siteSizes);
 
 void BM_MeanDir(benchmark::State& run) {
-    const fs::path site = benchmark_support::siteFolder(static_cast<int>(run.range(0)));
-    runCommand(run, {"mean", "--dir", site.string(), "--json"});
-    fs::remove_all(site);
+    onSite(run, "unused", [](const std::string& site, const std::string&) {
+        return Arguments{"mean", "--dir", site, "--json"};
+    });
 }
-BENCHMARK(BM_MeanDir)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MeanDir)->Apply(siteSizes);
 
 void BM_PlotSiteDir(benchmark::State& run) {
-    const fs::path site = benchmark_support::siteFolder(static_cast<int>(run.range(0)));
-    const fs::path out = benchmark_support::freshFolder();
-    runCommand(run, {"plot", "site", "--dir", site.string(), "-o", (out / "site.svg").string()});
-    fs::remove_all(site);
-    fs::remove_all(out);
+    onSite(run, "site.svg", [](const std::string& site, const std::string& out) {
+        return Arguments{"plot", "site", "--dir", site, "-o", out};
+    });
 }
-BENCHMARK(BM_PlotSiteDir)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlotSiteDir)->Apply(siteSizes);
 
 }  // namespace
