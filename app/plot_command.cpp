@@ -4,7 +4,6 @@
 #include "app/command_text.h"
 #include "app/figure_file.h"
 #include "app/host_folder.h"
-#include "exchange/exchange_text.h"
 #include "exchange/publication_plots.h"
 #include "platform/cp866.h"
 #include "platform/dos_names.h"
@@ -15,6 +14,7 @@
 #include "plots/plot_screen.h"
 #include "plots/stereogram.h"
 #include "plots/zijderveld_diagram.h"
+#include "sites/site_name.h"
 #include "sites/specimen_fit.h"
 #include "sites/step_selection.h"
 
@@ -187,7 +187,7 @@ std::variant<SiteFigure, std::string> siteFigure(
         }
         const auto& specimen = std::get<specimens::Specimen>(read);
         if (site.empty()) {
-            site = platform::cp866ToUtf8(exchange::siteOfSpecimen(specimen.header.name));
+            site = platform::cp866ToUtf8(sites::siteOfSpecimen(specimen.header.name));
         }
         leftOut = noteRepeatedRows(folder, specimen, options) || leftOut;
         const auto fitted = keptFit(specimen, folder.index, options);

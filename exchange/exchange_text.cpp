@@ -1,7 +1,6 @@
 #include "exchange/exchange_text.h"
 
 #include <array>
-#include <cctype>
 #include <charconv>
 
 #include "platform/cp866.h"
@@ -43,12 +42,6 @@ std::string_view asciiOf(unsigned char byte) {
         return "deg";
     }
     return byte == 0xFF ? " " : "?";  // 0xFF is the no-break space
-}
-
-// A Latin letter, or a Cyrillic one of code page 866 (0x80 to 0xAF, 0xE0 to 0xF7).
-bool isLetter(unsigned char byte) {
-    return std::isalpha(byte) != 0 || (byte >= 0x80 && byte <= 0xAF) ||
-           (byte >= 0xE0 && byte <= 0xF7);
 }
 
 }  // namespace
@@ -126,14 +119,6 @@ std::string_view trimmedLabel(std::string_view label) {
     const std::size_t start = label.find_first_not_of(' ');
     return end == std::string_view::npos ? std::string_view{}
                                          : label.substr(start, end - start + 1);
-}
-
-std::string_view siteOfSpecimen(std::string_view cp866Name) {
-    std::size_t end = cp866Name.size();
-    while (end > 0 && isLetter(static_cast<unsigned char>(cp866Name[end - 1]))) {
-        --end;
-    }
-    return end == 0 ? cp866Name : cp866Name.substr(0, end);
 }
 
 bool isAnhysteretic(std::string_view label) {

@@ -39,11 +39,6 @@ std::string csvField(std::string_view utf8);
 // A step label without the blanks that filled its field in the file ("NRM ").
 std::string_view trimmedLabel(std::string_view label);
 
-// The site of a specimen, named in code page 866 by its number without the trailing letters,
-// Latin or Cyrillic: "12A", "12a" and "12Б" -> "12" (a number of letters only is its own site).
-// The one rule of every export, plot and mean that groups specimens by site.
-std::string_view siteOfSpecimen(std::string_view cp866Name);
-
 // Anhysteretic remanence: the label "ARN" names no cleaning but an acquired remanence.
 bool isAnhysteretic(std::string_view label);
 

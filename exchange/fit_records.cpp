@@ -3,7 +3,7 @@
 #include <map>
 #include <tuple>
 
-#include "exchange/exchange_text.h"
+#include "sites/site_name.h"
 
 namespace exchange {
 
@@ -12,7 +12,7 @@ std::vector<SiteMean> siteMeans(std::span<const FitRecord> fits, const std::stri
     std::map<Key, std::vector<const FitRecord*>> groups;
     for (const FitRecord& fit : fits) {
         const std::string siteName =
-            site.empty() ? std::string(siteOfSpecimen(fit.specimen)) : site;
+            site.empty() ? std::string(sites::siteOfSpecimen(fit.specimen)) : site;
         groups[{siteName, fit.component, fit.coordinates}].push_back(&fit);
     }
     std::vector<SiteMean> means;

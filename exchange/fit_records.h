@@ -53,7 +53,7 @@ class FitsBySpecimen {
 // Whether each line of a specimen of `lineCount` lines is one of the fit's.
 std::vector<bool> fittedLines(const FitRecord& fit, std::size_t lineCount);
 
-// The site of each fit is its specimen's (siteOfSpecimen) unless `site` names one for all.
+// The site of each fit is its specimen's (sites::siteOfSpecimen) unless `site` names one for all.
 // A mean for every site, component and co-ordinate system with enough fits for one.
 std::vector<SiteMean> siteMeans(std::span<const FitRecord> fits, const std::string& site);
 

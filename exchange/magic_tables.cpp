@@ -9,6 +9,7 @@
 #include "analysis/step_vectors.h"
 #include "exchange/exchange_text.h"
 #include "exchange/magic_vocabularies.h"
+#include "sites/site_name.h"
 
 namespace exchange {
 namespace {
@@ -291,7 +292,7 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
             });
         }
         const std::string site =
-            metadata.site.empty() ? std::string(siteOfSpecimen(header.name)) : metadata.site;
+            metadata.site.empty() ? std::string(sites::siteOfSpecimen(header.name)) : metadata.site;
         siteProtocols[site].insert(protocols.begin(), protocols.end());
         allProtocols.insert(protocols.begin(), protocols.end());
         const std::string methods = protocols.empty() ? "LT-NO" : joined(protocols);

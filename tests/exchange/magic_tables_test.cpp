@@ -7,12 +7,12 @@
 #include <sstream>
 
 #include "analysis/vector3.h"
-#include "exchange/exchange_text.h"
 #include "exchange/magic_tables.h"
 #include "exchange/magic_vocabularies.h"
 #include "export_fixture.h"
 #include "platform/cp866.h"
 #include "platform/cp866_literal.h"
+#include "sites/site_name.h"
 
 namespace {
 
@@ -280,7 +280,7 @@ TEST(MagicTables, SitesAreNumbersWithoutTheirLettersInUtf8) {
                  {"12аб"_cp866, "12"}, {"12Ё"_cp866, "12"},   {"ABC", "ABC"},
                  {"12", "12"},         {"7-1Ж"_cp866, "7-1"}, {"Ущ3В"_cp866, "Ущ3"_cp866}};
     for (const auto& c : sites) {
-        EXPECT_EQ(exchange::siteOfSpecimen(c.number), c.site) << platform::cp866ToUtf8(c.number);
+        EXPECT_EQ(sites::siteOfSpecimen(c.number), c.site) << platform::cp866ToUtf8(c.number);
     }
     std::vector<specimens::Specimen> cyrillic = exchange_testing::siteTwelve();
     cyrillic[0].header.name = "Ущ3А"_cp866;
