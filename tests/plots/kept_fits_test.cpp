@@ -223,6 +223,24 @@ TEST(KeepFit, KTheFitShownBecomesTheSpecimensInterpretation) {
     EXPECT_EQ(plot.session.sound.beeps, 0);
 }
 
+// Of two rows of one specimen the later is the kept fit the plots start from, as for the
+// commands; k then leaves one row of it.
+TEST(KeepFit, TheLaterOfTwoRowsIsTheFitAndKLeavesOne) {
+    PlotSession plot("ak");
+    putSpecimen(plot, "1A");
+    sites::Interpretation earlier = kept("1A", 0, 0, 3);
+    earlier.firstStep = "NRM";
+    putFits(plot, {earlier, kept("1B", 10, 40), kept("1A", 0, 30)});
+    plot.run(plots::showZijderveldDiagram);
+    const auto read = sites::readInterpretations(plot.session.files, "C:\\");
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[0].specimen, "1A");
+    EXPECT_EQ(read.records[0].firstStep, "T200");
+    EXPECT_EQ(read.records[0].n, 2);
+    EXPECT_EQ(read.records[1].specimen, "1B");
+}
+
 TEST(KeepFit, AFailedWriteIsSaidAndTheFileStaysAsItWas) {
     PlotSession plot(".[ak");
     putSpecimen(plot, "1A");
