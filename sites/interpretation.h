@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/fits.h"
@@ -29,6 +30,10 @@ struct Interpretation {
     std::optional<double> dang;  // lines only
     int n = 0;
     platform::DateTime time;
+    // The file's columns that the program does not write of its own (a site filled in a
+    // spreadsheet, an analyst's note): name and value in UTF-8, in the file's order, written
+    // back as they were read.
+    std::vector<std::pair<std::string, std::string>> otherColumns{};
     friend bool operator==(const Interpretation&, const Interpretation&) = default;
 };
 

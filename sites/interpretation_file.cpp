@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -195,7 +196,48 @@ std::optional<std::vector<std::string>> stepsFrom(std::string_view text) {
     return steps;
 }
 
-std::string rowOf(const Interpretation& r) {
+// A column of the file that the program does not write of its own: its name and which of the
+// columns of that name it is, so that two columns of one name both stay.
+struct OtherColumn {
+    std::string name;
+    int occurrence = 0;
+    friend bool operator==(const OtherColumn&, const OtherColumn&) = default;
+};
+
+// The value of a record's other column; nothing when it has none.
+template <class Record>
+auto otherField(Record& record, const OtherColumn& column)
+    -> decltype(&record.otherColumns[0].second) {
+    int occurrence = 0;
+    for (auto& [name, value] : record.otherColumns) {
+        if (name == column.name && occurrence++ == column.occurrence) {
+            return &value;
+        }
+    }
+    return nullptr;
+}
+
+// The other columns of the records, in the order they are first met.
+std::vector<OtherColumn> otherColumnsOf(std::span<const Interpretation> records) {
+    std::vector<OtherColumn> columns;
+    for (const Interpretation& record : records) {
+        std::map<std::string_view, int> seen;
+        for (const auto& [name, value] : record.otherColumns) {
+            OtherColumn column{name, seen[name]++};
+            if (std::find(columns.begin(), columns.end(), column) == columns.end()) {
+                columns.push_back(std::move(column));
+            }
+        }
+    }
+    return columns;
+}
+
+std::string_view otherValue(const Interpretation& record, const OtherColumn& column) {
+    const std::string* value = otherField(record, column);
+    return value ? std::string_view(*value) : std::string_view();
+}
+
+std::string rowOf(const Interpretation& r, std::span<const OtherColumn> others) {
     const std::array<std::string, COLUMN_COUNT> fields = {
         platform::cp866ToUtf8(r.specimen),
         platform::cp866ToUtf8(r.component),
@@ -215,35 +257,60 @@ std::string rowOf(const Interpretation& r) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         row += (i ? "," : "") + csvField(fields[i]);
     }
+    for (const OtherColumn& column : others) {
+        row += "," + csvField(otherValue(r, column));
+    }
     return row;
 }
 
+// Where each of the program's columns stands in the file's header row, and the names of the
+// others by their places.
+struct ColumnPlaces {
+    std::array<std::size_t, COLUMN_COUNT> known{};
+    std::vector<std::string> names;  // every column of the header row
+};
+
 // Where each column of the file's header row stands; nothing when one is missing.
-std::optional<std::array<std::size_t, COLUMN_COUNT>> columnPlaces(std::string_view header) {
+std::optional<ColumnPlaces> columnPlaces(std::string_view header) {
     bool wellFormed = true;
-    const auto present = splitCsv(header, wellFormed);
+    ColumnPlaces places;
+    places.names = splitCsv(header, wellFormed);
     bool known = true;
     const auto wanted = splitCsv(INTERPRETATION_COLUMNS, known);
-    std::array<std::size_t, COLUMN_COUNT> places{};
     for (std::size_t c = 0; c < COLUMN_COUNT; ++c) {
-        const auto found = std::find(present.begin(), present.end(), wanted[c]);
-        if (found == present.end()) {
+        const auto found = std::find(places.names.begin(), places.names.end(), wanted[c]);
+        if (found == places.names.end()) {
             return std::nullopt;
         }
-        places[c] = static_cast<std::size_t>(found - present.begin());
+        places.known[c] = static_cast<std::size_t>(found - places.names.begin());
     }
     return wellFormed ? std::optional(places) : std::nullopt;
 }
 
-std::optional<Interpretation> recordFrom(std::string_view row,
-                                         const std::array<std::size_t, COLUMN_COUNT>& places) {
+// The fields of a row that are none of the program's columns, under their header's names; a
+// field beyond the header row has no name.
+std::vector<std::pair<std::string, std::string>> otherFields(const std::vector<std::string>& fields,
+                                                             const ColumnPlaces& places) {
+    std::vector<std::pair<std::string, std::string>> others;
+    const std::size_t count = std::max(fields.size(), places.names.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (std::find(places.known.begin(), places.known.end(), i) != places.known.end()) {
+            continue;
+        }
+        others.emplace_back(i < places.names.size() ? places.names[i] : "",
+                            i < fields.size() ? fields[i] : "");
+    }
+    return others;
+}
+
+std::optional<Interpretation> recordFrom(std::string_view row, const ColumnPlaces& places) {
     bool wellFormed = true;
     const auto fields = splitCsv(row, wellFormed);
     if (!wellFormed) {
         return std::nullopt;
     }
     const auto field = [&](Column c) -> std::string_view {
-        return places[c] < fields.size() ? std::string_view(fields[places[c]]) : "";
+        return places.known[c] < fields.size() ? std::string_view(fields[places.known[c]]) : "";
     };
     const auto specimen = textFrom(field(SPECIMEN));
     const auto component = textFrom(field(COMPONENT));
@@ -263,12 +330,26 @@ std::optional<Interpretation> recordFrom(std::string_view row,
         (!dang && !field(DANG).empty()) || !n || !time) {
         return std::nullopt;
     }
-    return Interpretation{*specimen, *component, *kind, *coordinates, *first, *last, *excluded,
-                          *dec,      *inc,       *mad,  dang,         *n,     *time};
+    return Interpretation{
+        *specimen, *component, *kind, *coordinates, *first, *last, *excluded,
+        *dec,      *inc,       *mad,  dang,         *n,     *time, otherFields(fields, places)};
 }
 
 bool sameRecord(const Interpretation& a, const Interpretation& b) {
     return platform::sameIgnoringCase(a.specimen, b.specimen) && a.component == b.component;
+}
+
+// The values of `from`'s other columns that `into` has not filled.
+void keepOtherColumns(Interpretation& into, const Interpretation& from) {
+    std::map<std::string_view, int> seen;
+    for (const auto& [name, value] : from.otherColumns) {
+        const OtherColumn column{name, seen[name]++};
+        if (std::string* held = otherField(into, column)) {
+            *held = held->empty() ? value : *held;
+        } else {
+            into.otherColumns.emplace_back(name, value);
+        }
+    }
 }
 
 }  // namespace
@@ -280,9 +361,14 @@ std::string interpretationFilePath(std::string_view folder) {
 std::vector<std::string> interpretationRows(std::span<const Interpretation> records) {
     std::vector<std::string> rows;
     rows.reserve(records.size() + 1);
-    rows.emplace_back(INTERPRETATION_COLUMNS);
+    const std::vector<OtherColumn> others = otherColumnsOf(records);
+    std::string header(INTERPRETATION_COLUMNS);
+    for (const OtherColumn& column : others) {
+        header += "," + csvField(column.name);
+    }
+    rows.push_back(std::move(header));
     for (const Interpretation& record : records) {
-        rows.push_back(rowOf(record));
+        rows.push_back(rowOf(record, others));
     }
     return rows;
 }
@@ -313,6 +399,15 @@ InterpretationsRead interpretationsFromRows(std::span<const std::string> rows) {
         }
         read.records.push_back(std::move(*record));
     }
+    // A field beyond the header row is a column without a name, which every record then has,
+    // so that the file is written again with the columns it was read with.
+    std::size_t others = 0;
+    for (const Interpretation& record : read.records) {
+        others = std::max(others, record.otherColumns.size());
+    }
+    for (Interpretation& record : read.records) {
+        record.otherColumns.resize(others);
+    }
     return read;
 }
 
@@ -341,6 +436,13 @@ void replaceInterpretation(std::vector<Interpretation>& records, Interpretation 
     if (first == records.end()) {
         records.push_back(std::move(record));
         return;
+    }
+    // The new fit takes the other columns of the one it replaces (the last of its rows), and
+    // of its earlier rows what that one leaves empty.
+    for (auto each = records.end(); each-- != first;) {
+        if (sameRecord(*each, record)) {
+            keepOtherColumns(record, *each);
+        }
     }
     *first = std::move(record);
     records.erase(

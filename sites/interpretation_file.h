@@ -34,12 +34,16 @@ InterpretationsRead readInterpretations(const platform::Files& files, std::strin
 platform::FileError writeInterpretations(platform::Files& files, std::string_view folder,
                                          std::span<const Interpretation> records);
 
-// The rows of the file and their reading back, for the file and its tests.
+// The rows of the file and their reading back, for the file and its tests. The program's
+// columns come first, then every other column of the records (`otherColumns`), so that what
+// a spreadsheet added stays.
 std::vector<std::string> interpretationRows(std::span<const Interpretation> records);
 InterpretationsRead interpretationsFromRows(std::span<const std::string> rows);
 
 // Replaces the record of the same specimen (letter case ignored) and component, or adds it;
 // further rows of that specimen and component (a spreadsheet's copies) go with the old one.
+// The new record takes the other columns of those it replaces (a site, a note) where it has
+// none of its own.
 void replaceInterpretation(std::vector<Interpretation>& records, Interpretation record);
 
 // One fit per specimen and component. A file edited in a spreadsheet may hold two rows of one:

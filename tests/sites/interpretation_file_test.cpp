@@ -175,4 +175,42 @@ TEST(InterpretationFile, KeptRecordsReplaceTheirSpecimensComponentOnDisk) {
     EXPECT_EQ(folder.bytes("interpretations.csv"), "specimen\r\nbroken\r\n");
 }
 
+TEST(InterpretationFile, ASpreadsheetsColumnsAndValuesStayThroughKeepsAndRenames) {
+    // Edited in a spreadsheet: a site and a note added among the columns, a value typed
+    // beyond the header row, a byte-order mark.
+    testing_support::TemporaryFolder folder;
+    platform::HostFiles files({{'C', folder.path().string()}});
+    folder.put("interpretations.csv",
+               "\xEF\xBB\xBFsite,specimen,component,kind,coordinates,first_step,last_step,"
+               "excluded_steps,dec,inc,mad,dang,n,time,note\r\n"
+               "North,12A,ChRM,line,bedding,T300,T580,,1,2,3,0.5,6,2026-12-24T12:05,\"odd, "
+               "recheck\"\r\n"
+               "7,7C,ChRM,line,bedding,T300,T580,,1,2,3,0.5,6,2026-12-24T12:05,,late\r\n");
+
+    Interpretation again = fit("12A");
+    again.dec = 99;
+    ASSERT_TRUE(sites::keepInterpretation(files, "C:\\", again).ok());
+    ASSERT_TRUE(sites::keepInterpretation(files, "C:\\", fit("9B")).ok());
+    ASSERT_TRUE(sites::renameInterpretations(files, "C:\\", "7C", "7D").ok());
+    EXPECT_EQ(folder.bytes("interpretations.csv"),
+              HEADER + ",site,note,\r\n" +
+                  "12A,ChRM,line,bedding,T300,T580,,99,45.25,1.5,0.75,6,2026-12-24T12:05,North,"
+                  "\"odd, recheck\",\r\n"
+                  "9B,ChRM,line,bedding,T300,T580,,10.5,45.25,1.5,0.75,6,2026-12-24T12:05,,,\r\n"
+                  "7D,ChRM,line,bedding,T300,T580,,1,2,3,0.5,6,2026-12-24T12:05,7,,late\r\n")
+        << "the replaced fit keeps its site and note, the renamed its value beyond the header";
+
+    // Of two rows of one fit, the new one takes the later's columns and fills in from the
+    // earlier what the later leaves empty.
+    folder.put("interpretations.csv",
+               HEADER + ",note,site\r\n" +
+                   "12A,ChRM,line,bedding,T300,T580,,1,2,3,,6,2026-12-24T12:05,first,12\r\n"
+                   "12A,ChRM,line,bedding,T300,T580,,1,2,3,,6,2026-12-24T12:05,,North\r\n");
+    ASSERT_TRUE(sites::keepInterpretation(files, "C:\\", fit("12A")).ok());
+    EXPECT_EQ(folder.bytes("interpretations.csv"),
+              HEADER + ",note,site\r\n" +
+                  "12A,ChRM,line,bedding,T300,T580,,10.5,45.25,1.5,0.75,6,2026-12-24T12:05,first,"
+                  "North\r\n");
+}
+
 }  // namespace
