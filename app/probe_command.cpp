@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/command_arguments.h"
+#include "app/command_text.h"
 #include "app/settings.h"
 #include "app/settings_file.h"
 #include "measure/readout_probe.h"
@@ -140,21 +141,21 @@ int runProbe(CommandArguments arguments, platform::instrument::PortCalls& calls,
              std::ostream& err) {
     auto defaults = settingsDefaults();
     if (const auto* problem = std::get_if<std::string>(&defaults)) {
-        err << *problem << '\n';
+        err << escapedControls(*problem) << '\n';
         return COMMAND_UNUSABLE_ARGUMENTS;
     }
     ProbeOptions& options = std::get<ProbeOptions>(defaults);
     if (auto problem = parseProbe(arguments, options)) {
-        err << "jr4lab probe: " << *problem
+        err << "jr4lab probe: " << escapedControls(*problem)
             << "; usage: jr4lab probe [--instrument KIND] [--count N] [--settle-us N]\n";
         return COMMAND_UNUSABLE_ARGUMENTS;
     }
     const std::string& kind = options.launch.instrument;
-    out << "instrument " << kind << '\n';
+    out << "instrument " << escapedControls(kind) << '\n';
     auto opened = platform::instrument::openInstrument(
         kind, 0, calls, std::chrono::microseconds(options.launch.settleMicroseconds));
     if (const auto* problem = std::get_if<platform::instrument::InstrumentError>(&opened)) {
-        out << "not usable: " << problem->message << '\n'
+        out << "not usable: " << escapedControls(problem->message) << '\n'
             << "verdict: " << measure::verdictText({}) << '\n';
         return COMMAND_UNUSABLE_INPUT;
     }

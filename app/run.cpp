@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command_text.h"
 #include "app/commands.h"
 #include "app/front_ends.h"
 #include "app/launch_options.h"
@@ -18,8 +19,9 @@
 namespace app {
 namespace {
 
+// The message may quote a line of the settings file: its control characters are shown escaped.
 int unusable(const std::string& message) {
-    std::cerr << message << '\n';
+    std::cerr << escapedControls(message) << '\n';
     return EXIT_UNUSABLE_OPTIONS;
 }
 

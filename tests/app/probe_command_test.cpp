@@ -210,6 +210,9 @@ TEST_F(Probe, UnusableArgumentsGiveOneLineAndStatusTwo) {
         {"stray"},
         {"--count", "1", "--count", "2"},
     };
+    // A control character of an argument is shown escaped.
+    EXPECT_TRUE(probe({"--count", "1\x1b"}).err.starts_with("jr4lab probe: --count needs"));
+    EXPECT_EQ(probe({"--instrument", "sim\x1b[2J"}).err.find('\x1b'), std::string::npos);
     for (const auto& arguments : cases) {
         Probed probed = probe(arguments);
         EXPECT_EQ(probed.status, 2) << probed.err;

@@ -102,6 +102,11 @@ TEST_F(SettingsSession, ALineThatCannotBeUsedStopsTheStart) {
     EXPECT_EQ(text("err"),
               "jr4lab: " + settingsPath() + ":2: unknown sound 'loud' (auto, none or wav:FILE)\n");
     EXPECT_FALSE(folder.has("dumps/001.txt"));
+    // A line's control characters are shown, not sent to the terminal.
+    writeSettings("sound = \x1b[2J\n");
+    EXPECT_EQ(run(headless("q{Enter}")), 2);
+    EXPECT_EQ(text("err"), "jr4lab: " + settingsPath() +
+                               ":1: unknown sound '\\x1b[2J' (auto, none or wav:FILE)\n");
 }
 
 TEST_F(SettingsSession, ADanglingLinkStopsTheStartInsteadOfTheDefaults) {
