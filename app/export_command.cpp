@@ -23,6 +23,7 @@
 #include "platform/dos_names.h"
 #include "platform/host_file_read.h"
 #include "platform/host_files.h"
+#include "platform/host_folder_swap.h"
 #include "sites/step_selection.h"
 
 namespace app {
@@ -139,12 +140,18 @@ bool isOwnExport(std::string_view format, const std::filesystem::path& entry) {
         return false;
     }
     const std::string name = entry.filename().string();
+    // What a killed write of one of them left (an export before they were written whole).
+    const auto temporary = platform::temporaryNamed(name);
+    const std::filesystem::path file = temporary ? temporary->name : name;
     if (format == "magic") {
         return std::find(exchange::MAGIC_TABLE_FILES.begin(), exchange::MAGIC_TABLE_FILES.end(),
-                         name) != exchange::MAGIC_TABLE_FILES.end();
+                         file.string()) != exchange::MAGIC_TABLE_FILES.end();
     }
-    if (!platform::sameIgnoringCase(entry.extension().string(), ".pmd")) {
+    if (!platform::sameIgnoringCase(file.extension().string(), ".pmd")) {
         return false;
+    }
+    if (temporary) {
+        return true;
     }
     // The title line is the third; the two before it are short.
     constexpr std::size_t HEAD_BYTES = 1024;

@@ -56,21 +56,6 @@ bool writeNewFile(const std::string& path, const std::string& bytes) {
     return std::fclose(file.release()) == 0 && written;
 }
 
-// The process that made a temporary ".NAME.~PID-N", if the entry is one of `name`'s.
-std::optional<pid_t> makerOf(std::string_view entry, const std::string& name) {
-    const std::string prefix = "." + name + ".~";
-    if (!entry.starts_with(prefix)) {
-        return std::nullopt;
-    }
-    entry.remove_prefix(prefix.size());
-    pid_t pid = 0;
-    const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), pid);
-    if (error != std::errc{} || end == entry.data() + entry.size() || *end != '-') {
-        return std::nullopt;
-    }
-    return pid;
-}
-
 bool isRunning(pid_t pid) {
     return kill(pid, 0) == 0 || errno != ESRCH;
 }
@@ -102,15 +87,29 @@ std::optional<std::string> swapIn(const std::string& fresh, const std::string& f
 
 }  // namespace
 
+std::optional<Temporary> temporaryNamed(std::string_view entry) {
+    const auto mark = entry.rfind(".~");
+    if (!entry.starts_with('.') || mark == std::string_view::npos || mark < 2) {
+        return std::nullopt;
+    }
+    const std::string_view rest = entry.substr(mark + 2);
+    pid_t maker = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), maker);
+    if (error != std::errc{} || end == rest.data() + rest.size() || *end != '-') {
+        return std::nullopt;
+    }
+    return Temporary{std::string(entry.substr(1, mark - 1)), maker};
+}
+
 void removeStaleTemporaries(const std::string& folder, const std::string& name) {
     std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
     if (!dir) {
         return;
     }
     while (const dirent* entry = readdir(dir.get())) {
-        const auto maker = makerOf(entry->d_name, name);
+        const auto temporary = temporaryNamed(entry->d_name);
         struct stat status {};
-        if (!maker || isRunning(*maker) ||
+        if (!temporary || temporary->name != name || isRunning(temporary->maker) ||
             fstatat(dirfd(dir.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
             continue;
         }

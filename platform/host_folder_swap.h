@@ -2,8 +2,12 @@
 // at all, and what killed writes left beside it is cleared by the next one.
 #pragma once
 
+#include <sys/types.h>
+
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/files.h"
 
@@ -20,6 +24,14 @@ struct FolderFile {
 // that the old folder holds nothing but files it may lose.
 FileError replaceHostFolder(const std::string& folder, const std::string& name,
                             std::span<const FolderFile> files);
+
+// A hidden temporary of the program's writes, ".NAME.~PID-N": the file or folder NAME it
+// stands in for, and the process that made it.
+struct Temporary {
+    std::string name;
+    pid_t maker = 0;
+};
+std::optional<Temporary> temporaryNamed(std::string_view entry);
 
 // Removes what killed writes of `name` left in `folder`: the hidden temporaries ".NAME.~PID-N"
 // (files, and folders of files) of processes that no longer run. Nothing but plain files and

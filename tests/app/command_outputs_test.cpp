@@ -109,7 +109,10 @@ TEST_F(CommandOutputs, AFolderIsReplacedWholeAndNothingIsMadeWhenTheExportRefuse
     ASSERT_EQ(run("export pmd-compat 7B.pmd -o exports/2026/compat").status, 0);
     EXPECT_TRUE(folder.has("exports/2026/compat/7B.pmd"));
     ASSERT_EQ(run(std::string("export magic --dir . -o magic") + MAGIC_OPTIONS).status, 0);
+    // A table's temporary that a killed export of an earlier version left in the folder.
+    folder.put("magic/.sites.txt.~999999999-1", "tab\tsi");
     ASSERT_EQ(run(std::string("export magic 7A.pmd -o magic") + MAGIC_OPTIONS).status, 0);
+    EXPECT_FALSE(folder.has("magic/.sites.txt.~999999999-1"));
     EXPECT_EQ(app_tests::fileBytes(folder.path() / "magic/specimens.txt").find("7B"),
               std::string::npos);
     // A specimen the variant cannot hold, alone.
