@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <thread>
 
 #include "platform/headless/screen_dump.h"
@@ -103,16 +104,20 @@ TEST_F(SharedFilesTest, AChangeWaitingForTheLockGoesToTheFileThatBearsTheNameAft
         {FileChange::Action::Write, FileError::None, "new\r\nlate\r\n"},
         {FileChange::Action::Remove, FileError::NotFound, ""},
     };
+    // A patient service, so that a loaded machine does not make the append give up waiting.
+    platform::HostFiles patient{{{'C', folder.path().string()}}, 30s};
     for (const Case& c : cases) {
         folder.put("F.pmd", "old\r\n");
+        std::promise<void> locked;
         std::thread first([&] {
-            files.change("C:\\F.pmd", WhenAbsent::Leave, [&](const auto&) {
+            patient.change("C:\\F.pmd", WhenAbsent::Leave, [&](const auto&) {
+                locked.set_value();
                 std::this_thread::sleep_for(100ms);  // the append comes and waits meanwhile
                 return FileChange{c.first, NEW_LINES};
             });
         });
-        std::this_thread::sleep_for(30ms);
-        EXPECT_EQ(files.append("C:\\F.pmd", std::vector<std::string>{"late"}), c.appended);
+        locked.get_future().wait();
+        EXPECT_EQ(patient.append("C:\\F.pmd", std::vector<std::string>{"late"}), c.appended);
         first.join();
         EXPECT_EQ(folder.bytes("F.pmd"), c.after);
     }
