@@ -37,9 +37,8 @@ VirtualPole virtualGeomagneticPole(Direction mean, std::optional<double> a95Deg,
     const double cosPoleLat = std::cos(poleLat);
     // At the geographic pole every longitude is the pole's; 0 from the site's meridian.
     const double beta =
-        cosPoleLat > 0
-            ? std::asin(std::clamp(std::sin(p) * std::sin(dec) / cosPoleLat, -1.0, 1.0))
-            : 0.0;
+        cosPoleLat > 0 ? std::asin(std::clamp(std::sin(p) * std::sin(dec) / cosPoleLat, -1.0, 1.0))
+                       : 0.0;
     const double longitude = std::cos(p) >= std::sin(siteLat) * sinPoleLat
                                  ? site.longitudeDeg + beta / DEGREE
                                  : site.longitudeDeg + 180 - beta / DEGREE;
@@ -78,11 +77,12 @@ Result<Palaeopole> palaeopole(std::span<const GeographicPoint> poles) {
     if (!mean.ok()) {
         return mean.refusal;
     }
-    return Palaeopole{{mean->direction.inclination, longitudeFrom0To360(mean->direction.declination)},
-                      mean->a95Deg,
-                      mean->k,
-                      mean->n(),
-                      antipodes};
+    return Palaeopole{
+        {mean->direction.inclination, longitudeFrom0To360(mean->direction.declination)},
+        mean->a95Deg,
+        mean->k,
+        mean->n(),
+        antipodes};
 }
 
 }  // namespace analysis

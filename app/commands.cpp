@@ -6,6 +6,7 @@
 #include "app/fit_command.h"
 #include "app/mean_command.h"
 #include "app/plot_command.h"
+#include "app/pole_command.h"
 #include "app/probe_command.h"
 
 namespace app {
@@ -31,6 +32,9 @@ constexpr std::array COMMANDS = {
             "jr4lab plot zijderveld|stereogram|decay|site (FILE.pmd... | --dir DIR)\n"
             "             -o OUT.svg|.pdf|.png [--coords ...] [--projection 1-4]\n"
             "             [--net equal-area|equal-angle] [--component NAME] [--screen]\n"},
+    Command{"pole", poleCommand,
+            "jr4lab pole (FILE.pmd... | --dir DIR) --lat DEG --lon DEG\n"
+            "             [--coords geographic|bedding] [--component NAME] [--json]\n"},
     Command{"probe", probeCommand,
             "jr4lab probe [--instrument KIND] [--count N] [--settle-us N]\n"},
 };

@@ -62,4 +62,16 @@ JsonObject& JsonObject::object(std::string_view key, const JsonObject& value) {
     return member(key, value.str());
 }
 
+JsonObject& JsonObject::object(std::string_view key, const std::optional<JsonObject>& value) {
+    return value ? object(key, *value) : member(key, "null");
+}
+
+JsonObject& JsonObject::objects(std::string_view key, std::span<const JsonObject> values) {
+    std::string json = "[";
+    for (const JsonObject& value : values) {
+        json += (json.size() > 1 ? "," : "") + value.str();
+    }
+    return member(key, json + "]");
+}
+
 }  // namespace app

@@ -18,6 +18,9 @@ class JsonObject {
     JsonObject& integer(std::string_view key, long long value);
     JsonObject& texts(std::string_view key, std::span<const std::string> values);
     JsonObject& object(std::string_view key, const JsonObject& value);
+    // null for nothing.
+    JsonObject& object(std::string_view key, const std::optional<JsonObject>& value);
+    JsonObject& objects(std::string_view key, std::span<const JsonObject> values);
 
     std::string str() const { return "{" + members_ + "}"; }
 

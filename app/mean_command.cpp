@@ -4,8 +4,8 @@
 
 #include "app/command_arguments.h"
 #include "app/command_text.h"
-#include "app/host_folder.h"
 #include "app/json_object.h"
+#include "app/kept_fit_sources.h"
 #include "platform/cp866.h"
 #include "platform/dos_names.h"
 #include "sites/site_mean.h"
@@ -16,69 +16,34 @@ namespace {
 
 constexpr std::string_view COMMAND = "mean";
 
-struct Source {
-    std::filesystem::path folder;
-    std::string fileName;
-    std::string shownPath;  // as the user named it, for messages
-};
-
 struct Gathered {
     std::vector<sites::KeptFit> fits;
-    std::vector<std::string> notes;  // specimens left out, and why
-    std::optional<std::string> failure;
-    bool leftOutUnusable = false;  // a file or row that cannot be used was left out
+    KeptFitNotes said;
 };
 
-// The kept fits of the sources' specimens; a named file that cannot be read stops it. A file
-// found in a folder that cannot be read, and a row that a later one replaces, are left out
-// with a note.
-Gathered gather(const std::vector<Source>& sources, bool namedFiles, std::string_view component,
+// The kept fits of the sources' specimens in the co-ordinates asked for; a fit kept in
+// another system is left out with a note, and so is a stale one.
+Gathered gather(const SourcesOfCommand& sources, std::string_view component,
                 specimens::CoordinateSystem coordinates) {
     Gathered gathered;
-    FoldersWithFits folders;
     const std::string componentText = platform::cp866ToUtf8(component);
-    for (const Source& source : sources) {
-        auto found = folders.of(source.folder);
-        if (auto* error = std::get_if<std::string>(&found)) {
-            gathered.failure = *error;
-            return gathered;
-        }
-        const FolderFits& folder = *std::get<FolderFits*>(found);
-        auto read = folder.folder.specimen(source.fileName);
-        if (const auto* error = std::get_if<std::string>(&read)) {
-            const std::string note = source.shownPath + ": " + *error;
-            if (namedFiles) {
-                gathered.failure = note;
-                return gathered;
-            }
-            gathered.notes.push_back(note + "; left out");
-            gathered.leftOutUnusable = true;
-            continue;
-        }
-        const auto& specimen = std::get<specimens::Specimen>(read);
-        const std::string name = platform::cp866ToUtf8(specimen.header.name);
-        for (std::string& note : folder.repeatedRows(specimen.header.name, component)) {
-            gathered.notes.push_back(std::move(note));
-            gathered.leftOutUnusable = true;
-        }
-        const auto* record = folder.index.find(specimen.header.name, component);
-        if (!record) {
-            gathered.notes.push_back(name + ": no " + componentText + " fit kept; left out");
-            continue;
-        }
-        if (record->coordinates != coordinates) {
-            gathered.notes.push_back(name + ": its " + componentText + " fit is in " +
-                                     std::string(sites::coordinateSystemName(record->coordinates)) +
+    gathered.said = forEachKeptFit(
+        sources, component,
+        [&](const specimens::Specimen& specimen, const sites::Interpretation& record,
+            const std::string& name, KeptFitNotes& said) {
+            if (record.coordinates != coordinates) {
+                said.notes.push_back(name + ": its " + componentText + " fit is in " +
+                                     std::string(sites::coordinateSystemName(record.coordinates)) +
                                      " co-ordinates; left out");
-            continue;
-        }
-        const bool stale = sites::isStale(*record, specimen);
-        if (stale) {
-            gathered.notes.push_back(name + ": stale, the steps of its " + componentText +
+                return;
+            }
+            const bool stale = sites::isStale(record, specimen);
+            if (stale) {
+                said.notes.push_back(name + ": stale, the steps of its " + componentText +
                                      " fit have changed; left out");
-        }
-        gathered.fits.push_back({*record, stale});
-    }
+            }
+            gathered.fits.push_back({record, stale});
+        });
     return gathered;
 }
 
@@ -140,30 +105,15 @@ int meanCommand(CommandArguments arguments) {
                               "component",
                               COMMAND_UNUSABLE_ARGUMENTS);
     }
-    std::vector<Source> sources;
-    if (dir && !std::filesystem::is_directory(*dir)) {
-        return commandFailure(COMMAND, *dir + ": not a folder", COMMAND_UNUSABLE_INPUT);
+    auto listed = specimenSources(options);
+    if (const auto* error = std::get_if<std::string>(&listed)) {
+        return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
     }
-    if (dir) {
-        const HostFolder folder(std::filesystem::absolute(*dir).lexically_normal());
-        auto names = folder.pmdFiles();
-        if (const auto* error = std::get_if<std::string>(&names)) {
-            return commandFailure(COMMAND, *dir + ": " + *error, COMMAND_UNUSABLE_INPUT);
-        }
-        for (const std::string& name : std::get<0>(names)) {
-            sources.push_back({folder.path(), name, (std::filesystem::path(*dir) / name).string()});
-        }
-    } else {
-        for (const std::string& path : options.names) {
-            const HostFile file = hostFileOf(path);
-            sources.push_back({file.folder, file.name, path});
-        }
+    const Gathered gathered = gather(std::get<SourcesOfCommand>(listed), *component, *coordinates);
+    if (gathered.said.failure) {
+        return commandFailure(COMMAND, *gathered.said.failure, COMMAND_UNUSABLE_INPUT);
     }
-    const Gathered gathered = gather(sources, !dir, *component, *coordinates);
-    if (gathered.failure) {
-        return commandFailure(COMMAND, *gathered.failure, COMMAND_UNUSABLE_INPUT);
-    }
-    for (const std::string& note : gathered.notes) {
+    for (const std::string& note : gathered.said.notes) {
         commandNote(COMMAND, note);
     }
     const auto mean = sites::siteMean(gathered.fits);
@@ -181,7 +131,7 @@ int meanCommand(CommandArguments arguments) {
         }
     }
     std::cout << (options.has("--json") ? meanJson(*mean, gathered) : meanText(*mean)) << '\n';
-    return gathered.leftOutUnusable ? COMMAND_UNUSABLE_INPUT : COMMAND_DONE;
+    return gathered.said.leftOutUnusable ? COMMAND_UNUSABLE_INPUT : COMMAND_DONE;
 }
 
 }  // namespace app

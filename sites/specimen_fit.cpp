@@ -49,4 +49,25 @@ Interpretation interpretationOf(const specimens::Specimen& specimen, const Speci
             time};
 }
 
+std::optional<Interpretation> keptFitIn(const Interpretation& kept,
+                                        const specimens::Specimen& specimen,
+                                        specimens::CoordinateSystem coordinates) {
+    if (isStale(kept, specimen)) {
+        return std::nullopt;
+    }
+    const SpecimenFit fitted = fitSpecimen(
+        specimen, {kept.firstStep, kept.lastStep, kept.excludedSteps, kept.kind, coordinates});
+    if (!fitted.ok()) {
+        return std::nullopt;
+    }
+    Interpretation rotated = kept;
+    rotated.coordinates = coordinates;
+    rotated.dec = fitted.fit->direction.declination;
+    rotated.inc = fitted.fit->direction.inclination;
+    rotated.mad = fitted.fit->madDeg;
+    rotated.dang = fitted.fit->dangDeg;
+    rotated.n = fitted.fit->n;
+    return rotated;
+}
+
 }  // namespace sites

@@ -35,4 +35,11 @@ SpecimenFit fitSpecimen(const specimens::Specimen& specimen, const FitRequest& r
 Interpretation interpretationOf(const specimens::Specimen& specimen, const SpecimenFit& fitted,
                                 std::string component, const platform::DateTime& time);
 
+// A kept fit in `coordinates`: its steps fitted again there (the fits commute with rotation),
+// the record with that system's direction, MAD and DANG. Nothing when it is stale or its steps
+// no longer make the fit.
+std::optional<Interpretation> keptFitIn(const Interpretation& kept,
+                                        const specimens::Specimen& specimen,
+                                        specimens::CoordinateSystem coordinates);
+
 }  // namespace sites

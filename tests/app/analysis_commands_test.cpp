@@ -315,6 +315,121 @@ TEST_F(AnalysisCommands, WhatCannotBeUsedIsNamedLeftOutAndEndsWithStatus3) {
     EXPECT_EQ(run("mean --dir . --json 1A.pmd").status, 2);
 }
 
+// The steps of a line fit that decays along `u` (whole numbers, so that the file holds them
+// exactly) from T100 to T300, in a specimen whose specimen, geographic and bedding
+// co-ordinates are one (a = b = d = 0).
+std::vector<std::pair<std::string, analysis::Vec3>> decayingAlong(analysis::Vec3 u) {
+    return {{"T100", 3 * u}, {"T200", 2 * u}, {"T300", u}};
+}
+
+std::string keptLine(const std::string& specimen) {
+    return specimen + ",ChRM,line,bedding,T100,T300,,0,0,1,0,3,2026-12-24T10:00\r\n";
+}
+
+TEST_F(AnalysisCommands, PoleOfSitesAgreesWithPmagPy) {
+    // Site 1 of two specimens, site 2 of one (no a95, so no dp and dm), site 3 reversed, and
+    // site 4 of one plane, which gives no direction. The expected numbers are PmagPy's
+    // fisher_mean of each site, dia_vgp at 45 N 10 E and fisher_mean of the three poles with
+    // site 3's turned to its antipode. The kept rows' directions are not read: every fit is
+    // made again from its steps.
+    const std::vector<std::pair<const char*, analysis::Vec3>> lines = {{"1A", {2, 1, 3}},
+                                                                       {"1B", {2, -1, 4}},
+                                                                       {"2A", {3, 1, 4}},
+                                                                       {"3A", {-2, -1, -3}},
+                                                                       {"3B", {-3, 0, -4}}};
+    std::string kept = HEADER;
+    for (const auto& [name, direction] : lines) {
+        specimen(name, decayingAlong(direction));
+        kept += keptLine(name);
+    }
+    specimen("4A", {{"T100", {3, 0, 0}}, {"T200", {0, 2, 0}}, {"T300", {1, 1, 0}}});
+    kept += "4A,ChRM,plane,bedding,T100,T300,,0,0,1,,3,2026-12-24T10:00\r\n";
+    folder.put("interpretations.csv", kept);
+
+    const Ran pole = run("pole --dir . --lat 45 --lon 10 --json");
+    ASSERT_EQ(pole.status, 0) << pole.err;
+    EXPECT_EQ(pole.err,
+              "jr4lab pole: site 4: no mean of 1 fit, fewer values than the method "
+              "needs; left out\n");
+    EXPECT_TRUE(pole.out.starts_with(
+        R"({"coords":"bedding","lat":45,"lon":10,"sites":[{"site":"1","n":2,)"))
+        << pole.out;
+    struct Site {
+        const char* site;
+        double dec, inc, vgpLat, vgpLon, dp, dm;
+    };
+    const Site expected[] = {
+        {"1", 2.891567, 59.863333, 85.240535, 162.569512, 77.346468, 102.501016},
+        {"2", 18.434949, 51.671182, 70.893395, 135.264390, NAN, NAN},
+        {"3", 193.255582, -53.957576, -75.399677, 321.434962, 34.491931, 49.247275}};
+    for (const Site& site : expected) {
+        const auto at = pole.out.find(std::string(R"({"site":")") + site.site + "\"");
+        ASSERT_NE(at, std::string::npos) << site.site;
+        const std::string json = pole.out.substr(at, pole.out.find('}', at) - at);
+        EXPECT_NEAR(member(json, "dec"), site.dec, 0.01) << json;
+        EXPECT_NEAR(member(json, "inc"), site.inc, 0.01) << json;
+        EXPECT_NEAR(member(json, "vgp_lat"), site.vgpLat, 0.01) << json;
+        EXPECT_NEAR(member(json, "vgp_lon"), site.vgpLon, 0.01) << json;
+        if (std::isnan(site.dp)) {
+            EXPECT_NE(json.find(R"("a95":null,)"), std::string::npos) << json;
+            EXPECT_NE(json.find(R"("dp":null,"dm":null,)"), std::string::npos) << json;
+        } else {
+            EXPECT_NEAR(member(json, "dp"), site.dp, 0.01) << json;
+            EXPECT_NEAR(member(json, "dm"), site.dm, 0.01) << json;
+        }
+    }
+    const std::string palaeopole = pole.out.substr(pole.out.find(R"("pole":)"));
+    EXPECT_NEAR(member(palaeopole, "lat"), 77.312966, 0.01) << palaeopole;
+    EXPECT_NEAR(member(palaeopole, "lon"), 140.974144, 0.01) << palaeopole;
+    EXPECT_NEAR(member(palaeopole, "a95"), 11.758416, 0.01) << palaeopole;
+    EXPECT_NEAR(member(palaeopole, "k"), 110.974885, 0.01) << palaeopole;
+    EXPECT_EQ(member(palaeopole, "n"), 3);
+
+    const Ran text = run("pole 1A.pmd 1B.pmd 2A.pmd 3A.pmd 3B.pmd --lat 45 --lon 10");
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out,
+              "site 1  n 2  D 2.9  I 59.9  a95 67.9  VGP lat 85.2 lon 162.6  dp 77.3  dm 102.5  "
+              "palaeolatitude 40.7\n"
+              "site 2  n 1  D 18.4  I 51.7  a95 none  VGP lat 70.9 lon 135.3  dp none  dm none  "
+              "palaeolatitude 32.3\n"
+              "site 3  n 2  D 193.3  I -54.0  a95 35.2  VGP lat -75.4 lon 321.4  dp 34.5  dm 49.2  "
+              "palaeolatitude -34.5\n"
+              "pole of 3 sites: lat 77.3 lon 141.0  A95 11.8  K 111.0  (the poles of 1 reversed "
+              "site taken as antipodes)\n");
+
+    // One site: its pole, and no palaeopole.
+    const Ran one = run("pole 1A.pmd 1B.pmd --lat 45 --lon 10 --json");
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_TRUE(one.out.ends_with(R"(}],"pole":null})"
+                                  "\n"))
+        << one.out;
+    const Ran oneText = run("pole 1A.pmd 1B.pmd --lat 45 --lon 10");
+    EXPECT_TRUE(oneText.out.ends_with("no pole of 1 site: it needs two sites at least\n"))
+        << oneText.out;
+
+    struct Refused {
+        const char* arguments;
+        int status;
+        const char* said;
+    };
+    const Refused refused[] = {
+        {"pole --dir . --lon 10", 2, "give the sites' --lat DEG (-90 to 90) and --lon DEG"},
+        {"pole --dir . --lat 91 --lon 10", 2, "give the sites' --lat DEG"},
+        {"pole --dir . --lat 45 --lon east", 2, "give the sites' --lat DEG"},
+        {"pole --dir . --lat 45 --lon 10 --coords specimen", 2,
+         "--coords is geographic or bedding"},
+        {"pole --lat 45 --lon 10", 2, "give FILE.pmd... or --dir DIR"},
+        {"pole 4A.pmd --lat 45 --lon 10", 3,
+         "no pole: no site has a mean direction of its ChRM fits"},
+    };
+    for (const Refused& c : refused) {
+        const Ran result = run(c.arguments);
+        EXPECT_EQ(result.status, c.status) << c.arguments;
+        EXPECT_EQ(result.out, "") << c.arguments;
+        EXPECT_NE(result.err.find(c.said), std::string::npos) << c.arguments << "\n" << result.err;
+    }
+}
+
 TEST_F(AnalysisCommands, ASimulatedSiteFromItsFilesToItsMean) {
     // Specimens of the simulated site, oriented as in the field, measured NRM..T580; the
     // overprint is gone by T300, so their bedding-corrected ChRM lines gather about the site's
@@ -346,6 +461,21 @@ TEST_F(AnalysisCommands, ASimulatedSiteFromItsFilesToItsMean) {
     EXPECT_LT(*analysis::angleBetween(found, expected), 5) << mean.out;
     EXPECT_LT(member(mean.out, "a95"), 10) << mean.out;
     EXPECT_EQ(member(mean.out, "n"), 6);
+
+    // Each specimen is a site of its own (1A, 2A, ...): six poles of one fit each, and their
+    // palaeopole. Kept again in geographic co-ordinates, the fits give the same
+    // bedding-corrected poles, made again from their steps.
+    const Ran pole = run("pole --dir . --lat 50 --lon 20 --json");
+    ASSERT_EQ(pole.status, 0) << pole.err;
+    EXPECT_NE(pole.out.find(R"({"site":"6","n":1,)"), std::string::npos) << pole.out;
+    EXPECT_LT(member(pole.out.substr(pole.out.find(R"("pole":)")), "a95"), 10) << pole.out;
+    for (const Field& f : site) {
+        ASSERT_EQ(run("fit " + std::string(f.name) +
+                      ".pmd --from T300 --to T580 --coords geographic --save")
+                      .status,
+                  0);
+    }
+    EXPECT_EQ(run("pole --dir . --lat 50 --lon 20 --json").out, pole.out);
 }
 
 }  // namespace
