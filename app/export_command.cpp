@@ -24,6 +24,7 @@
 #include "platform/host_file_read.h"
 #include "platform/host_files.h"
 #include "platform/host_folder_swap.h"
+#include "sites/specimen_fit.h"
 #include "sites/step_selection.h"
 
 namespace app {
@@ -33,9 +34,16 @@ constexpr std::string_view COMMAND = "export";
 constexpr std::array<std::string_view, 5> FORMATS = {"magic", "puffinplot", "pmd-compat",
                                                      "paleomag-csv", "csv"};
 
+constexpr std::array EVERY_SYSTEM = {specimens::CoordinateSystem::Specimen,
+                                     specimens::CoordinateSystem::Geographic,
+                                     specimens::CoordinateSystem::Stratigraphic};
+
 struct Input {
     std::vector<specimens::Specimen> specimens;
     std::vector<exchange::FitRecord> fits;
+    // Each kept fit in specimen, geographic and bedding co-ordinates, in that order: as kept in
+    // its own system, made again from its steps in the others.
+    std::vector<exchange::FitRecord> fitsInEverySystem;
     std::vector<std::string> notes;  // what was left out, and why
     bool leftOutUnusable = false;    // a row of an interpretation file that cannot be used
 };
@@ -97,6 +105,16 @@ std::variant<Input, std::string> gather(const std::vector<Source>& sources) {
             }
             exchange::FitRecord fit = fitRecordOf(kept, specimen);
             fit.specimen = specimen.header.name;
+            for (const auto system : EVERY_SYSTEM) {
+                if (system == kept.coordinates) {
+                    input.fitsInEverySystem.push_back(fit);
+                } else if (const auto rotated = sites::keptFitIn(kept, specimen, system)) {
+                    exchange::FitRecord other = fitRecordOf(*rotated, specimen);
+                    other.specimen = specimen.header.name;
+                    other.kept = false;
+                    input.fitsInEverySystem.push_back(std::move(other));
+                }
+            }
             input.fits.push_back(std::move(fit));
         }
         input.specimens.push_back(std::move(specimen));
@@ -241,7 +259,8 @@ std::optional<std::string> writeFormat(const std::string& format, Input& input,
     }
     std::vector<platform::FolderFile> files;
     if (format == "magic") {
-        exchange::MagicTables made = exchange::magicTables(input.specimens, input.fits, metadata);
+        exchange::MagicTables made =
+            exchange::magicTables(input.specimens, input.fitsInEverySystem, metadata);
         if (!made.ok()) {
             status = COMMAND_UNUSABLE_INPUT;
             return made.refusal;

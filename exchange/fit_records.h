@@ -26,6 +26,7 @@ struct FitRecord {
     int n = 0;
     analysis::Treatment first, last;  // of the first and the last step of the fit
     std::vector<std::size_t> lines;   // the lines fitted, indices from 0 in file order
+    bool kept = true;  // in the system it was kept in; otherwise made again in another
 };
 
 struct SiteMean {

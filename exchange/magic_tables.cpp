@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <set>
 
 #include "analysis/decay.h"
+#include "analysis/poles.h"
 #include "analysis/step_vectors.h"
 #include "exchange/exchange_text.h"
 #include "exchange/magic_vocabularies.h"
@@ -224,6 +226,57 @@ std::optional<analysis::Direction> planeDirection(const FitRecord& fit,
     return std::nullopt;
 }
 
+// The fits the site means are made of: the kept ones, and the others in geographic and
+// bedding co-ordinates (a mean in specimen co-ordinates only of fits kept so).
+std::vector<FitRecord> meanedFits(std::span<const FitRecord> fits) {
+    std::vector<FitRecord> meaned;
+    std::copy_if(fits.begin(), fits.end(), std::back_inserter(meaned), [](const FitRecord& fit) {
+        return fit.kept || fit.coordinates != specimens::CoordinateSystem::Specimen;
+    });
+    return meaned;
+}
+
+// The site mean's virtual geomagnetic pole seen from the sites' position: vgp_lat, vgp_lon,
+// vgp_dp, vgp_dm; empty in specimen co-ordinates, dp and dm without a confidence cone.
+std::vector<std::string> vgpCells(const SiteMean& mean, analysis::GeographicPoint position) {
+    if (mean.coordinates == specimens::CoordinateSystem::Specimen) {
+        return {"", "", "", ""};
+    }
+    const analysis::MeanDirection& m = mean.mean;
+    const auto vgp = analysis::virtualGeomagneticPole(
+        m.direction, m.a95Deg < 180 ? std::optional(m.a95Deg) : std::nullopt, position);
+    return {derivedNumber(vgp.position.latitudeDeg), derivedNumber(vgp.position.longitudeDeg),
+            vgp.dpDeg ? derivedNumber(*vgp.dpDeg) : "", vgp.dmDeg ? derivedNumber(*vgp.dmDeg) : ""};
+}
+
+// The palaeopole of each component and co-ordinate system with two site means or more: the
+// Fisher mean of the poles the sites table holds.
+struct ComponentPole {
+    std::string component;
+    specimens::CoordinateSystem coordinates;
+    analysis::Palaeopole pole;
+};
+std::vector<ComponentPole> componentPoles(std::span<const SiteMean> means,
+                                          analysis::GeographicPoint position) {
+    std::map<std::pair<std::string, specimens::CoordinateSystem>,
+             std::vector<analysis::GeographicPoint>>
+        vgps;
+    for (const SiteMean& mean : means) {
+        if (mean.coordinates != specimens::CoordinateSystem::Specimen) {
+            vgps[{mean.component, mean.coordinates}].push_back(
+                analysis::virtualGeomagneticPole(mean.mean.direction, std::nullopt, position)
+                    .position);
+        }
+    }
+    std::vector<ComponentPole> poles;
+    for (const auto& [key, points] : vgps) {
+        if (const auto pole = analysis::palaeopole(points); pole.ok()) {
+            poles.push_back({key.first, key.second, *pole});
+        }
+    }
+    return poles;
+}
+
 }  // namespace
 
 MagicTables magicTables(std::span<const specimens::Specimen> specimens,
@@ -232,6 +285,7 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
         return {{}, problem};
     }
     const std::string& citation = metadata.citation;
+    const analysis::GeographicPoint position{*metadata.latDeg, *metadata.lonDeg};
     TableText measurements(
         "measurements", {"measurement", "experiment", "specimen", "sequence", "standard", "quality",
                          "method_codes", "citations", "treat_temp", "treat_ac_field", "meas_temp",
@@ -244,7 +298,7 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
                              "dir_mad_free",  "dir_dang",         "dir_n_measurements",
                              "meas_step_min", "meas_step_max",    "meas_step_unit",
                              "dir_bfv_dec",   "dir_bfv_inc"});
-    const std::vector<SiteMean> means = siteMeans(fits, metadata.site);
+    const std::vector<SiteMean> means = siteMeans(meanedFits(fits), metadata.site);
     TableText samples("samples", {"sample", "site", "method_codes", "citations", "azimuth", "dip",
                                   "bed_dip_direction", "bed_dip", "geologic_classes",
                                   "geologic_types", "lithologies"});
@@ -354,6 +408,10 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
                               "dir_alpha95",
                               "dir_k",
                               "dir_r",
+                              "vgp_lat",
+                              "vgp_lon",
+                              "vgp_dp",
+                              "vgp_dm",
                               "dir_n_specimens",
                               "dir_n_specimens_lines",
                               "dir_n_specimens_planes",
@@ -385,7 +443,13 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
             for (std::string cell : std::initializer_list<std::string>{
                      utf8Text(mean.component), derivedNumber(m.direction.declination),
                      derivedNumber(m.direction.inclination), derivedNumber(m.a95Deg),
-                     m.k ? derivedNumber(*m.k) : std::string(), derivedNumber(m.r),
+                     m.k ? derivedNumber(*m.k) : std::string(), derivedNumber(m.r)}) {
+                row.push_back(std::move(cell));
+            }
+            for (std::string& cell : vgpCells(mean, position)) {
+                row.push_back(std::move(cell));
+            }
+            for (std::string cell : std::initializer_list<std::string>{
                      std::to_string(m.n()), std::to_string(m.lines), std::to_string(m.planes),
                      tiltCorrection(mean.coordinates)}) {
                 row.push_back(std::move(cell));
@@ -394,19 +458,62 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
         }
         if (!averaged) {
             std::vector<std::string> plain = siteRow;
-            plain.resize(plain.size() + 10);
+            plain.resize(plain.size() + 14);
             sites.add(plain);
         }
     }
-    TableText locations(
-        "locations", {"location", "location_type", "method_codes", "citations", "geologic_classes",
-                      "lithologies", "lat_n", "lat_s", "lon_e", "lon_w", "age", "age_unit"});
+    TableText locations("locations", {"location",
+                                      "location_type",
+                                      "method_codes",
+                                      "citations",
+                                      "geologic_classes",
+                                      "lithologies",
+                                      "lat_n",
+                                      "lat_s",
+                                      "lon_e",
+                                      "lon_w",
+                                      "age",
+                                      "age_unit",
+                                      "dir_tilt_correction",
+                                      "pole_comp_name",
+                                      "pole_lat",
+                                      "pole_lon",
+                                      "pole_alpha95",
+                                      "pole_k",
+                                      "pole_n_sites",
+                                      "pole_reversed_perc"});
     const std::string lat = optionalNumber(metadata.latDeg);
     const std::string lon = optionalNumber(metadata.lonDeg);
-    locations.add({metadata.location, metadata.locationType,
-                   allProtocols.empty() ? "LT-NO" : joined(allProtocols), citation,
-                   metadata.geologicClass, metadata.lithology, lat, lat, lon, lon,
-                   optionalNumber(metadata.age), metadata.ageUnit});
+    const std::string protocols = allProtocols.empty() ? "LT-NO" : joined(allProtocols);
+    const std::vector<std::string> locationRow = {metadata.location,
+                                                  metadata.locationType,
+                                                  protocols,
+                                                  citation,
+                                                  metadata.geologicClass,
+                                                  metadata.lithology,
+                                                  lat,
+                                                  lat,
+                                                  lon,
+                                                  lon,
+                                                  optionalNumber(metadata.age),
+                                                  metadata.ageUnit};
+    std::vector<std::string> plainLocation = locationRow;
+    plainLocation.resize(plainLocation.size() + 8);
+    locations.add(plainLocation);
+    for (const ComponentPole& found : componentPoles(means, position)) {
+        const analysis::Palaeopole& pole = found.pole;
+        std::vector<std::string> row = locationRow;
+        row[2] += ":DE-VGP:" + std::string(directionCode(found.coordinates));
+        for (std::string cell : std::initializer_list<std::string>{
+                 tiltCorrection(found.coordinates), utf8Text(found.component),
+                 derivedNumber(pole.position.latitudeDeg),
+                 derivedNumber(pole.position.longitudeDeg), derivedNumber(pole.a95Deg),
+                 pole.k ? derivedNumber(*pole.k) : std::string(), std::to_string(pole.n),
+                 derivedNumber(100.0 * pole.antipodes / pole.n)}) {
+            row.push_back(std::move(cell));
+        }
+        locations.add(row);
+    }
     MagicTables result;
     TableText* made[] = {&measurements, &specimenTable, &samples, &sites, &locations};
     static_assert(std::size(made) == MAGIC_TABLE_FILES.size());

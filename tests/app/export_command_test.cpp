@@ -174,7 +174,8 @@ TEST_F(ExportCommand, ARepeatedRowOfAFitIsNamedAndTheLaterRowExported) {
                            ": a later row replaces a ChRM fit of 7B; the earlier row is left "
                            "out\n");
     const std::string specimens = fileBytes(folder.path() / "m/specimens.txt");
-    EXPECT_EQ(std::count(specimens.begin(), specimens.end(), '\n'), 2 + 3 + 3) << specimens;
+    // Two lines of heading, a row per specimen, and each fit in the three co-ordinate systems.
+    EXPECT_EQ(std::count(specimens.begin(), specimens.end(), '\n'), 2 + 3 + 3 * 3) << specimens;
     EXPECT_NE(specimens.find("\tChRM\t123.5\t"), std::string::npos) << specimens;
 }
 

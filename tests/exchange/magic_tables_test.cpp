@@ -179,9 +179,10 @@ TEST(MagicTables, TheSamplesAndLocationsTablesByteForByte) {
     EXPECT_EQ(made.tables[4].text,
               "tab\tlocations\n"
               "location\tlocation_type\tmethod_codes\tcitations\tgeologic_classes\tlithologies\t"
-              "lat_n\tlat_s\tlon_e\tlon_w\tage\tage_unit\n"
+              "lat_n\tlat_s\tlon_e\tlon_w\tage\tage_unit\tdir_tilt_correction\tpole_comp_name\t"
+              "pole_lat\tpole_lon\tpole_alpha95\tpole_k\tpole_n_sites\tpole_reversed_perc\n"
               "Ural\tOutcrop\tLP-DIR-AF:LP-DIR-T\tThis study\tSedimentary\tSandstone\t55.5\t55.5\t"
-              "60.25\t60.25\t380\tMa\n");
+              "60.25\t60.25\t380\tMa\t\t\t\t\t\t\t\t\n");
 }
 
 TEST(MagicTables, KeptFitsAndTheSiteMeanOfALineAndAPlane) {
@@ -234,6 +235,97 @@ TEST(MagicTables, KeptFitsAndTheSiteMeanOfALineAndAPlane) {
     EXPECT_EQ(sites[0].at("dir_n_specimens_lines"), "1");
     EXPECT_EQ(sites[0].at("dir_n_specimens_planes"), "1");
     EXPECT_EQ(sites[0].at("dir_comp"), "ChRM");
+}
+
+// Sites 12 and 13 (13 reversed), each fit kept in bedding co-ordinates and made again in
+// geographic and specimen co-ordinates. The expected poles are PmagPy's: fisher_mean of each
+// site, dia_vgp at 55.5 N 60.25 E, and fisher_mean of the two poles with site 13's turned.
+TEST(MagicTables, FitsInEverySystemWithTheSitesPolesAndThePalaeopole) {
+    std::vector<specimens::Specimen> specimens = exchange_testing::siteTwelve();
+    for (const char* name : {"13A", "13B"}) {
+        specimens.push_back(specimens[specimens.size() - 2]);
+        specimens.back().header.name = name;
+    }
+    std::vector<exchange::FitRecord> fits;
+    const struct {
+        const char* name;
+        analysis::Direction bedding, geographic, specimen;
+    } kept[] = {{"12A", {10, 50}, {20, 40}, {100, 10}},
+                {"12B", {350, 60}, {0, 45}, {200, 20}},
+                {"13A", {190, -50}, {200, -40}, {300, 30}},
+                {"13B", {175, -58}, {185, -48}, {40, 40}}};
+    for (const auto& k : kept) {
+        exchange::FitRecord fit;
+        fit.specimen = k.name;
+        fit.component = "ChRM";
+        fit.n = 3;
+        fit.first = {analysis::Treatment::Kind::Thermal, 100};
+        fit.last = {analysis::Treatment::Kind::Thermal, 200};
+        for (const auto& [system, direction] :
+             {std::pair{specimens::CoordinateSystem::Specimen, k.specimen},
+              std::pair{specimens::CoordinateSystem::Geographic, k.geographic},
+              std::pair{specimens::CoordinateSystem::Stratigraphic, k.bedding}}) {
+            fit.coordinates = system;
+            fit.direction = direction;
+            fit.kept = system == specimens::CoordinateSystem::Stratigraphic;
+            fits.push_back(fit);
+        }
+    }
+    const auto tables = tablesOf(exchange::magicTables(specimens, fits, uralMetadata()));
+    std::vector<std::string> corrections;
+    for (const Row& row : tables.at("specimens")) {
+        corrections.push_back(row.at("dir_tilt_correction"));
+    }
+    EXPECT_EQ(corrections, (std::vector<std::string>{"", "-1", "0", "100", "", "-1", "0", "100", "",
+                                                     "-1", "0", "100", "", "-1", "0", "100"}));
+    EXPECT_EQ(tables.at("specimens")[2].at("method_codes"), "LP-DIR-T:DE-BFL:DA-DIR-GEO");
+
+    // No site mean in specimen co-ordinates: none was kept so.
+    struct Site {
+        std::size_t row;
+        const char* site;
+        const char* correction;
+        double vgpLat, vgpLon, dp, dm;
+    };
+    const Site expected[] = {{0, "12", "0", 58.510109, 221.981691, 26.440128, 42.698582},
+                             {1, "12", "100", 70.419846, 237.199627, 34.089095, 47.811313},
+                             {2, "13", "0", -58.980328, 37.125495, 23.312948, 37.151308},
+                             {3, "13", "100", -69.144504, 52.788836, 25.804508, 36.720066}};
+    const std::vector<Row>& sites = tables.at("sites");
+    ASSERT_EQ(sites.size(), 4u);
+    for (const Site& site : expected) {
+        const Row& row = sites[site.row];
+        EXPECT_EQ(row.at("site"), site.site) << site.row;
+        EXPECT_EQ(row.at("dir_tilt_correction"), site.correction) << site.row;
+        EXPECT_NEAR(std::stod(row.at("vgp_lat")), site.vgpLat, 0.01) << site.row;
+        EXPECT_NEAR(std::stod(row.at("vgp_lon")), site.vgpLon, 0.01) << site.row;
+        EXPECT_NEAR(std::stod(row.at("vgp_dp")), site.dp, 0.01) << site.row;
+        EXPECT_NEAR(std::stod(row.at("vgp_dm")), site.dm, 0.01) << site.row;
+    }
+
+    const std::vector<Row>& locations = tables.at("locations");
+    ASSERT_EQ(locations.size(), 3u);  // the location, then its poles in geographic and bedding
+    EXPECT_EQ(locations[0].at("pole_lat"), "");
+    const struct {
+        const char* correction;
+        const char* methods;
+        double lat, lon, a95, k;
+    } poles[] = {
+        {"0", "LP-DIR-AF:LP-DIR-T:DE-VGP:DA-DIR-GEO", 58.768040, 219.570019, 5.587650, 1999.830699},
+        {"100", "LP-DIR-AF:LP-DIR-T:DE-VGP:DA-DIR-TILT", 69.795926, 234.927549, 4.331139,
+         3327.106778}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Row& row = locations[i + 1];
+        EXPECT_EQ(row.at("dir_tilt_correction"), poles[i].correction);
+        EXPECT_EQ(row.at("method_codes"), poles[i].methods);
+        EXPECT_EQ(row.at("pole_comp_name"), "ChRM");
+        EXPECT_NEAR(std::stod(row.at("pole_lat")), poles[i].lat, 0.01) << i;
+        EXPECT_NEAR(std::stod(row.at("pole_lon")), poles[i].lon, 0.01) << i;
+        EXPECT_NEAR(std::stod(row.at("pole_alpha95")), poles[i].a95, 0.01) << i;
+        EXPECT_NEAR(std::stod(row.at("pole_k")), poles[i].k, 0.1) << i;
+        EXPECT_EQ(row.at("pole_n_sites"), "2");
+        EXPECT_EQ(row.at("pole_reversed_perc"), "50");
+    }
 }
 
 TEST(MagicTables, RefusedNamingWhatIsMissingOrNotAllowed) {
