@@ -166,6 +166,15 @@ int save(HostFolder& folder, const specimens::Specimen& specimen, const sites::S
                                   "; nothing kept",
                               kept.reading ? COMMAND_UNUSABLE_INPUT : COMMAND_WRITE_FAILED);
     }
+    if (const auto& earlier = kept.replaced) {
+        commandNote(COMMAND, platform::cp866ToUtf8(specimen.header.name) + ": its " +
+                                 platform::cp866ToUtf8(component) + " fit kept before (" +
+                                 std::string(sites::fitKindName(earlier->kind)) + " " +
+                                 platform::cp866ToUtf8(earlier->firstStep) + " to " +
+                                 platform::cp866ToUtf8(earlier->lastStep) + " in " +
+                                 std::string(sites::coordinateSystemName(earlier->coordinates)) +
+                                 " co-ordinates) replaced");
+    }
     return COMMAND_DONE;
 }
 

@@ -8,6 +8,7 @@
 #include "app/kept_fit_sources.h"
 #include "platform/cp866.h"
 #include "platform/dos_names.h"
+#include "sites/kept_fit.h"
 #include "sites/site_mean.h"
 #include "sites/step_selection.h"
 
@@ -21,38 +22,37 @@ struct Gathered {
     KeptFitNotes said;
 };
 
-// The kept fits of the sources' specimens in the co-ordinates asked for; a fit kept in
-// another system is left out with a note, and so is a stale one.
+// The kept fits of the sources' specimens in the co-ordinates asked for (a fit kept in another
+// system is its steps fitted there); a stale one is left out with a note.
 Gathered gather(const SourcesOfCommand& sources, std::string_view component,
                 specimens::CoordinateSystem coordinates) {
     Gathered gathered;
     const std::string componentText = platform::cp866ToUtf8(component);
-    gathered.said = forEachKeptFit(
-        sources, component,
-        [&](const specimens::Specimen& specimen, const sites::Interpretation& record,
-            const std::string& name, KeptFitNotes& said) {
-            if (record.coordinates != coordinates) {
-                said.notes.push_back(name + ": its " + componentText + " fit is in " +
-                                     std::string(sites::coordinateSystemName(record.coordinates)) +
-                                     " co-ordinates; left out");
-                return;
-            }
-            const bool stale = sites::isStale(record, specimen);
-            if (stale) {
-                said.notes.push_back(name + ": stale, the steps of its " + componentText +
-                                     " fit have changed; left out");
-            }
-            gathered.fits.push_back({record, stale});
-        });
+    gathered.said =
+        forEachKeptFit(sources, component,
+                       [&](const specimens::Specimen& specimen, const sites::Interpretation& record,
+                           const std::string& name, KeptFitNotes& said) {
+                           sites::KeptFit kept = sites::keptFitAt(record, specimen, coordinates);
+                           if (kept.stale) {
+                               said.notes.push_back(name + ": stale, the steps of its " +
+                                                    componentText + " fit have changed; left out");
+                           }
+                           gathered.fits.push_back(std::move(kept));
+                       });
     return gathered;
 }
 
-std::string fitLine(const sites::KeptFit& kept) {
+// A fit in the mean's co-ordinates; a stale one as it was kept, its system named when another.
+std::string fitLine(const sites::KeptFit& kept, specimens::CoordinateSystem coordinates) {
     const sites::Interpretation& fit = kept.interpretation;
     std::string line =
         platform::cp866ToUtf8(fit.specimen) + "  " + std::string(sites::fitKindName(fit.kind)) +
         "  " + (fit.kind == analysis::FitKind::Plane ? "pole " : "") + "D " + fixed(fit.dec) +
         "  I " + fixed(fit.inc) + "  MAD " + fixed(fit.mad) + "  n " + std::to_string(fit.n);
+    if (kept.stale && fit.coordinates != coordinates) {
+        line += "  (kept in " + std::string(sites::coordinateSystemName(fit.coordinates)) +
+                " co-ordinates)";
+    }
     return kept.stale ? line + "  STALE, left out" : line;
 }
 
@@ -127,7 +127,7 @@ int meanCommand(CommandArguments arguments) {
     }
     if (!options.has("--json")) {
         for (const auto& kept : gathered.fits) {
-            std::cout << fitLine(kept) << '\n';
+            std::cout << fitLine(kept, *coordinates) << '\n';
         }
     }
     std::cout << (options.has("--json") ? meanJson(*mean, gathered) : meanText(*mean)) << '\n';

@@ -56,7 +56,6 @@ void startChoice(shell::ProgramState& state, const std::optional<sites::KeptFit>
         }
         choice.kind = record.kind;
         choice.kept = true;
-        choice.keptIn = record.coordinates;
     }
 }
 
@@ -170,7 +169,7 @@ void keepChosenFit(platform::Platform& platform, shell::ProgramState& state) {
     const sites::KeepOutcome outcome = sites::keepInterpretation(platform.files, folder, record);
     shell::FitChoice& choice = state.fitChoice;
     choice.kept = outcome.ok();
-    choice.keptIn = state.coordinateSystem;
+    choice.replacedAnother = outcome.replaced.has_value();
     choice.warning.clear();
     if (!outcome.ok()) {
         const std::string path = sites::interpretationFilePath(folder);

@@ -86,14 +86,18 @@ struct KeepRow {
     DosColour colour;
 };
 
+// At namespace scope: clang 14 crashes on these literals as a local variable's initialiser.
+constexpr std::string_view REPLACED_ANOTHER = " вместо прежней"_cp866;
+
 // What the row above the fit says: a warning of the choice, or where the fit shown was kept.
 std::optional<KeepRow> keepRowOf(const shell::ProgramState& state) {
     const shell::FitChoice& choice = state.fitChoice;
     if (!choice.warning.empty()) {
         return KeepRow{choice.warning, DosColour::LightRed};
     }
-    if (choice.kept && choice.keptIn == state.coordinateSystem) {
+    if (choice.kept) {
         return KeepRow{std::string("Сохранено как "_cp866) + std::string(sites::DEFAULT_COMPONENT) +
+                           std::string(choice.replacedAnother ? REPLACED_ANOTHER : "") +
                            std::string(" в "_cp866) +
                            sites::interpretationFilePath(state.workDrive + state.workPath),
                        DosColour::LightGreen};

@@ -7,7 +7,6 @@
 #include "plots/plot_text.h"
 #include "shell/prompts.h"
 #include "sites/interpretation_file.h"
-#include "sites/step_selection.h"
 #include "specimens/file_outcome.h"
 #include "specimens/pmd_file.h"
 
@@ -24,10 +23,9 @@ constexpr DosColour MEAN_COLOUR = DosColour::Yellow;
 // The fits in the co-ordinates shown, stale ones included (the mean leaves them out).
 std::vector<sites::KeptFit> shownFits(const shell::ProgramState& state, const SiteView& site) {
     std::vector<sites::KeptFit> shown;
-    for (const sites::KeptFit& kept : site.fits) {
-        if (kept.interpretation.coordinates == state.coordinateSystem) {
-            shown.push_back(kept);
-        }
+    shown.reserve(site.fits.size());
+    for (const sites::KeptFitInEach& kept : site.fits) {
+        shown.push_back(kept.in(state.coordinateSystem));
     }
     return shown;
 }
@@ -128,7 +126,8 @@ SiteView loadSiteView(const platform::Files& files, const shell::ProgramState& s
         const specimens::SpecimenFileRead specimen =
             specimens::readSpecimenFile(files, specimens::pmdFileName(state, record.specimen),
                                         record.specimen, specimens::ValueCheck::Refuse);
-        site.fits.push_back({record, !specimen.ok() || sites::isStale(record, specimen.specimen)});
+        site.fits.push_back(specimen.ok() ? sites::keptFitInEach(record, specimen.specimen)
+                                          : sites::staleInEach(record));
     }
     return site;
 }

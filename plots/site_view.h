@@ -1,8 +1,8 @@
 // The site view of the stereogram (key m): the kept ChRM fits of every specimen of the working
-// directory on the net, in the co-ordinates shown, with their mean, its a95 circle and its
-// numbers, the same fits and numbers as `jr4lab mean`; fits whose steps have gone from their
-// specimen, or whose file the chooser refuses, and rows that a later row of the same specimen
-// replaces are named and left out.
+// directory on the net, in the co-ordinates shown (each fit kept in any of them), with their mean,
+// its a95 circle and its numbers, the same fits and numbers as `jr4lab mean`; fits whose steps have
+// gone from their specimen, or whose file the chooser refuses, and rows that a later row of the
+// same specimen replaces are named and left out.
 #pragma once
 
 #include <string>
@@ -17,8 +17,8 @@
 namespace plots {
 
 struct SiteView {
-    std::vector<sites::KeptFit> fits;   // in every co-ordinate system
-    std::vector<std::string> repeated;  // specimens with a row that a later row replaces
+    std::vector<sites::KeptFitInEach> fits;  // each kept fit in every co-ordinate system
+    std::vector<std::string> repeated;       // specimens with a row that a later row replaces
     std::string failure;  // why the interpretation file could not be read, code page 866
 };
 

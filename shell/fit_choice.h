@@ -21,11 +21,12 @@ struct FitChoice {
     int last = 0;
     std::vector<bool> excluded;  // per line: left out of the fit
     specimens::FitKind kind = specimens::FitKind::Line;
-    // The fit shown is the specimen's kept interpretation, made in these co-ordinates; and what
-    // the row above the fit warns of (code page 866): a kept fit whose steps are gone, or why
-    // keeping failed. Any change of the fit clears both.
+    // The fit shown is the specimen's kept interpretation (in any co-ordinates: a kept fit is its
+    // steps and its kind), and keeping it replaced another; and what the row above the fit warns
+    // of (code page 866): a kept fit whose steps are gone, or why keeping failed. Any change of
+    // the fit clears them.
     bool kept = false;
-    specimens::CoordinateSystem keptIn = specimens::CoordinateSystem::Stratigraphic;
+    bool replacedAnother = false;
     std::string warning;
 };
 

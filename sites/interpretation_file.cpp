@@ -339,6 +339,12 @@ bool sameRecord(const Interpretation& a, const Interpretation& b) {
     return platform::sameIgnoringCase(a.specimen, b.specimen) && a.component == b.component;
 }
 
+// Whether two records are one fit: the same steps, kind and co-ordinates.
+bool sameSteps(const Interpretation& a, const Interpretation& b) {
+    return a.firstStep == b.firstStep && a.lastStep == b.lastStep &&
+           a.excludedSteps == b.excludedSteps && a.kind == b.kind && a.coordinates == b.coordinates;
+}
+
 // The values of `from`'s other columns that `into` has not filled.
 void keepOtherColumns(Interpretation& into, const Interpretation& from) {
     std::map<std::string_view, int> seen;
@@ -499,10 +505,24 @@ KeepOutcome editInterpretations(platform::Files& files, std::string_view folder,
 
 KeepOutcome keepInterpretation(platform::Files& files, std::string_view folder,
                                const Interpretation& record) {
-    return editInterpretations(files, folder, [&](std::vector<Interpretation>& records) {
-        replaceInterpretation(records, record);
-        return true;
-    });
+    std::optional<Interpretation> replaced;
+    KeepOutcome outcome =
+        editInterpretations(files, folder, [&](std::vector<Interpretation>& records) {
+            // The fit now is the last row of the specimen's component, as every reader takes it.
+            const auto now = std::find_if(records.rbegin(), records.rend(), [&](const auto& kept) {
+                return sameRecord(kept, record);
+            });
+            replaced.reset();
+            if (now != records.rend() && !sameSteps(*now, record)) {
+                replaced = *now;
+            }
+            replaceInterpretation(records, record);
+            return true;
+        });
+    if (outcome.ok()) {
+        outcome.replaced = std::move(replaced);
+    }
+    return outcome;
 }
 
 KeepOutcome renameInterpretations(platform::Files& files, std::string_view folder,

@@ -2,6 +2,7 @@
 // beside their PMD files, a header row naming the columns, rewritten whole and atomically.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,6 +63,8 @@ struct KeepOutcome {
     platform::FileError error = platform::FileError::None;
     int badLine = 0;
     bool reading = false;  // whether the error came from reading the file
+    // The fit the kept one replaced, when that was another (other steps, kind or co-ordinates).
+    std::optional<Interpretation> replaced{};
     bool ok() const { return error == platform::FileError::None && badLine == 0; }
 };
 KeepOutcome keepInterpretation(platform::Files& files, std::string_view folder,

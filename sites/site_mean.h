@@ -5,14 +5,9 @@
 #include <span>
 
 #include "analysis/means.h"
-#include "sites/interpretation.h"
+#include "sites/kept_fit.h"
 
 namespace sites {
-
-struct KeptFit {
-    Interpretation interpretation;
-    bool stale = false;  // its steps are gone from the specimen (isStale)
-};
 
 analysis::Result<analysis::MeanDirection> siteMean(std::span<const KeptFit> fits);
 

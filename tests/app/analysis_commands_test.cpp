@@ -229,6 +229,40 @@ TEST_F(AnalysisCommands, SavedFitsReplaceTheirComponent) {
     EXPECT_NE(rows[2].find(",,4,20"), std::string::npos) << "no DANG for a plane: " << rows[2];
 }
 
+// A kept fit is its steps and its kind: kept in one co-ordinate system it counts in every
+// other, its steps fitted there; kept again in another system it replaces the first, and says so.
+TEST_F(AnalysisCommands, AFitKeptInOneSystemCountsInEvery) {
+    specimen("12A", ON_A_LINE, 90);
+    specimen("12B", ON_A_LINE, 90);
+    for (const char* name : {"12A", "12B"}) {
+        const Ran kept = run(std::string("fit ") + name + ".pmd --from T300 --to T580 --save");
+        ASSERT_EQ(kept.status, 0) << kept.err;
+        EXPECT_EQ(kept.err, "");
+    }
+    struct Case {
+        const char* coords;
+        double dec, inc;  // ON_A_LINE's, turned by the azimuth 90 outside the specimen
+    };
+    for (const Case& c :
+         {Case{"specimen", 63.43495, 41.81031}, Case{"geographic", 153.43495, 41.81031}}) {
+        const Ran mean = run(std::string("mean 12A.pmd 12B.pmd --json --coords ") + c.coords);
+        ASSERT_EQ(mean.status, 0) << c.coords << mean.err;
+        EXPECT_EQ(mean.err, "") << c.coords;
+        EXPECT_NEAR(member(mean.out, "dec"), c.dec, 1e-5) << c.coords;
+        EXPECT_NEAR(member(mean.out, "inc"), c.inc, 1e-5) << c.coords;
+        EXPECT_NE(mean.out.find(R"("specimens":["12A","12B"])"), std::string::npos) << mean.out;
+    }
+
+    const Ran again = run("fit 12A.pmd --from T300 --to T500 --coords geographic --save");
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.err,
+              "jr4lab fit: 12A: its ChRM fit kept before (line T300 to T580 in bedding "
+              "co-ordinates) replaced\n");
+    const auto rows = platform::splitTextLines(folder.bytes("interpretations.csv"));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[1].starts_with("12A,ChRM,line,geographic,T300,T500,,153.43")) << rows[1];
+}
+
 TEST_F(AnalysisCommands, MeanOfKeptFitsLeavesStaleOnesOut) {
     // Lines of inclination 60 at declinations 0, 120, 240 and a vertical plane (pole D 90,
     // I 0) through their mean, the vertical: R = 3 sin 60 + 1, N' = 3.5, k = 6.220085,

@@ -118,14 +118,15 @@ TEST(SiteView, StaleFitsOtherCoordinatesAndPlanes) {
     for (const char* name : {"1A", "1B", "1C", "1D"}) {
         putSpecimen(plot, name);
     }
-    sites::Interpretation geographic = kept("1C", 0, 50);
+    // Kept in geographic co-ordinates, it counts in bedding ones too: its steps fitted again.
+    sites::Interpretation geographic = kept("1C", 0, 50, 2, specimens::FitKind::AnchoredLine);
     geographic.coordinates = specimens::CoordinateSystem::Geographic;
     putFits(plot, {kept("1A", 10, 40), kept("1B", 350, 40, 3),  // T200..T400 are two steps now
                    geographic, kept("1D", 90, 0, 2, specimens::FitKind::Plane),
                    kept("1E", 0, 45)});  // no file
     plot.run(plots::showStereogram);
     const std::string mean = plot.row(28);
-    EXPECT_NE(mean.find("n= 2  прям.= 1  плоск.= 1"), std::string::npos) << mean;
+    EXPECT_NE(mean.find("n= 3  прям.= 2  плоск.= 1"), std::string::npos) << mean;
     EXPECT_EQ(plot.row(29), "Устарели, не учтены: 1B 1E");
     // The plane's great circle through the net's centre, north to south, in white.
     EXPECT_TRUE(near(plot, onNet(0, 60), 15));
@@ -219,7 +220,8 @@ TEST(KeepFit, KTheFitShownBecomesTheSpecimensInterpretation) {
     EXPECT_EQ(record.n, 2);
     EXPECT_EQ(record.kind, specimens::FitKind::AnchoredLine);
     EXPECT_NEAR(record.inc, 30, 1e-3);
-    EXPECT_EQ(plot.row(29), "Сохранено как ChRM в C:\\interpretations.csv");
+    EXPECT_EQ(plot.row(29), "Сохранено как ChRM вместо прежней в C:\\interpretations.csv")
+        << "the line kept before is replaced, and the row says so";
     EXPECT_EQ(plot.session.sound.beeps, 0);
 }
 
