@@ -16,6 +16,13 @@ std::string_view refusalText(Refusal refusal) {
             return "the intensity never falls to half of the first step's";
         case Refusal::MixedSteps:
             return "thermal and alternating-field steps are mixed";
+        case Refusal::OneBedding:
+            return "every direction has the same bedding, so untilting cannot change their "
+                   "grouping";
+        case Refusal::OnePolarity:
+            return "each polarity needs two directions at least";
+        case Refusal::NoSpread:
+            return "the directions of a polarity are identical (k infinite)";
     }
     return "refused";
 }

@@ -14,6 +14,9 @@ enum class Refusal {
     NoDirection,  // the data define no direction: no spread, a cancelling sum, one axis only
     NotReached,   // a decay that never falls to half its first intensity
     MixedSteps,   // thermal and alternating-field steps where one kind is needed
+    OneBedding,   // a fold test of directions that all share one bedding
+    OnePolarity,  // a reversal test with fewer than two directions of a polarity
+    NoSpread,     // identical directions where a test needs their scatter (k infinite)
 };
 
 // A short English phrase for messages of the commands: "fewer steps than the fit needs".

@@ -7,7 +7,12 @@ RotationAngles specimenToGeographicAngles(const specimens::SpecimenHeader& heade
 }
 
 RotationAngles geographicToBeddingAngles(const specimens::SpecimenHeader& header) {
-    return {static_cast<double>(header.s) - 90, header.d, 90 - static_cast<double>(header.s)};
+    // The file's s is the strike, 90 degrees before the dip direction.
+    return untiltingAngles(static_cast<double>(header.s) + 90, header.d);
+}
+
+RotationAngles untiltingAngles(double dipDirectionDeg, double dipDeg) {
+    return {dipDirectionDeg - 180, dipDeg, 180 - dipDirectionDeg};
 }
 
 RotationTrig trigOf(const RotationAngles& angles) {

@@ -20,6 +20,9 @@ struct RotationTrig {
 
 RotationAngles specimenToGeographicAngles(const specimens::SpecimenHeader& header);
 RotationAngles geographicToBeddingAngles(const specimens::SpecimenHeader& header);
+// A bed of that dip direction and dip turned about its strike back to the horizontal; a part
+// of the dip untilts it partly (the fold test).
+RotationAngles untiltingAngles(double dipDirectionDeg, double dipDeg);
 
 RotationTrig trigOf(const RotationAngles& angles);
 Vec3 rotateByTrig(const Vec3& v, const RotationTrig& trig);
