@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/advise_command.h"
 #include "app/export_command.h"
 #include "app/fit_command.h"
 #include "app/mean_command.h"
@@ -14,6 +15,8 @@ namespace {
 
 // One row per command; its function lives in the command's own file of this folder.
 constexpr std::array COMMANDS = {
+    Command{"advise", adviseCommand,
+            "jr4lab advise FILE.pmd [--coords specimen|geographic|bedding] [--json]\n"},
     Command{"export", exportCommand,
             "jr4lab export magic|puffinplot|pmd-compat|paleomag-csv|csv\n"
             "             (FILE.pmd... | --dir DIR) -o OUT [--component NAME] [--meta FILE]\n"

@@ -38,6 +38,14 @@ JsonObject& JsonObject::text(std::string_view key, std::string_view value) {
     return member(key, jsonString(value));
 }
 
+JsonObject& JsonObject::textOrNull(std::string_view key, const std::optional<std::string>& value) {
+    return member(key, value ? jsonString(*value) : "null");
+}
+
+JsonObject& JsonObject::boolean(std::string_view key, bool value) {
+    return member(key, value ? "true" : "false");
+}
+
 JsonObject& JsonObject::number(std::string_view key, double value) {
     return number(key, std::optional(value));
 }

@@ -12,6 +12,9 @@ namespace app {
 class JsonObject {
   public:
     JsonObject& text(std::string_view key, std::string_view value);
+    // null for nothing.
+    JsonObject& textOrNull(std::string_view key, const std::optional<std::string>& value);
+    JsonObject& boolean(std::string_view key, bool value);
     JsonObject& number(std::string_view key, double value);
     // null for nothing or a value that is not finite.
     JsonObject& number(std::string_view key, std::optional<double> value);
