@@ -13,19 +13,12 @@
 #include "analysis/decay.h"
 #include "analysis/fits.h"
 #include "analysis/vector3.h"
+#include "shell/advisor_settings.h"
 #include "specimens/specimen.h"
 
 namespace analysis {
 
-// The thresholds of the rules; each is a setting of the program.
-struct AdvisorSettings {
-    double madDeg = 5;            // a run of steps is a component up to this MAD
-    double dangDeg = 10;          // and decays to the origin up to this DANG
-    double lastThermalC = 680;    // the kind's end: no thermal step beyond this
-    double lastFieldMt = 200;     // nor an alternating field beyond this
-    double noiseLevelAm2 = 1e-9;  // a moment below this is at the noise level
-    friend bool operator==(const AdvisorSettings&, const AdvisorSettings&) = default;
-};
+using AdvisorSettings = shell::AdvisorSettings;
 
 // Steps from..to (line indexes from 0, both included) and their free-line fit.
 struct AdvisedComponent {

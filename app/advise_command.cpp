@@ -7,6 +7,7 @@
 #include "app/command_text.h"
 #include "app/host_folder.h"
 #include "app/json_object.h"
+#include "app/settings_file.h"
 #include "platform/cp866.h"
 #include "sites/interpretation.h"
 #include "sites/step_selection.h"
@@ -126,6 +127,11 @@ int adviseCommand(CommandArguments arguments) {
     if (options.names.size() != 1) {
         return commandFailure(COMMAND, "give one FILE.pmd", COMMAND_UNUSABLE_ARGUMENTS);
     }
+    auto launched = settingsOfTheFile();
+    if (const auto* error = std::get_if<LaunchError>(&launched)) {
+        std::cerr << error->message << '\n';
+        return COMMAND_UNUSABLE_ARGUMENTS;
+    }
     const auto coordinates = coordinatesOption(options.value("--coords"));
     if (!coordinates) {
         return commandFailure(COMMAND, "--coords is specimen, geographic or bedding",
@@ -144,7 +150,7 @@ int adviseCommand(CommandArguments arguments) {
                               COMMAND_UNUSABLE_INPUT);
     }
     const analysis::Advice advice =
-        analysis::adviseSpecimen(specimen, *coordinates, analysis::AdvisorSettings{});
+        analysis::adviseSpecimen(specimen, *coordinates, std::get<Launch>(launched).options.advice);
     const Named named{specimen};
     std::cout << (options.has("--json") ? jsonOf(named, advice)
                                         : textOf(named, advice, *coordinates))

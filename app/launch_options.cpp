@@ -180,6 +180,8 @@ std::string usageText() {
            "              [--seed N] [--settle-us N] [--work-dir L:PATH]\n"
            "              [--specimen-kind cubes|cores] [--positions 4|6] [--music on|off]\n"
            "              [--graphics kitty|sixel|symbols] [--journal on|off]\n"
+           "              [--advisor on|off] [--advise-mad DEG] [--advise-dang DEG]\n"
+           "              [--advise-max-t C] [--advise-max-af MT] [--advise-noise AM2]\n"
            "              [--print-config]\n"
            "              [--help] [--version]\n"
            "\n"
@@ -200,6 +202,12 @@ std::string usageText() {
            "  --music M           on (default) or off: the tunes while measuring\n"
            "  --graphics G        terminal plots as kitty, sixel or symbols (default: asked)\n"
            "  --journal J         on (default) or off: the journal of readings\n"
+           "  --advisor A         on (default) or off: the step advisor after each result\n"
+           "  --advise-mad DEG    largest MAD of a component (default 5)\n"
+           "  --advise-dang DEG   largest DANG of an isolated component (default 10)\n"
+           "  --advise-max-t C    the last thermal step the advisor proposes (default 680)\n"
+           "  --advise-max-af MT  the last alternating field it proposes (default 200)\n"
+           "  --advise-noise AM2  the moment of the noise level (default 1E-9)\n"
            "  --print-config      shows the settings in effect and where each came from\n"
            "  --help              shows this text\n"
            "  --version           shows the version\n"
@@ -212,7 +220,8 @@ std::string usageText() {
            "Settings: KEY = VALUE lines in $XDG_CONFIG_HOME/jr4lab/jr4lab.conf\n"
            "(~/.config/jr4lab/jr4lab.conf), keys as the options without dashes: drive,\n"
            "instrument, sound, seed, settle-us, work-dir, specimen-kind, positions, music,\n"
-           "graphics, journal.\n";
+           "graphics, journal, advisor, advise-mad, advise-dang, advise-max-t,\n"
+           "advise-max-af, advise-noise.\n";
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <variant>
 
+#include "analysis/step_advisor.h"
 #include "platform/clock.h"
 
 namespace app {
@@ -44,6 +45,10 @@ struct LaunchOptions {
     std::optional<std::string> graphics;
     // "on" (the default) or "off": the journal of readings beside the specimen files.
     std::optional<std::string> journal;
+    // "on" (the default) or "off": the step advisor's row on the result screen and its step
+    // as the default of the next one; and the thresholds of its rules.
+    std::optional<std::string> advisor;
+    analysis::AdvisorSettings advice;
     bool printConfig = false;
     bool help = false;
     bool version = false;

@@ -29,11 +29,7 @@ struct ProbeOptions {
 // The instrument and the settling time of the settings file, as the program would use them;
 // ppdev when the file names no instrument, since the probe is there to try the port.
 std::variant<ProbeOptions, std::string> settingsDefaults() {
-    auto file = readSettingsFile(settingsFilePath());
-    if (const auto* error = std::get_if<LaunchError>(&file)) {
-        return error->message;
-    }
-    auto launched = parseLaunch({}, std::get<std::optional<SettingsText>>(file));
+    auto launched = settingsOfTheFile();
     if (const auto* error = std::get_if<LaunchError>(&launched)) {
         return error->message;
     }

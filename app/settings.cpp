@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 
@@ -17,6 +18,12 @@ constexpr int LAST_YEAR = 2099;
 
 // Eight waits of 10 ms make a pass of 80 ms, beyond any multiplexer's need.
 constexpr int MAX_SETTLE_MICROSECONDS = 10000;
+
+// The advisor's thresholds: angles up to a right angle; a step label holds three digits of
+// the step; a noise level up to a moment no specimen reaches.
+constexpr double MAX_ADVISED_ANGLE_DEG = 90;
+constexpr double MAX_STEP_IN_LABEL = 999;
+constexpr double MAX_NOISE_LEVEL_AM2 = 1;
 
 using Reason = std::optional<std::string>;
 
@@ -33,6 +40,13 @@ char upperLetter(char c) {
 }
 
 // The part after "PREFIX:", when the value has that prefix and something after it.
+// The shortest text that reads back as the number: 5, 680, 1e-09.
+std::string shownNumber(double value) {
+    std::array<char, 32> text{};
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? std::string(text.data(), end) : std::string();
+}
+
 std::optional<std::string_view> afterPrefix(std::string_view value, std::string_view prefix) {
     if (value.size() > prefix.size() && value.starts_with(prefix)) {
         return value.substr(prefix.size());
@@ -222,6 +236,52 @@ Reason storeJournal(std::string_view value, LaunchOptions& options) {
     return oneOf(value, "journal", {"on", "off"}, "on or off", options.journal);
 }
 
+Reason storeAdvisor(std::string_view value, LaunchOptions& options) {
+    return oneOf(value, "advisor", {"on", "off"}, "on or off", options.advisor);
+}
+
+// A number from `lowest` to `highest`, written as the file would write it; whole numbers only
+// when `whole`.
+Reason readBounded(std::string_view value, std::string_view key, std::string_view unit,
+                   double lowest, double highest, bool whole, double& into) {
+    double number = 0;
+    const char* end = value.data() + value.size();
+    const auto [past, error] = std::from_chars(value.data(), end, number);
+    if (value.empty() || error != std::errc() || past != end || !(number >= lowest) ||
+        !(number <= highest) || (whole && number != std::floor(number))) {
+        return "--" + std::string(key) + " wants " + (whole ? "a whole number of " : "") +
+               std::string(unit) + " from " + shownNumber(lowest) + " to " + shownNumber(highest) +
+               ", not " + quoted(value);
+    }
+    into = number;
+    return std::nullopt;
+}
+
+Reason storeAdviseMad(std::string_view value, LaunchOptions& options) {
+    return readBounded(value, "advise-mad", "degrees", 0, MAX_ADVISED_ANGLE_DEG, false,
+                       options.advice.madDeg);
+}
+
+Reason storeAdviseDang(std::string_view value, LaunchOptions& options) {
+    return readBounded(value, "advise-dang", "degrees", 0, MAX_ADVISED_ANGLE_DEG, false,
+                       options.advice.dangDeg);
+}
+
+Reason storeAdviseMaxT(std::string_view value, LaunchOptions& options) {
+    return readBounded(value, "advise-max-t", "degrees Celsius", 1, MAX_STEP_IN_LABEL, true,
+                       options.advice.lastThermalC);
+}
+
+Reason storeAdviseMaxAf(std::string_view value, LaunchOptions& options) {
+    return readBounded(value, "advise-max-af", "millitesla", 1, MAX_STEP_IN_LABEL, true,
+                       options.advice.lastFieldMt);
+}
+
+Reason storeAdviseNoise(std::string_view value, LaunchOptions& options) {
+    return readBounded(value, "advise-noise", "A m2", 0, MAX_NOISE_LEVEL_AM2, false,
+                       options.advice.noiseLevelAm2);
+}
+
 Reason storeKeys(std::string_view value, LaunchOptions& options) {
     options.keysFile = std::string(value);
     return std::nullopt;
@@ -300,6 +360,26 @@ constexpr Setting SETTINGS[] = {
      [](const LaunchOptions& o) { return shownOnce("graphics", o.graphics); }},
     {"journal", SettingPlace::Everywhere, true, storeJournal,
      [](const LaunchOptions& o) { return shownOnce("journal", o.journal); }},
+    {"advisor", SettingPlace::Everywhere, true, storeAdvisor,
+     [](const LaunchOptions& o) { return shownOnce("advisor", o.advisor); }},
+    {"advise-mad", SettingPlace::Everywhere, true, storeAdviseMad,
+     [](const LaunchOptions& o) { return shownOnce("advise-mad", shownNumber(o.advice.madDeg)); }},
+    {"advise-dang", SettingPlace::Everywhere, true, storeAdviseDang,
+     [](const LaunchOptions& o) {
+         return shownOnce("advise-dang", shownNumber(o.advice.dangDeg));
+     }},
+    {"advise-max-t", SettingPlace::Everywhere, true, storeAdviseMaxT,
+     [](const LaunchOptions& o) {
+         return shownOnce("advise-max-t", shownNumber(o.advice.lastThermalC));
+     }},
+    {"advise-max-af", SettingPlace::Everywhere, true, storeAdviseMaxAf,
+     [](const LaunchOptions& o) {
+         return shownOnce("advise-max-af", shownNumber(o.advice.lastFieldMt));
+     }},
+    {"advise-noise", SettingPlace::Everywhere, true, storeAdviseNoise,
+     [](const LaunchOptions& o) {
+         return shownOnce("advise-noise", shownNumber(o.advice.noiseLevelAm2));
+     }},
     {"print-config", SettingPlace::CommandLine, false, storePrintConfig, nullptr},
     {"help", SettingPlace::CommandLine, false, storeHelp, nullptr},
     {"version", SettingPlace::CommandLine, false, storeVersion, nullptr},

@@ -70,6 +70,14 @@ std::variant<std::optional<SettingsText>, LaunchError> readSettingsFile(
     return LaunchError{"jr4lab: " + *path + ": the settings file cannot be read: " + read.reason};
 }
 
+std::variant<Launch, LaunchError> settingsOfTheFile() {
+    auto file = readSettingsFile(settingsFilePath());
+    if (const auto* error = std::get_if<LaunchError>(&file)) {
+        return *error;
+    }
+    return parseLaunch({}, std::get<std::optional<SettingsText>>(file));
+}
+
 std::string configText(const Launch& launch, const std::optional<std::string>& path,
                        bool fileRead) {
     std::string text =

@@ -20,6 +20,10 @@ std::optional<std::string> settingsFilePath();
 std::variant<std::optional<SettingsText>, LaunchError> readSettingsFile(
     const std::optional<std::string>& path);
 
+// The settings of the file alone, as a command that reads them takes them (the probe, the
+// advisor); the file's own error when it cannot be read or used.
+std::variant<Launch, LaunchError> settingsOfTheFile();
+
 // One "key = value" line for each setting of the file that is in effect, each followed by
 // where it came from, and a comment line for each one that is not set.
 std::string configText(const Launch& launch, const std::optional<std::string>& path, bool fileRead);

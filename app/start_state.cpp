@@ -9,6 +9,8 @@ namespace app {
 shell::ProgramState startStateFor(const LaunchOptions& options) {
     shell::ProgramState state;
     state.keepJournal = options.journal != "off";
+    state.adviseSteps = options.advisor != "off";
+    state.advice = options.advice;
     state.instrumentKind = options.instrument.substr(0, options.instrument.find(':'));
     state.programVersion = JR4LAB_VERSION;
     if (options.workDir) {

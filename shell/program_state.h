@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/advisor_settings.h"
 #include "shell/fit_choice.h"
 #include "specimens/specimen.h"
 
@@ -40,6 +41,11 @@ struct ProgramState {
     std::string instrumentKind = "sim";
     std::string programVersion;
     bool journalFailureShown = false;
+    // The step advisor under the result of a measurement, and its step as the default of the
+    // specimen's next one: off unless the launch turns it on, so that every screen stays as
+    // it always was; and the thresholds of its rules.
+    bool adviseSteps = false;
+    AdvisorSettings advice;
 };
 
 // The extension of the specimen files that the menu lists and chooses from.

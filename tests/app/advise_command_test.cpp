@@ -90,6 +90,19 @@ TEST_F(AdviseCommand, StopsAndWarnings) {
         << text.out;
 }
 
+TEST_F(AdviseCommand, TakesTheThresholdsOfTheSettingsFile) {
+    specimen("12A", TWO_COMPONENTS);
+    folder.put("no-settings/jr4lab/jr4lab.conf", "advise-max-t = 550\n");
+    const Ran ended = run("advise 12A.pmd --json");
+    EXPECT_NE(ended.out.find(R"("next_step":"stop","next_rule":"end")"), std::string::npos)
+        << ended.out;
+    folder.put("no-settings/jr4lab/jr4lab.conf", "advise-max-t = 1000\n");
+    const Ran refused = run("advise 12A.pmd --json");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("jr4lab.conf:1: --advise-max-t wants"), std::string::npos)
+        << refused.err;
+}
+
 TEST_F(AdviseCommand, WhatItCannotUse) {
     specimen("14A", {});
     struct Case {

@@ -134,6 +134,56 @@ TEST(SettingsFile, StartValuesBecomeTheProgramStateAtStart) {
     EXPECT_EQ(state.instrumentKind, "ppdev");
 }
 
+TEST(SettingsFile, TheAdvisorsKeysWithinTheirBoundsAndBeyond) {
+    auto result = launchWith(
+        "advisor = off\n"
+        "advise-mad = 90\n"
+        "advise-dang = 0\n"
+        "advise-max-t = 999\n"
+        "advise-max-af = 1\n"
+        "advise-noise = 1E-10\n",
+        {"--advise-mad=2.5"});
+    ASSERT_TRUE(std::holds_alternative<Launch>(result)) << std::get<LaunchError>(result).message;
+    const app::LaunchOptions& options = std::get<Launch>(result).options;
+    EXPECT_EQ(options.advisor, "off");
+    EXPECT_EQ(options.advice, (analysis::AdvisorSettings{2.5, 0, 999, 1, 1e-10}));
+    const shell::ProgramState state = app::startStateFor(options);
+    EXPECT_FALSE(state.adviseSteps);
+    EXPECT_EQ(state.advice, options.advice);
+
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"advisor = yes", "unknown advisor 'yes' (on or off)"},
+        {"advise-mad = 90.01", "--advise-mad wants degrees from 0 to 90, not '90.01'"},
+        {"advise-mad = five", "--advise-mad wants degrees from 0 to 90, not 'five'"},
+        {"advise-dang = -0.1", "--advise-dang wants degrees from 0 to 90, not '-0.1'"},
+        {"advise-max-t = 1000",
+         "--advise-max-t wants a whole number of degrees Celsius from 1 to 999, not '1000'"},
+        {"advise-max-t = 650.5",
+         "--advise-max-t wants a whole number of degrees Celsius from 1 to 999, not '650.5'"},
+        {"advise-max-af = 0",
+         "--advise-max-af wants a whole number of millitesla from 1 to 999, not '0'"},
+        {"advise-noise = 2", "--advise-noise wants A m2 from 0 to 1, not '2'"},
+        {"advise-noise = nan", "--advise-noise wants A m2 from 0 to 1, not 'nan'"},
+    };
+    for (const Case& c : cases) {
+        auto refused = launchWith(std::string("music = on\n") + c.line + "\n");
+        ASSERT_TRUE(std::holds_alternative<LaunchError>(refused)) << c.line;
+        EXPECT_EQ(std::get<LaunchError>(refused).message,
+                  std::string("jr4lab: jr4lab.conf:2: ") + c.reason);
+    }
+}
+
+TEST(SettingsFile, TheAdvisorIsOnAtLaunchAndOffInAFreshState) {
+    EXPECT_TRUE(app::startStateFor(app::LaunchOptions{}).adviseSteps);
+    EXPECT_EQ(app::startStateFor(app::LaunchOptions{}).advice, analysis::AdvisorSettings{});
+    // The tests that build a state of their own see every screen as it always was.
+    EXPECT_FALSE(shell::ProgramState{}.adviseSteps);
+}
+
 TEST(SettingsFile, ItsPlaceFollowsTheConfigurationFolder) {
     {
         testing_support::ScopedEnvironment xdg("XDG_CONFIG_HOME", "/etc/lab");

@@ -88,6 +88,12 @@ TEST_F(SettingsSession, PrintConfigShowsEachSettingAndWhereItCameFrom) {
                                "# music is not set\n"
                                "# graphics is not set\n"
                                "# journal is not set\n"
+                               "# advisor is not set\n"
+                               "advise-mad = 5                          # default\n"
+                               "advise-dang = 10                        # default\n"
+                               "advise-max-t = 680                      # default\n"
+                               "advise-max-af = 200                     # default\n"
+                               "advise-noise = 1e-09                    # default\n"
                                // Neither folder exists on the test machine: said, as the start
                                // would say it.
                                "# --drive A=/media/usb: no such folder; the program would not "
