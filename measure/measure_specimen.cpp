@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "measure/advice_rows.h"
 #include "measure/measurement_journal.h"
 #include "measure/position_dialog.h"
 #include "measure/result_screen.h"
@@ -44,11 +45,13 @@ bool agreesToWrite(platform::Platform& platform) {
 
 // After a failed write the question comes again, so that the operator can free the disk or
 // lift the write protection and try once more, or answer N and note the values on the screen.
-void writeNewLine(platform::Platform& platform, shell::ProgramState& state) {
+// The advisor's rows take the place of the two empty rows above the question.
+void writeNewLine(platform::Platform& platform, shell::ProgramState& state, int adviceRows) {
     platform::TextScreen& screen = platform.screen;
     screen.setColour(DosColour::Brown);
-    screen.newLine();
-    screen.newLine();
+    for (int row = adviceRows; row < 2; ++row) {
+        screen.newLine();
+    }
     while (agreesToWrite(platform)) {
         screen.newLine();
         shell::enterText(platform, "Коментарий ? "_cp866, state.specimen.lines.back().comment, 4);
@@ -66,6 +69,9 @@ void writeNewLine(platform::Platform& platform, shell::ProgramState& state) {
 
 void measureSpecimen(platform::Platform& platform, shell::ProgramState& state) {
     announceSpecimen(platform.screen, state);
+    if (auto advised = advisedStep(state)) {
+        state.currentStepLabel = *advised;
+    }
     specimens::enterStepLabel(platform, state.currentStepLabel);
     PositionReadings readings;
     const MeasurementResult result = measurePositions(platform, state, state.specimen.header.name,
@@ -75,10 +81,11 @@ void measureSpecimen(platform::Platform& platform, shell::ProgramState& state) {
     }
     state.specimen.lines.push_back(measurementLine(result, state.currentStepLabel));
     showMeasurementResult(platform.screen, state);
+    const int adviceRows = showAdvice(platform.screen, state);
     // Before the line is written or left: the readings are kept even when it never is. A
     // failure to keep them shows under the result.
     journalMeasurement(platform, state, readings);
-    writeNewLine(platform, state);
+    writeNewLine(platform, state, adviceRows);
 }
 
 }  // namespace measure
