@@ -29,12 +29,13 @@ constexpr std::array COMMANDS = {
             "             [--coords specimen|geographic|bedding] [--exclude STEP,...]\n"
             "             [--save [--component NAME]] [--json]\n"},
     Command{"mean", meanCommand,
-            "jr4lab mean (FILE.pmd... | --dir DIR) [--coords ...] [--component NAME]\n"
-            "             [--json]\n"},
+            "jr4lab mean (FILE.pmd... | --dir DIR) [--coords ...|all] [--component NAME]\n"
+            "             [--site NAME | --by-site] [--json]\n"},
     Command{"plot", plotCommand,
             "jr4lab plot zijderveld|stereogram|decay|site (FILE.pmd... | --dir DIR)\n"
             "             -o OUT.svg|.pdf|.png [--coords ...] [--projection 1-4]\n"
-            "             [--net equal-area|equal-angle] [--component NAME] [--screen]\n"},
+            "             [--net equal-area|equal-angle] [--component NAME] [--site NAME]\n"
+            "             [--screen]\n"},
     Command{"pole", poleCommand,
             "jr4lab pole (FILE.pmd... | --dir DIR) --lat DEG --lon DEG\n"
             "             [--coords geographic|bedding] [--component NAME] [--json]\n"},

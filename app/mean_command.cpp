@@ -18,26 +18,24 @@ namespace {
 constexpr std::string_view COMMAND = "mean";
 
 struct Gathered {
-    std::vector<sites::KeptFit> fits;
+    std::vector<sites::KeptFitInEach> fits;
     KeptFitNotes said;
 };
 
-// The kept fits of the sources' specimens in the co-ordinates asked for (a fit kept in another
+// The kept fits of the sources' specimens in every co-ordinate system (a fit kept in another
 // system is its steps fitted there); a stale one is left out with a note.
-Gathered gather(const SourcesOfCommand& sources, std::string_view component,
-                specimens::CoordinateSystem coordinates) {
+Gathered gather(const SourcesOfCommand& sources, std::string_view component) {
     Gathered gathered;
     const std::string componentText = platform::cp866ToUtf8(component);
     gathered.said =
         forEachKeptFit(sources, component,
                        [&](const specimens::Specimen& specimen, const sites::Interpretation& record,
                            const std::string& name, KeptFitNotes& said) {
-                           sites::KeptFit kept = sites::keptFitAt(record, specimen, coordinates);
-                           if (kept.stale) {
+                           if (sites::isStale(record, specimen)) {
                                said.notes.push_back(name + ": stale, the steps of its " +
                                                     componentText + " fit have changed; left out");
                            }
-                           gathered.fits.push_back(std::move(kept));
+                           gathered.fits.push_back(sites::keptFitInEach(record, specimen));
                        });
     return gathered;
 }
@@ -65,30 +63,125 @@ std::string meanText(const analysis::MeanDirection& mean) {
            "  R " + fixed(mean.r, 4);
 }
 
-std::string meanJson(const analysis::MeanDirection& mean, const Gathered& gathered) {
+// The reason a group of fits gives no mean.
+std::string refusalText(const analysis::Result<analysis::MeanDirection>& mean, std::size_t count) {
+    const std::string why = mean.refusal == analysis::Refusal::TooFewSteps
+                                ? "it needs two fits at least (a plane counts half)"
+                                : std::string(analysis::refusalText(mean.refusal));
+    return "no mean of " + counted(count, "fit") + ": " + why;
+}
+
+// The members of a mean in --json; without a mean its numbers are null and its counts those of
+// the fits that are not stale.
+void addMean(JsonObject& json, const analysis::Result<analysis::MeanDirection>& mean,
+             std::span<const sites::KeptFit> fits) {
     std::vector<std::string> used;
     std::vector<std::string> stale;
-    for (const auto& kept : gathered.fits) {
+    int lines = 0;
+    for (const auto& kept : fits) {
         (kept.stale ? stale : used).push_back(platform::cp866ToUtf8(kept.interpretation.specimen));
+        lines += !kept.stale && kept.interpretation.kind != analysis::FitKind::Plane ? 1 : 0;
     }
-    return JsonObject()
-        .integer("n", mean.n())
-        .integer("lines", mean.lines)
-        .integer("planes", mean.planes)
-        .number("dec", mean.direction.declination)
-        .number("inc", mean.direction.inclination)
-        .number("a95", mean.a95Deg)
-        .number("k", mean.k)
-        .number("r", mean.r)
+    const std::optional<analysis::MeanDirection> found =
+        mean.ok() ? std::optional(*mean) : std::nullopt;
+    const auto value = [&](auto member) -> std::optional<double> {
+        return found ? std::optional<double>(member(*found)) : std::nullopt;
+    };
+    json.integer("n", found ? found->n() : static_cast<int>(used.size()))
+        .integer("lines", found ? found->lines : lines)
+        .integer("planes", found ? found->planes : static_cast<int>(used.size()) - lines)
+        .number("dec", value([](const auto& m) { return m.direction.declination; }))
+        .number("inc", value([](const auto& m) { return m.direction.inclination; }))
+        .number("a95", value([](const auto& m) { return m.a95Deg; }))
+        .number("k", found ? found->k : std::nullopt)
+        .number("r", value([](const auto& m) { return m.r; }))
         .texts("specimens", used)
-        .texts("stale", stale)
-        .str();
+        .texts("stale", stale);
+}
+
+// The fits and the mean of a group for people.
+std::string groupText(const analysis::Result<analysis::MeanDirection>& mean,
+                      std::span<const sites::KeptFit> fits,
+                      specimens::CoordinateSystem coordinates) {
+    std::string text;
+    for (const auto& kept : fits) {
+        text += fitLine(kept, coordinates) + '\n';
+    }
+    return text + (mean.ok() ? meanText(*mean) : refusalText(mean, fits.size())) + '\n';
+}
+
+struct Request {
+    std::string component;
+    std::optional<std::string> site;  // --site, code page 866
+    bool bySite = false;              // --by-site or --site
+    bool json = false;
+};
+
+// What the mean of one co-ordinate system prints, or why there is none.
+struct SystemMean {
+    std::string text;
+    JsonObject json;
+    std::optional<std::string> failure;
+};
+
+SystemMean systemMean(const Gathered& gathered, specimens::CoordinateSystem coordinates,
+                      const Request& request) {
+    std::vector<sites::KeptFit> fits;
+    fits.reserve(gathered.fits.size());
+    for (const sites::KeptFitInEach& kept : gathered.fits) {
+        fits.push_back(kept.in(coordinates));
+    }
+    SystemMean result;
+    if (!request.bySite) {
+        const auto mean = sites::siteMean(fits);
+        if (!mean.ok()) {
+            result.failure = refusalText(mean, fits.size());
+        }
+        result.text = groupText(mean, fits, coordinates);
+        addMean(result.json, mean, fits);
+        return result;
+    }
+    std::vector<sites::SiteFits> groups = sites::fitsBySite(fits);
+    if (request.site) {
+        std::erase_if(groups, [&](const sites::SiteFits& group) {
+            return !platform::sameIgnoringCase(group.site, *request.site);
+        });
+        if (groups.empty()) {
+            result.failure = "no " + platform::cp866ToUtf8(request.component) +
+                             " fit kept of site " + platform::cp866ToUtf8(*request.site);
+            return result;
+        }
+    }
+    std::vector<JsonObject> sites;
+    bool anyMean = false;
+    for (const sites::SiteFits& group : groups) {
+        const auto mean = sites::siteMean(group.fits);
+        anyMean = anyMean || mean.ok();
+        result.text += "site " + platform::cp866ToUtf8(group.site) + '\n' +
+                       groupText(mean, group.fits, coordinates);
+        JsonObject site;
+        site.text("site", platform::cp866ToUtf8(group.site));
+        addMean(site, mean, group.fits);
+        sites.push_back(std::move(site));
+        if (request.site && !mean.ok()) {
+            result.failure = "site " + platform::cp866ToUtf8(group.site) + ": " +
+                             refusalText(mean, group.fits.size());
+        }
+    }
+    if (!anyMean && !result.failure) {
+        result.failure = groups.empty()
+                             ? "no " + platform::cp866ToUtf8(request.component) + " fit kept"
+                             : std::string("no site has a mean");
+    }
+    result.json.text("coords", sites::coordinateSystemName(coordinates)).objects("sites", sites);
+    return result;
 }
 
 }  // namespace
 
 int meanCommand(CommandArguments arguments) {
-    auto parsed = parseArguments(arguments, {"--dir", "--coords", "--component"}, {"--json"});
+    auto parsed = parseArguments(arguments, {"--dir", "--coords", "--component", "--site"},
+                                 {"--json", "--by-site"});
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_ARGUMENTS);
     }
@@ -97,40 +190,58 @@ int meanCommand(CommandArguments arguments) {
     if (options.names.empty() == !dir) {
         return commandFailure(COMMAND, "give FILE.pmd... or --dir DIR", COMMAND_UNUSABLE_ARGUMENTS);
     }
-    const auto coordinates = coordinatesOption(options.value("--coords"));
+    const bool allSystems = options.value("--coords") == "all";
+    const auto coordinates = allSystems ? std::optional(specimens::CoordinateSystem::Stratigraphic)
+                                        : coordinatesOption(options.value("--coords"));
     const auto component = componentOption(options.value("--component"));
     if (!coordinates || !component) {
         return commandFailure(COMMAND,
-                              "--coords is specimen, geographic or bedding; --component names a "
-                              "component",
+                              "--coords is specimen, geographic, bedding or all; --component "
+                              "names a component",
                               COMMAND_UNUSABLE_ARGUMENTS);
+    }
+    Request request{*component, std::nullopt, options.has("--by-site"), options.has("--json")};
+    if (const auto site = options.value("--site")) {
+        request.site = platform::utf8ToCp866(*site);
+        if (!request.site || request.bySite) {
+            return commandFailure(COMMAND, "--site NAME names one site, --by-site takes them all",
+                                  COMMAND_UNUSABLE_ARGUMENTS);
+        }
+        request.bySite = true;
     }
     auto listed = specimenSources(options);
     if (const auto* error = std::get_if<std::string>(&listed)) {
         return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
     }
-    const Gathered gathered = gather(std::get<SourcesOfCommand>(listed), *component, *coordinates);
+    const Gathered gathered = gather(std::get<SourcesOfCommand>(listed), *component);
     if (gathered.said.failure) {
         return commandFailure(COMMAND, *gathered.said.failure, COMMAND_UNUSABLE_INPUT);
     }
     for (const std::string& note : gathered.said.notes) {
         commandNote(COMMAND, note);
     }
-    const auto mean = sites::siteMean(gathered.fits);
-    if (!mean.ok()) {
-        const std::string why = mean.refusal == analysis::Refusal::TooFewSteps
-                                    ? "it needs two fits at least (a plane counts half)"
-                                    : std::string(analysis::refusalText(mean.refusal));
-        return commandFailure(COMMAND,
-                              "no mean of " + counted(gathered.fits.size(), "fit") + ": " + why,
-                              COMMAND_UNUSABLE_INPUT);
+    std::vector<specimens::CoordinateSystem> systems = {*coordinates};
+    if (allSystems) {
+        systems = {specimens::CoordinateSystem::Specimen, specimens::CoordinateSystem::Geographic,
+                   specimens::CoordinateSystem::Stratigraphic};
     }
-    if (!options.has("--json")) {
-        for (const auto& kept : gathered.fits) {
-            std::cout << fitLine(kept, *coordinates) << '\n';
+    std::string text;
+    JsonObject json;
+    for (const specimens::CoordinateSystem system : systems) {
+        const SystemMean mean = systemMean(gathered, system, request);
+        if (mean.failure) {
+            return commandFailure(COMMAND, *mean.failure, COMMAND_UNUSABLE_INPUT);
+        }
+        const std::string name(sites::coordinateSystemName(system));
+        if (allSystems) {
+            text += name + " co-ordinates:\n" + mean.text;
+            json.object(name, mean.json);
+        } else {
+            text = mean.text;
+            json = mean.json;
         }
     }
-    std::cout << (options.has("--json") ? meanJson(*mean, gathered) : meanText(*mean)) << '\n';
+    std::cout << (request.json ? json.str() + '\n' : text);
     return gathered.said.leftOutUnusable ? COMMAND_UNUSABLE_INPUT : COMMAND_DONE;
 }
 

@@ -1,4 +1,7 @@
 #include "app/plot_command.h"
+
+#include <algorithm>
+
 #include "app/command_arguments.h"
 #include "app/command_output.h"
 #include "app/command_text.h"
@@ -29,6 +32,7 @@ struct Options {
     int projection = 1;
     analysis::NetProjection net = analysis::NetProjection::EqualArea;
     std::string component;
+    std::optional<std::string> site;  // --site of `plot site`, code page 866
 };
 
 // The kept fit of the component fitted again in the plot's co-ordinates, so that it lies
@@ -118,6 +122,12 @@ std::variant<Options, std::string> optionsOf(const ParsedArguments& parsed) {
             "--coords is specimen, geographic or bedding, --projection 1 to 4, --net "
             "equal-area or equal-angle");
     }
+    if (const auto site = parsed.value("--site")) {
+        options.site = platform::utf8ToCp866(*site);
+        if (!options.site || options.kind != "site") {
+            return std::string("--site NAME goes with plot site, and names a site");
+        }
+    }
     options.coordinates = *coordinates;
     options.component = *component;
     options.projection = projection[0] - '0';
@@ -163,14 +173,15 @@ struct SiteFigure {
     bool leftOutUnusable = false;  // a file or a row that cannot be used was named and left out
 };
 
-// The kept fits of a site's specimens, each fitted again in the plot's co-ordinates; a file
-// that cannot be read is named and left out, as `mean` leaves it out.
+// The kept fits of the specimens (of --site's site only, when given), each fitted again in the
+// plot's co-ordinates, titled with their site or sites; a file that cannot be read is named and
+// left out, as `mean` leaves it out.
 std::variant<SiteFigure, std::string> siteFigure(
     const std::vector<std::pair<std::filesystem::path, std::string>>& sources,
     const Options& options) {
     std::vector<exchange::SiteDirection> directions;
     std::vector<analysis::Direction> lines, poles;
-    std::string site;
+    std::vector<std::string> siteNames;  // of the fits drawn, UTF-8, in their order
     FoldersWithFits folders;
     bool leftOut = false;
     for (const auto& [path, name] : sources) {
@@ -186,25 +197,37 @@ std::variant<SiteFigure, std::string> siteFigure(
             continue;
         }
         const auto& specimen = std::get<specimens::Specimen>(read);
-        if (site.empty()) {
-            site = platform::cp866ToUtf8(sites::siteOfSpecimen(specimen.header.name));
+        const auto* record = folder.index.find(specimen.header.name, options.component);
+        const std::string site = record ? sites::siteOf(*record)
+                                        : std::string(sites::siteOfSpecimen(specimen.header.name));
+        if (options.site && !platform::sameIgnoringCase(site, *options.site)) {
+            continue;
         }
         leftOut = noteRepeatedRows(folder, specimen, options) || leftOut;
         const auto fitted = keptFit(specimen, folder.index, options);
         if (!fitted) {
             continue;
         }
+        const std::string siteName = platform::cp866ToUtf8(site);
+        if (std::find(siteNames.begin(), siteNames.end(), siteName) == siteNames.end()) {
+            siteNames.push_back(siteName);
+        }
         const bool plane = fitted->fit->kind == analysis::FitKind::Plane;
         directions.push_back({fitted->fit->direction, plane});
         (plane ? poles : lines).push_back(fitted->fit->direction);
     }
     if (directions.empty()) {
-        return "no " + platform::cp866ToUtf8(options.component) +
-               " fit kept that can be drawn; nothing written";
+        return "no " + platform::cp866ToUtf8(options.component) + " fit kept" +
+               (options.site ? " of site " + platform::cp866ToUtf8(*options.site) : "") +
+               " that can be drawn; nothing written";
+    }
+    std::string title = siteNames.size() == 1 ? "site " : "sites ";
+    for (std::size_t i = 0; i < siteNames.size(); ++i) {
+        title += (i ? ", " : "") + siteNames[i];
     }
     const auto mean = analysis::combinedMean(lines, poles);
     return SiteFigure{exchange::siteNetFigure(
-                          "site " + site + ", " + platform::cp866ToUtf8(options.component) + ", " +
+                          title + ", " + platform::cp866ToUtf8(options.component) + ", " +
                               std::string(sites::coordinateSystemName(options.coordinates)),
                           directions, mean.ok() ? std::optional(*mean) : std::nullopt, options.net),
                       leftOut};
@@ -220,7 +243,7 @@ int plotCommand(CommandArguments arguments) {
         }
     }
     auto parsed = parseArguments(
-        spelled, {"--dir", "--out", "--coords", "--projection", "--net", "--component"},
+        spelled, {"--dir", "--out", "--coords", "--projection", "--net", "--component", "--site"},
         {"--screen"});
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_ARGUMENTS);

@@ -59,8 +59,7 @@ Gathered gather(const SourcesOfCommand& sources, std::string_view component,
                                      " co-ordinates; left out");
                 return;
             }
-            gathered.bySite[std::string(sites::siteOfSpecimen(specimen.header.name))].push_back(
-                {*rotated, false});
+            gathered.bySite[sites::siteOf(record)].push_back({*rotated, false});
         });
     return gathered;
 }

@@ -14,6 +14,7 @@
 #include "platform/cp866.h"
 #include "platform/dos_names.h"
 #include "shell/number_text.h"
+#include "sites/site_name.h"
 
 namespace sites {
 namespace {
@@ -330,9 +331,16 @@ std::optional<Interpretation> recordFrom(std::string_view row, const ColumnPlace
         (!dang && !field(DANG).empty()) || !n || !time) {
         return std::nullopt;
     }
+    auto others = otherFields(fields, places);
+    // A site filled in names the fit's site on the screens too: it must be text they can show.
+    if (std::any_of(others.begin(), others.end(), [](const auto& column) {
+            return column.first == SITE_COLUMN && !siteColumnText(column.second);
+        })) {
+        return std::nullopt;
+    }
     return Interpretation{
         *specimen, *component, *kind, *coordinates, *first, *last, *excluded,
-        *dec,      *inc,       *mad,  dang,         *n,     *time, otherFields(fields, places)};
+        *dec,      *inc,       *mad,  dang,         *n,     *time, std::move(others)};
 }
 
 bool sameRecord(const Interpretation& a, const Interpretation& b) {

@@ -1,6 +1,9 @@
 #include "sites/site_name.h"
 
+#include <algorithm>
 #include <cctype>
+
+#include "platform/cp866.h"
 
 namespace sites {
 namespace {
@@ -19,6 +22,30 @@ std::string_view siteOfSpecimen(std::string_view cp866Name) {
         --end;
     }
     return end == 0 ? cp866Name : cp866Name.substr(0, end);
+}
+
+std::optional<std::string> siteColumnText(std::string_view utf8) {
+    const std::size_t first = utf8.find_first_not_of(' ');
+    const std::size_t last = utf8.find_last_not_of(' ');
+    auto text = platform::utf8ToCp866(first == std::string_view::npos
+                                          ? std::string_view()
+                                          : utf8.substr(first, last - first + 1));
+    if (!text || std::any_of(text->begin(), text->end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::string siteOf(const Interpretation& record) {
+    for (const auto& [name, value] : record.otherColumns) {
+        if (name == SITE_COLUMN) {
+            if (auto site = siteColumnText(value); site && !site->empty()) {
+                return *site;
+            }
+        }
+    }
+    return std::string(siteOfSpecimen(record.specimen));
 }
 
 }  // namespace sites

@@ -263,6 +263,84 @@ TEST_F(AnalysisCommands, AFitKeptInOneSystemCountsInEvery) {
     EXPECT_TRUE(rows[1].starts_with("12A,ChRM,line,geographic,T300,T500,,153.43")) << rows[1];
 }
 
+// Sites: the interpretation file's site column where filled, else the number without its
+// letters; a mean per site, or of one; a site of one fit has no mean but is listed.
+TEST_F(AnalysisCommands, MeansOfSites) {
+    for (const char* name : {"12A", "12b", "13A", "13C", "21A", "30A"}) {
+        specimen(name, ON_A_LINE);
+    }
+    const auto row = [](const std::string& name, const char* site, int dec) {
+        return site + std::string(",") + name + ",ChRM,line,bedding,T300,T580,," +
+               std::to_string(dec) + ",60,1,0,4,2026-12-24T10:00\r\n";
+    };
+    folder.put("interpretations.csv", "site," + HEADER + row("12A", "", 0) + row("12b", "", 180) +
+                                          row("13A", " ", 0) + row("13C", "", 120) +
+                                          row("21A", " 13 ", 240) + row("30A", "", 0));
+    const Ran all = run("mean --dir . --by-site --json");
+    ASSERT_EQ(all.status, 0) << all.err;
+    // Site 12: D 0 and D 180 at I 60 sum to the vertical, R = 2 cos 30; site 13: three lines at
+    // I 60 a third of a turn apart, R = 3 sin 60, k = 2 / (3 - R) (as in the test below).
+    EXPECT_NE(all.out.find(R"({"coords":"bedding","sites":[{"site":"12","n":2,"lines":2,)"),
+              std::string::npos)
+        << all.out;
+    EXPECT_NE(all.out.find(R"({"site":"13","n":3,"lines":3,"planes":0,"dec":)"), std::string::npos)
+        << all.out;
+    EXPECT_NE(all.out.find(R"("specimens":["13A","13C","21A"],"stale":[]})"), std::string::npos)
+        << all.out;
+    EXPECT_NE(all.out.find(R"({"site":"30","n":1,"lines":1,"planes":0,"dec":null,"inc":null,)"),
+              std::string::npos)
+        << all.out;
+
+    const Ran one = run("mean --dir . --site 13 --json");
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_TRUE(one.out.starts_with(R"({"coords":"bedding","sites":[{"site":"13","n":3,)"))
+        << one.out;
+    EXPECT_EQ(one.out.find("\"site\":\"12\""), std::string::npos) << one.out;
+    EXPECT_NEAR(member(one.out, "inc"), 90, 1e-9);
+    EXPECT_NEAR(member(one.out, "k"), 2 / (3 - 3 * std::sin(M_PI / 3)), 1e-9);
+
+    const Ran text = run("mean --dir . --site 30");
+    EXPECT_EQ(text.status, 3);
+    EXPECT_EQ(text.err,
+              "jr4lab mean: site 30: no mean of 1 fit: it needs two fits at least (a "
+              "plane counts half)\n");
+    const Ran none = run("mean --dir . --site 99");
+    EXPECT_EQ(none.status, 3);
+    EXPECT_EQ(none.err, "jr4lab mean: no ChRM fit kept of site 99\n");
+    EXPECT_EQ(run("mean --dir . --site 12 --by-site").status, 2);
+}
+
+// --coords all: the mean in each system, each as the mean of that system alone.
+TEST_F(AnalysisCommands, MeansInEverySystem) {
+    specimen("12A", ON_A_LINE, 90);
+    specimen("12B", ON_A_LINE, 90);
+    for (const char* name : {"12A", "12B"}) {
+        ASSERT_EQ(run(std::string("fit ") + name + ".pmd --from T300 --to T580 --save").status, 0);
+    }
+    const Ran all = run("mean --dir . --coords all --json");
+    ASSERT_EQ(all.status, 0) << all.err;
+    for (const char* system : {"specimen", "geographic", "bedding"}) {
+        const Ran alone = run(std::string("mean --dir . --json --coords ") + system);
+        ASSERT_EQ(alone.status, 0) << alone.err;
+        const std::string object = alone.out.substr(0, alone.out.size() - 1);  // its line end
+        EXPECT_NE(all.out.find("\"" + std::string(system) + "\":" + object), std::string::npos)
+            << system << "\n"
+            << all.out;
+    }
+    const Ran bySite = run("mean --dir . --coords all --by-site --json");
+    ASSERT_EQ(bySite.status, 0) << bySite.err;
+    EXPECT_TRUE(
+        bySite.out.starts_with(R"({"specimen":{"coords":"specimen","sites":[{"site":"12",)"))
+        << bySite.out;
+    const Ran text = run("mean --dir . --coords all");
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("specimen co-ordinates:\n12A  line  D 63.4  I 41.8"), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("geographic co-ordinates:\n12A  line  D 153.4  I 41.8"),
+              std::string::npos)
+        << text.out;
+}
+
 TEST_F(AnalysisCommands, MeanOfKeptFitsLeavesStaleOnesOut) {
     // Lines of inclination 60 at declinations 0, 120, 240 and a vertical plane (pole D 90,
     // I 0) through their mean, the vertical: R = 3 sin 60 + 1, N' = 3.5, k = 6.220085,

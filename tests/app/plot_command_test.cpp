@@ -121,6 +121,23 @@ TEST_F(PlotCommand, ASiteNetLeavesOutWhatCannotBeUsedAndIsNeverEmpty) {
     EXPECT_FALSE(fs::exists(folder.path() / "empty.svg"));
 }
 
+// --site draws the fits of one site alone; a site without fits writes nothing.
+TEST_F(PlotCommand, ASiteNetOfOneSite) {
+    std::string other(SPECIMEN_12B);
+    other.replace(other.find("12B"), 3, "13A");
+    std::ofstream(folder.path() / "13A.pmd", std::ios::binary) << other;
+    ASSERT_EQ(run("fit 13A.pmd --from T100 --to T300 --save").status, 0);
+    app_tests::Ran ran = run("plot site --dir . --site 13 -o site13.svg");
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_TRUE(fileBytes(folder.path() / "site13.svg").starts_with("<?xml"));
+    ran = run("plot site --dir . --site 99 -o site99.svg");
+    EXPECT_EQ(ran.status, 3);
+    EXPECT_EQ(ran.err,
+              "jr4lab plot: no ChRM fit kept of site 99 that can be drawn; nothing written\n");
+    EXPECT_FALSE(fs::exists(folder.path() / "site99.svg"));
+    EXPECT_EQ(run("plot zijderveld 12A.pmd --site 12 -o z.svg").status, 2);
+}
+
 // What every command says the same way: its usage with --help, an empty path refused as an
 // argument, an output that cannot be written with its real cause and status 1; the
 // extension of a figure in either letter case.
