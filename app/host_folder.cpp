@@ -1,5 +1,6 @@
 #include "app/host_folder.h"
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -182,8 +183,15 @@ std::string writeFailureText(const std::filesystem::path& out, platform::FileErr
     if (statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0) {
         return "cannot be written: the disk is full";
     }
-    if (access(absolute.c_str(), F_OK) == 0 && access(absolute.c_str(), W_OK) != 0) {
-        return "cannot be written: it is write-protected";
+    // The writers leave a file alone that nobody may write, the superuser's program too.
+    if (struct stat target{}; stat(absolute.c_str(), &target) == 0) {
+        if (!S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode)) {
+            return fileErrorText(platform::FileError::NotRegular);
+        }
+        if ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+            access(absolute.c_str(), W_OK) != 0) {
+            return "cannot be written: it is write-protected";
+        }
     }
     return "cannot be written (the disk may be full, or the file larger than allowed)";
 }

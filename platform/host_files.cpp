@@ -193,8 +193,12 @@ LockedFile openLocked(const std::string& full, int flags, bool create,
         }
         locked.file = Descriptor(fd);
         struct stat opened {};
-        if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        if (fstat(fd, &opened) != 0) {
             locked.error = FileError::WriteFailed;
+            return locked;
+        }
+        if (!S_ISREG(opened.st_mode)) {
+            locked.error = FileError::NotRegular;  // a FIFO or a device bears the name
             return locked;
         }
         if (opened.st_nlink > 1) {

@@ -1,6 +1,7 @@
 // jr4lab fit and jr4lab mean as a script runs them: their output, their statuses and
 // messages, the interpretation file they keep and read, and a simulated site end to end.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cmath>
@@ -227,6 +228,26 @@ TEST_F(AnalysisCommands, SavedFitsReplaceTheirComponent) {
     EXPECT_TRUE(rows[1].starts_with("12A,ChRM,line,bedding,T300,T580,T400,63.43")) << rows[1];
     EXPECT_TRUE(rows[2].starts_with("12A,LT,plane,bedding,NRM,T500,,")) << rows[2];
     EXPECT_NE(rows[2].find(",,4,20"), std::string::npos) << "no DANG for a plane: " << rows[2];
+}
+
+// A fit that cannot be kept names its real cause, whoever runs the test: the superuser may
+// write a file without write permission, but the program leaves it alone, and a FIFO in the
+// interpretation file's place is no file to keep fits in.
+TEST_F(AnalysisCommands, AFitThatCannotBeKeptSaysWhy) {
+    specimen("12A", ON_A_LINE);
+    const fs::path kept = folder.path() / "interpretations.csv";
+    folder.put("interpretations.csv", HEADER);
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const Ran protectedFile = run("fit 12A.pmd --from T300 --to T580 --save");
+    EXPECT_EQ(protectedFile.status, 1);
+    EXPECT_EQ(protectedFile.err, "jr4lab fit: " + kept.string() +
+                                     ": cannot be written: it is write-protected; nothing kept\n");
+    fs::remove(kept);
+    ASSERT_EQ(mkfifo(kept.c_str(), 0644), 0);
+    const Ran fifo = run("fit 12A.pmd --from T300 --to T580 --save");
+    EXPECT_EQ(fifo.status, 1);
+    EXPECT_EQ(fifo.err, "jr4lab fit: " + kept.string() +
+                            ": not a regular file (a FIFO, a device or a socket); nothing kept\n");
 }
 
 // A kept fit is its steps and its kind: kept in one co-ordinate system it counts in every
