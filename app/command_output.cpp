@@ -31,6 +31,9 @@ std::optional<std::string> ownFileNamed(const fs::path& path) {
     if (platform::sameIgnoringCase(path.extension().string(), ".pmd")) {
         return "a PMD file";
     }
+    if (platform::sameIgnoringCase(path.extension().string(), ".kly")) {
+        return "a KLY file";  // the orientation F wrote for the anisotropy meter
+    }
     if (platform::sameIgnoringCase(name, sites::INTERPRETATION_FILE_NAME)) {
         return "the interpretation file";
     }

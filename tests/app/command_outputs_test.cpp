@@ -64,6 +64,8 @@ TEST_F(CommandOutputs, AnOutputThatWouldReplaceWhatTheLabKeepsIsRefused) {
          "7A.pmd: an output is never a PMD file; name another output"},
         {"export csv 7A.pmd -o 7B.PMD",
          "7B.PMD: an output is never a PMD file; name another output"},
+        {"export csv 7A.pmd -o 7A.Kly",
+         "7A.Kly: an output is never a KLY file; name another output"},
         {"export csv --dir . -o interpretations.csv",
          "interpretations.csv: an output is never the interpretation file; name another output"},
         {"export puffinplot --dir . -o Jr4lab-Journal.jsonl",
