@@ -9,6 +9,7 @@
 #include "app/plot_command.h"
 #include "app/pole_command.h"
 #include "app/probe_command.h"
+#include "app/test_command.h"
 
 namespace app {
 namespace {
@@ -41,6 +42,11 @@ constexpr std::array COMMANDS = {
             "             [--coords geographic|bedding] [--component NAME] [--json]\n"},
     Command{"probe", probeCommand,
             "jr4lab probe [--instrument KIND] [--count N] [--settle-us N]\n"},
+    Command{"test", testCommand,
+            "jr4lab test fold (FILE.pmd... | --dir DIR) [--component NAME] [--runs N]\n"
+            "             [--seed N] [--json]\n"
+            "jr4lab test reversal (FILE.pmd... | --dir DIR) [--coords geographic|bedding]\n"
+            "             [--component NAME] [--runs N] [--seed N] [--json]\n"},
 };
 
 }  // namespace

@@ -58,6 +58,14 @@ JsonObject& JsonObject::integer(std::string_view key, long long value) {
     return member(key, std::to_string(value));
 }
 
+JsonObject& JsonObject::integers(std::string_view key, std::span<const long long> values) {
+    std::string json = "[";
+    for (const long long value : values) {
+        json += (json.size() > 1 ? "," : "") + std::to_string(value);
+    }
+    return member(key, json + "]");
+}
+
 JsonObject& JsonObject::texts(std::string_view key, std::span<const std::string> values) {
     std::string json = "[";
     for (const std::string& value : values) {

@@ -19,6 +19,7 @@ class JsonObject {
     // null for nothing or a value that is not finite.
     JsonObject& number(std::string_view key, std::optional<double> value);
     JsonObject& integer(std::string_view key, long long value);
+    JsonObject& integers(std::string_view key, std::span<const long long> values);
     JsonObject& texts(std::string_view key, std::span<const std::string> values);
     JsonObject& object(std::string_view key, const JsonObject& value);
     // null for nothing.

@@ -4,28 +4,15 @@
 
 #include <vector>
 
+#include "support/field_directions.h"
+
 namespace {
 
 using analysis::Direction;
 using analysis::Refusal;
 using analysis::ReversalClass;
-
-// Drawn from Fisher distributions: 14 about D 5, I 50 (k 25) and 11 about D 190, I -45
-// (k 20), a reversal of about 8 degrees.
-const std::vector<Direction> NEAR_ANTIPODAL = {
-    {0.1, 57.0},    {8.7, 37.0},    {28.3, 28.4},   {344.4, 43.7},  {324.8, 42.5},
-    {3.7, 39.4},    {341.8, 50.1},  {359.9, 54.3},  {28.3, 46.9},   {351.5, 45.4},
-    {7.1, 37.6},    {357.1, 47.4},  {352.4, 56.7},  {334.0, 58.6},  {180.5, -45.4},
-    {175.1, -44.1}, {211.4, -48.9}, {213.7, -63.8}, {195.6, -52.6}, {198.3, -20.8},
-    {184.4, -29.3}, {210.8, -63.5}, {201.9, -44.0}, {187.4, -59.9}, {152.6, -22.4},
-};
-// 12 about D 5, I 50 (k 25) and 10 about D 210, I -25 (k 20): 37 degrees from antipodal.
-const std::vector<Direction> NOT_ANTIPODAL = {
-    {6.9, 44.1},    {0.9, 61.3},    {351.2, 54.0},  {355.9, 52.8},  {39.3, 31.8},  {347.5, 43.1},
-    {293.9, 71.8},  {4.3, 52.1},    {17.0, 66.4},   {7.7, 67.8},    {355.3, 67.7}, {2.2, 50.1},
-    {204.1, -21.6}, {220.8, -21.0}, {205.1, -27.7}, {224.6, -13.1}, {205.8, -9.9}, {184.5, -31.7},
-    {183.3, -16.6}, {204.1, -50.6}, {223.0, -11.9}, {200.9, -29.0},
-};
+using testing_support::NEAR_ANTIPODAL;
+using testing_support::NOT_ANTIPODAL;
 
 // PmagPy (commit 5ab547be), pmag.flip, pmag.fisher_mean and pmag.vfunc on the same values,
 // and ipmag.reversal_test_MM1990 with 5,000 runs for random seeds 1 to 10: critical angles
