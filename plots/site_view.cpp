@@ -1,12 +1,17 @@
 #include "plots/site_view.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/cp866_literal.h"
+#include "platform/dos_names.h"
 #include "plots/analysis_number.h"
 #include "plots/net_drawing.h"
 #include "plots/plot_screen.h"
 #include "plots/plot_text.h"
 #include "shell/prompts.h"
 #include "sites/interpretation_file.h"
+#include "sites/site_name.h"
 #include "specimens/file_outcome.h"
 #include "specimens/pmd_file.h"
 
@@ -20,12 +25,15 @@ constexpr float MARKER_RADIUS = 60;
 constexpr DosColour PLANE_COLOUR = DosColour::White;
 constexpr DosColour MEAN_COLOUR = DosColour::Yellow;
 
-// The fits in the co-ordinates shown, stale ones included (the mean leaves them out).
-std::vector<sites::KeptFit> shownFits(const shell::ProgramState& state, const SiteView& site) {
+// The fits of the site shown in a co-ordinate system, stale ones included (the mean leaves
+// them out).
+std::vector<sites::KeptFit> fitsOfShownSite(const SiteView& site,
+                                            specimens::CoordinateSystem system) {
     std::vector<sites::KeptFit> shown;
-    shown.reserve(site.fits.size());
-    for (const sites::KeptFitInEach& kept : site.fits) {
-        shown.push_back(kept.in(state.coordinateSystem));
+    for (const SiteView::Member& member : site.members) {
+        if (member.site == site.sites[site.shown]) {
+            shown.push_back(member.fits.in(system));
+        }
     }
     return shown;
 }
@@ -46,9 +54,10 @@ void drawFits(platform::GraphicsScreen& graphics, const PlotView& view, bool equ
     }
 }
 
-void printMean(platform::TextScreen& text, const analysis::Result<analysis::MeanDirection>& mean,
-               int count) {
-    shell::printTwoColour(text, "Среднее"_cp866, "", DosColour::LightGreen, DosColour::White);
+// A mean's row after its label: the system's name, in yellow for the system on the net.
+void printMean(platform::TextScreen& text, std::string_view label, DosColour labelColour,
+               const analysis::Result<analysis::MeanDirection>& mean, int count) {
+    shell::printTwoColour(text, label, "", labelColour, DosColour::White);
     if (!mean.ok()) {
         printAnalysisValue(text, "  n=", "##", count);
         text.setColour(DosColour::LightRed);
@@ -70,6 +79,9 @@ void printMean(platform::TextScreen& text, const analysis::Result<analysis::Mean
 }
 
 // At namespace scope: clang 14 crashes on these literals as a local variable's initialiser.
+// The labels of the mean's rows, of equal width: specimen, geographic and bedding co-ordinates.
+constexpr std::array<std::string_view, 3> SYSTEM_LABELS = {"Обр.   "_cp866, "Гео.   "_cp866,
+                                                           "Страти."_cp866};
 constexpr std::string_view STALE_FITS = "Устарели, не учтены:"_cp866;
 constexpr std::string_view REPEATED_ROWS = "Повторные строки не учтены:"_cp866;
 
@@ -94,7 +106,13 @@ void printLeftOut(platform::TextScreen& text, const std::vector<sites::KeptFit>&
         }
     }
     group(STALE_FITS, stale);
-    group(REPEATED_ROWS, site.repeated);
+    std::vector<std::string> repeated;
+    for (const auto& [siteName, specimen] : site.repeated) {
+        if (siteName == site.sites[site.shown]) {
+            repeated.push_back(specimen);
+        }
+    }
+    group(REPEATED_ROWS, repeated);
     if (!words.empty()) {
         words.resize(std::min<std::size_t>(words.size(), platform::TextScreen::COLUMNS - 1));
         text.setColour(DosColour::LightRed);
@@ -116,9 +134,10 @@ SiteView loadSiteView(const platform::Files& files, const shell::ProgramState& s
     const sites::DistinctInterpretations kept = sites::distinctInterpretations(read.records);
     for (const sites::Interpretation& record : kept.repeated) {
         if (record.component == sites::DEFAULT_COMPONENT) {
-            site.repeated.push_back(record.specimen);
+            site.repeated.emplace_back(sites::siteOf(record), record.specimen);
         }
     }
+    std::string current(sites::siteOfSpecimen(state.specimen.header.name));
     for (const sites::Interpretation& record : kept.records) {
         if (record.component != sites::DEFAULT_COMPONENT) {
             continue;
@@ -126,10 +145,29 @@ SiteView loadSiteView(const platform::Files& files, const shell::ProgramState& s
         const specimens::SpecimenFileRead specimen =
             specimens::readSpecimenFile(files, specimens::pmdFileName(state, record.specimen),
                                         record.specimen, specimens::ValueCheck::Refuse);
-        site.fits.push_back(specimen.ok() ? sites::keptFitInEach(record, specimen.specimen)
-                                          : sites::staleInEach(record));
+        SiteView::Member member{sites::siteOf(record),
+                                specimen.ok() ? sites::keptFitInEach(record, specimen.specimen)
+                                              : sites::staleInEach(record)};
+        if (platform::sameIgnoringCase(record.specimen, state.specimen.header.name)) {
+            current = member.site;
+        }
+        if (std::find(site.sites.begin(), site.sites.end(), member.site) == site.sites.end()) {
+            site.sites.push_back(member.site);
+        }
+        site.members.push_back(std::move(member));
+    }
+    const auto shown = std::find(site.sites.begin(), site.sites.end(), current);
+    site.shown = static_cast<std::size_t>(shown - site.sites.begin());
+    if (shown == site.sites.end()) {
+        site.sites.push_back(current);  // a site without fits shows that it has too few
     }
     return site;
+}
+
+void showNextSite(SiteView& site) {
+    if (!site.sites.empty()) {
+        site.shown = (site.shown + 1) % site.sites.size();
+    }
 }
 
 void redrawSiteView(platform::GraphicsScreen& graphics, const shell::ProgramState& state,
@@ -141,7 +179,9 @@ void redrawSiteView(platform::GraphicsScreen& graphics, const shell::ProgramStat
     printNetName(text, state.equalAreaNet);
     drawPrimitiveCircle(graphics, view);
     drawNetTicks(graphics, view, state.equalAreaNet);
-    const std::vector<sites::KeptFit> fits = shownFits(state, site);
+    const bool loaded = site.failure.empty();
+    const std::vector<sites::KeptFit> fits =
+        loaded ? fitsOfShownSite(site, state.coordinateSystem) : std::vector<sites::KeptFit>{};
     drawFits(graphics, view, state.equalAreaNet, fits);
     const auto mean = sites::siteMean(fits);
     if (mean.ok()) {
@@ -159,24 +199,37 @@ void redrawSiteView(platform::GraphicsScreen& graphics, const shell::ProgramStat
     }
     printNorth(text, view);
 
-    text.locate(state.textRows - 3, 1);
+    text.locate(state.textRows - 4, 1);
     shell::printTwoColour(text, "Директорий "_cp866, state.workDrive + state.workPath,
                           DosColour::White, DosColour::LightGreen);
+    if (loaded) {
+        shell::printTwoColour(text, " Сайт "_cp866, site.sites[site.shown], DosColour::White,
+                              DosColour::LightGreen);
+    }
     shell::printTwoColour(text, " Система Координат - "_cp866,
                           shownCoordinateSystem(state.coordinateSystem), DosColour::White,
                           DosColour::LightGreen);
-    text.locate(state.textRows - 2, 1);
-    if (!site.failure.empty()) {
+    text.locate(state.textRows - 3, 1);
+    if (!loaded) {
         text.setColour(DosColour::LightRed);
         text.print(site.failure);
         return;
     }
-    int usable = 0;
-    for (const sites::KeptFit& kept : fits) {
-        usable += kept.stale ? 0 : 1;
+    for (const specimens::CoordinateSystem system :
+         {specimens::CoordinateSystem::Specimen, specimens::CoordinateSystem::Geographic,
+          specimens::CoordinateSystem::Stratigraphic}) {
+        const std::vector<sites::KeptFit> inSystem = fitsOfShownSite(site, system);
+        int usable = 0;
+        for (const sites::KeptFit& kept : inSystem) {
+            usable += kept.stale ? 0 : 1;
+        }
+        text.locate(state.textRows - 3 + static_cast<int>(system) - 1, 1);
+        std::string label(SYSTEM_LABELS[static_cast<std::size_t>(system) - 1]);
+        printMean(text, label,
+                  system == state.coordinateSystem ? DosColour::Yellow : DosColour::LightGreen,
+                  sites::siteMean(inSystem), usable);
     }
-    printMean(text, mean, usable);
-    text.locate(state.textRows - 1, 1);
+    text.locate(state.textRows, 1);
     printLeftOut(text, fits, site);
 }
 

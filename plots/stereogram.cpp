@@ -113,6 +113,13 @@ PlotAction applyStereogramKey(Stereogram& stereogram, shell::ProgramState& state
         case 'M':
         case 'm':
             return PlotAction::SiteView;
+        case 'W':  // the next site, in the site view alone
+        case 'w':
+            if (!stereogram.site) {
+                return PlotAction::Ignore;
+            }
+            showNextSite(*stereogram.site);
+            return PlotAction::Redraw;
         default:
             return PlotAction::Ignore;
     }

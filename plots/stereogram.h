@@ -34,7 +34,7 @@ struct Stereogram {
 
 // Applies one key of the stereogram's loop: co-ordinate systems (the net stays where it is),
 // the navigation keys, the analysis keys (which bring the specimen back from the site view),
-// n for the other net and m for the site view or back.
+// n for the other net, m for the site view or back and, in the site view, w for the next site.
 PlotAction applyStereogramKey(Stereogram& stereogram, shell::ProgramState& state,
                               platform::Key key);
 

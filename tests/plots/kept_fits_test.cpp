@@ -88,16 +88,45 @@ TEST(SiteView, TheMeanOfTheKeptLinesWithItsConfidenceCircle) {
     putFits(plot, {kept("1A", 10, 40), kept("1B", 350, 40), kept("1C", 0, 50)});
     EXPECT_FALSE(plot.run(plots::showStereogram));
     // Fisher by hand: R = 2.97297, I = 43.637, k = 2 / (3 - R) = 73.98, a95 = 14.436.
-    EXPECT_EQ(plot.row(27), "Директорий C:\\ Система Координат - Страти.");
-    EXPECT_EQ(plot.row(28),
-              "Среднее  D=  0.0  I= 43.6  a95= 14.4  k=   74.0  n= 3  прям.= 3  плоск.= 0");
-    EXPECT_EQ(plot.row(29), "");
+    EXPECT_EQ(plot.row(26), "Директорий C:\\ Сайт 1 Система Координат - Страти.");
+    EXPECT_EQ(plot.row(29),
+              "Страти.  D=  0.0  I= 43.6  a95= 14.4  k=   74.0  n= 3  прям.= 3  плоск.= 0");
+    EXPECT_EQ(plot.row(30), "");
     EXPECT_EQ(plot.graphics.pixel(plot.graphics.toPixel(onNet(0, 43.637))), YELLOW);
     // The a95 circle crosses the north half-diameter at I 43.637 + 14.436 and 43.637 - 14.436.
     EXPECT_TRUE(near(plot, onNet(0, 58.073), YELLOW));
     EXPECT_TRUE(near(plot, onNet(0, 29.201), YELLOW));
     // Each specimen's direction: a light blue disc.
     EXPECT_EQ(plot.graphics.pixel(plot.graphics.toPixel(onNet(10, 40))), 9);
+}
+
+// The site view starts at the current specimen's site and w goes on to the next, after the
+// last the first; each site's mean is of its own fits (a site column names 9A's site 1).
+TEST(SiteView, TheCurrentSpecimensSiteAndWForTheNext) {
+    struct Case {
+        const char* keys;
+        const char* site;
+        const char* bedding;
+    };
+    const Case cases[] = {
+        {"m", "2", "Страти.  n= 1  МАЛО ИНТЕРПРЕТАЦИЙ !!!"},
+        {"mw", "1", "Страти.  D=  0.0  I= 43.6  a95= 14.4  k=   74.0  n= 3  прям.= 3  плоск.= 0"},
+        {"mwW", "2", "Страти.  n= 1  МАЛО ИНТЕРПРЕТАЦИЙ !!!"},
+    };
+    for (const Case& c : cases) {
+        PlotSession plot(c.keys);
+        for (const char* name : {"2A", "1A", "1B", "9A"}) {
+            putSpecimen(plot, name);
+        }
+        sites::Interpretation other = kept("9A", 0, 50);
+        other.otherColumns = {{"site", "1"}};
+        putFits(plot, {kept("2A", 10, 40), kept("1A", 10, 40), kept("1B", 350, 40), other});
+        plot.run(plots::showStereogram);
+        EXPECT_EQ(plot.row(26),
+                  std::string("Директорий C:\\ Сайт ") + c.site + " Система Координат - Страти.")
+            << c.keys;
+        EXPECT_EQ(plot.row(29), c.bedding) << c.keys;
+    }
 }
 
 TEST(SiteView, ALargeKWidensItsField) {
@@ -108,9 +137,9 @@ TEST(SiteView, ALargeKWidensItsField) {
     // 0.0766 degrees apart: k = 1 / (2 - R) = 2237676.9 and a95 = 0.167 by hand.
     putFits(plot, {kept("1A", 9.95, 40), kept("1B", 10.05, 40)});
     plot.run(plots::showStereogram);
-    EXPECT_EQ(plot.row(28),
-              "Среднее  D= 10.0  I= 40.0  a95=  0.2  k=2237676.9  n= 2  прям.= 2  плоск.= 0");
-    EXPECT_EQ(plot.row(29), "");
+    EXPECT_EQ(plot.row(29),
+              "Страти.  D= 10.0  I= 40.0  a95=  0.2  k=2237676.9  n= 2  прям.= 2  плоск.= 0");
+    EXPECT_EQ(plot.row(30), "");
 }
 
 TEST(SiteView, StaleFitsOtherCoordinatesAndPlanes) {
@@ -125,9 +154,9 @@ TEST(SiteView, StaleFitsOtherCoordinatesAndPlanes) {
                    geographic, kept("1D", 90, 0, 2, specimens::FitKind::Plane),
                    kept("1E", 0, 45)});  // no file
     plot.run(plots::showStereogram);
-    const std::string mean = plot.row(28);
+    const std::string mean = plot.row(29);
     EXPECT_NE(mean.find("n= 3  прям.= 2  плоск.= 1"), std::string::npos) << mean;
-    EXPECT_EQ(plot.row(29), "Устарели, не учтены: 1B 1E");
+    EXPECT_EQ(plot.row(30), "Устарели, не учтены: 1B 1E");
     // The plane's great circle through the net's centre, north to south, in white.
     EXPECT_TRUE(near(plot, onNet(0, 60), 15));
     EXPECT_TRUE(near(plot, onNet(180, 60), 15));
@@ -148,9 +177,9 @@ TEST(SiteView, RefusedFilesAndRepeatedRowsAreLeftOutAsTheCommandsLeaveThem) {
     plot.run(plots::showStereogram);
     // Fisher of (10, 40) and (350, 40) by hand: the sum (1.5088, 0, 1.2856), I 40.43,
     // R = 1.98222, k = 1 / (2 - R) = 56.25, cos a95 = 1 - (2 - R) / R * 19, a95 33.9.
-    EXPECT_EQ(plot.row(28),
-              "Среднее  D=  0.0  I= 40.4  a95= 33.9  k=   56.3  n= 2  прям.= 2  плоск.= 0");
-    EXPECT_EQ(plot.row(29), "Устарели, не учтены: 1C  Повторные строки не учтены: 1A");
+    EXPECT_EQ(plot.row(29),
+              "Страти.  D=  0.0  I= 40.4  a95= 33.9  k=   56.3  n= 2  прям.= 2  плоск.= 0");
+    EXPECT_EQ(plot.row(30), "Устарели, не учтены: 1C  Повторные строки не учтены: 1A");
 }
 
 TEST(SiteView, TooFewFitsOrAnUnreadableFileAreSaid) {
@@ -158,14 +187,14 @@ TEST(SiteView, TooFewFitsOrAnUnreadableFileAreSaid) {
     putSpecimen(few, "1A");
     putFits(few, {kept("1A", 10, 40)});
     few.run(plots::showStereogram);
-    EXPECT_EQ(few.row(28), "Среднее  n= 1  МАЛО ИНТЕРПРЕТАЦИЙ !!!");
+    EXPECT_EQ(few.row(29), "Страти.  n= 1  МАЛО ИНТЕРПРЕТАЦИЙ !!!");
 
     PlotSession unreadable("m");
     putSpecimen(unreadable, "1A");
     putFits(unreadable, {});
     unreadable.session.driveC.put("interpretations.csv", "specimen,component\nbroken\n");
     unreadable.run(plots::showStereogram);
-    EXPECT_EQ(unreadable.row(28), "ФАЙЛ C:\\interpretations.csv НЕ ПРОЧИТАН !!!");
+    EXPECT_EQ(unreadable.row(27), "ФАЙЛ C:\\interpretations.csv НЕ ПРОЧИТАН !!!");
 }
 
 // A FIFO would make a reader wait for a writer, maybe for ever: each plot runs in a child that
@@ -185,7 +214,7 @@ TEST(SiteView, AFifoAsTheInterpretationFileIsRefusedAtOnce) {
     EXPECT_EXIT(
         std::_Exit(plotsPastAFifo("", plots::showZijderveldDiagram, 28, "NRM 200 400") ? 0 : 1),
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(std::_Exit(plotsPastAFifo("m", plots::showStereogram, 28,
+    EXPECT_EXIT(std::_Exit(plotsPastAFifo("m", plots::showStereogram, 27,
                                           "ФАЙЛ C:\\interpretations.csv НЕ ПРОЧИТАН !!!")
                                ? 0
                                : 1),

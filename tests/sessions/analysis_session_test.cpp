@@ -104,13 +104,27 @@ TEST(AnalysisSession, FittedKeptAndMeanedOnTheScreensAsTheCommandsDo) {
             << kept;
     }
 
-    const std::string mean = run(program + " mean --dir " + drive.path().string() + " --json");
-    ASSERT_NE(mean.find("\"n\":2"), std::string::npos) << mean;
-    EXPECT_EQ(dumpRow(work, "003.txt", 27), "Директорий C:\\ Система Координат - Страти.");
-    EXPECT_EQ(dumpRow(work, "003.txt", 28),
-              "Среднее  D=" + shown(mean, "dec") + "  I=" + shown(mean, "inc") +
-                  "  a95=" + shown(mean, "a95") + "  k=" + shown(mean, "k", "%7.1f") +
-                  "  n= 2  прям.= 2  плоск.= 0");
+    // Kept in bedding co-ordinates, the fits give the site's mean in all three systems: on the
+    // site view one row each, the system on the net in yellow, as mean --coords all gives them.
+    const std::string all =
+        run(program + " mean --dir " + drive.path().string() + " --coords all --json");
+    EXPECT_EQ(dumpRow(work, "003.txt", 26), "Директорий C:\\ Сайт 19 Система Координат - Страти.");
+    const std::pair<const char*, const char*> systems[] = {
+        {"specimen", "Обр.   "}, {"geographic", "Гео.   "}, {"bedding", "Страти."}};
+    for (int i = 0; i < 3; ++i) {
+        const auto [system, label] = systems[i];
+        const std::size_t at = all.find(std::string("\"") + system + "\":{");
+        ASSERT_NE(at, std::string::npos) << all;
+        const std::string mean = all.substr(at, all.find('}', at) - at);
+        ASSERT_NE(mean.find("\"n\":2"), std::string::npos) << mean;
+        EXPECT_EQ(dumpRow(work, "003.txt", 27 + i),
+                  std::string(label) + "  D=" + shown(mean, "dec") + "  I=" + shown(mean, "inc") +
+                      "  a95=" + shown(mean, "a95") + "  k=" + shown(mean, "k", "%7.1f") +
+                      "  n= 2  прям.= 2  плоск.= 0")
+            << system;
+    }
+    EXPECT_NE(dumpRow(work, "003.txt", 27), dumpRow(work, "003.txt", 28))
+        << "the specimen's and the geographic mean differ: the specimens are turned";
 }
 
 }  // namespace
