@@ -1,6 +1,6 @@
-// The analysis at the sizes a lab meets at most: a line fit of 10,000 steps and the combined
-// mean of 1,000 lines and 1,000 planes (the commands as whole processes:
-// command_scaling_benchmark.cpp).
+// The analysis at the sizes a lab meets at most: a line fit of 10,000 steps, the combined
+// mean of 1,000 lines and 1,000 planes, and the field tests of 100 directions with their
+// default runs (the commands as whole processes: command_scaling_benchmark.cpp).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "analysis/fits.h"
+#include "analysis/fold_test.h"
 #include "analysis/means.h"
+#include "analysis/reversal_test.h"
 #include "platform/host_text.h"
 #include "specimens/pmd_layout.h"
 #include "whole_process.h"
@@ -60,5 +62,40 @@ void BM_CombinedMeanOf1000LinesAnd1000Planes(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_CombinedMeanOf1000LinesAnd1000Planes)->Unit(benchmark::kMillisecond);
+
+// 100 directions scattered about D 20, I 45 on four beds of different attitude.
+void BM_FoldTestOf100DirectionsWith1000Runs(benchmark::State& run) {
+    std::mt19937 random(13);
+    std::normal_distribution<double> scatter(0, 8);
+    const std::pair<double, double> beds[] = {{90, 35}, {265, 50}, {180, 20}, {10, 15}};
+    std::vector<analysis::BeddedDirection> directions;
+    for (int i = 0; i < 100; ++i) {
+        const auto [dipDirection, dip] = beds[i % 4];
+        directions.push_back({{20 + scatter(random), 45 + scatter(random)}, dipDirection, dip});
+    }
+    for (auto _ : run) {
+        auto test = analysis::foldTest(directions, 1000, 1);
+        benchmark::DoNotOptimize(test);
+    }
+}
+BENCHMARK(BM_FoldTestOf100DirectionsWith1000Runs)->Unit(benchmark::kMillisecond);
+
+// 60 normal directions about D 10, I 50 and 40 reversed about D 190, I -50.
+void BM_ReversalTestOf100DirectionsWith5000Runs(benchmark::State& run) {
+    std::mt19937 random(17);
+    std::normal_distribution<double> scatter(0, 8);
+    std::vector<analysis::Direction> directions;
+    for (int i = 0; i < 100; ++i) {
+        const bool normal = i < 60;
+        directions.push_back(
+            {(normal ? 10 : 190) + scatter(random), (normal ? 50 : -50) + scatter(random)});
+    }
+    const auto polarities = analysis::splitPolarities(directions);
+    for (auto _ : run) {
+        auto test = analysis::reversalTest(polarities, 5000, 1);
+        benchmark::DoNotOptimize(test);
+    }
+}
+BENCHMARK(BM_ReversalTestOf100DirectionsWith5000Runs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
