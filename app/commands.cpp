@@ -36,7 +36,9 @@ constexpr std::array COMMANDS = {
             "jr4lab plot zijderveld|stereogram|decay|site (FILE.pmd... | --dir DIR)\n"
             "             -o OUT.svg|.pdf|.png [--coords ...] [--projection 1-4]\n"
             "             [--net equal-area|equal-angle] [--component NAME] [--site NAME]\n"
-            "             [--screen]\n"},
+            "             [--screen] [--labels none|ends|all]\n"
+            "  --projection as the keys 1 to 4 of the diagram: east against 1 up, 2 down;\n"
+            "  north against 3 up, 4 down\n"},
     Command{"pole", poleCommand,
             "jr4lab pole (FILE.pmd... | --dir DIR) --lat DEG --lon DEG\n"
             "             [--coords geographic|bedding] [--component NAME] [--json]\n"},

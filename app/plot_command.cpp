@@ -33,6 +33,7 @@ struct Options {
     analysis::NetProjection net = analysis::NetProjection::EqualArea;
     std::string component;
     std::optional<std::string> site;  // --site of `plot site`, code page 866
+    exchange::StepLabels labels = exchange::StepLabels::Ends;
 };
 
 // The kept fit of the component fitted again in the plot's co-ordinates, so that it lies
@@ -66,14 +67,15 @@ std::optional<exchange::DrawnFit> drawnFit(const std::optional<sites::SpecimenFi
         return std::nullopt;
     }
     const analysis::Fit& fit = *fitted->fit;
-    return exchange::DrawnFit{fit, platform::cp866ToUtf8(options.component) + " " +
-                                       std::string(sites::fitKindName(fit.kind)) + " " +
-                                       platform::cp866ToUtf8(fitted->request.firstStep) + "-" +
-                                       platform::cp866ToUtf8(fitted->request.lastStep) + ": " +
-                                       (fit.kind == analysis::FitKind::Plane ? "pole " : "") +
-                                       "D " + fixed(fit.direction.declination) + "  I " +
-                                       fixed(fit.direction.inclination) + "  MAD " +
-                                       fixed(fit.madDeg)};
+    return exchange::DrawnFit{fit,
+                              platform::cp866ToUtf8(options.component) + " " +
+                                  std::string(sites::fitKindName(fit.kind)) + " " +
+                                  platform::cp866ToUtf8(fitted->request.firstStep) + "-" +
+                                  platform::cp866ToUtf8(fitted->request.lastStep) + ": " +
+                                  (fit.kind == analysis::FitKind::Plane ? "pole " : "") + "D " +
+                                  fixed(fit.direction.declination) + "  I " +
+                                  fixed(fit.direction.inclination) + "  MAD " + fixed(fit.madDeg),
+                              fitted->lines};
 }
 
 // The program's own 640 x 480 picture of the diagram or the stereogram, as on the screen.
@@ -116,11 +118,13 @@ std::variant<Options, std::string> optionsOf(const ParsedArguments& parsed) {
     const auto component = componentOption(parsed.value("--component"));
     const std::string projection = parsed.value("--projection").value_or("1");
     const std::string net = parsed.value("--net").value_or("equal-area");
+    const std::string labels = parsed.value("--labels").value_or("ends");
     if (!coordinates || !component || projection.size() != 1 || projection[0] < '1' ||
-        projection[0] > '4' || (net != "equal-area" && net != "equal-angle")) {
+        projection[0] > '4' || (net != "equal-area" && net != "equal-angle") ||
+        (labels != "none" && labels != "ends" && labels != "all")) {
         return std::string(
             "--coords is specimen, geographic or bedding, --projection 1 to 4, --net "
-            "equal-area or equal-angle");
+            "equal-area or equal-angle, --labels none, ends or all");
     }
     if (const auto site = parsed.value("--site")) {
         options.site = platform::utf8ToCp866(*site);
@@ -128,6 +132,9 @@ std::variant<Options, std::string> optionsOf(const ParsedArguments& parsed) {
             return std::string("--site NAME goes with plot site, and names a site");
         }
     }
+    options.labels = labels == "none"  ? exchange::StepLabels::None
+                     : labels == "all" ? exchange::StepLabels::All
+                                       : exchange::StepLabels::Ends;
     options.coordinates = *coordinates;
     options.component = *component;
     options.projection = projection[0] - '0';
@@ -226,11 +233,11 @@ std::variant<SiteFigure, std::string> siteFigure(
         title += (i ? ", " : "") + siteNames[i];
     }
     const auto mean = analysis::combinedMean(lines, poles);
-    return SiteFigure{exchange::siteNetFigure(
-                          title + ", " + platform::cp866ToUtf8(options.component) + ", " +
-                              std::string(sites::coordinateSystemName(options.coordinates)),
-                          directions, mean.ok() ? std::optional(*mean) : std::nullopt, options.net),
-                      leftOut};
+    return SiteFigure{
+        exchange::siteNetFigure(title + ", " + platform::cp866ToUtf8(options.component), directions,
+                                mean.ok() ? std::optional(*mean) : std::nullopt, options.net,
+                                options.coordinates),
+        leftOut};
 }
 
 }  // namespace
@@ -242,9 +249,10 @@ int plotCommand(CommandArguments arguments) {
             argument = "--out";  // "-o OUT", the usual spelling
         }
     }
-    auto parsed = parseArguments(
-        spelled, {"--dir", "--out", "--coords", "--projection", "--net", "--component", "--site"},
-        {"--screen"});
+    auto parsed = parseArguments(spelled,
+                                 {"--dir", "--out", "--coords", "--projection", "--net",
+                                  "--component", "--site", "--labels"},
+                                 {"--screen"});
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_ARGUMENTS);
     }
@@ -312,9 +320,10 @@ int plotCommand(CommandArguments arguments) {
         if (screen) {
             failure = writeScreenPicture(specimen, options, *out);
         } else if (options.kind == "zijderveld") {
-            failure = writeFigureFile(
-                exchange::zijderveldFigure(specimen, options.coordinates, options.projection, fit),
-                *out);
+            failure =
+                writeFigureFile(exchange::zijderveldFigure(specimen, options.coordinates,
+                                                           options.projection, fit, options.labels),
+                                *out);
         } else if (options.kind == "stereogram") {
             failure = writeFigureFile(
                 exchange::stepNetFigure(specimen, options.coordinates, options.net, fit), *out);

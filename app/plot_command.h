@@ -1,6 +1,7 @@
 // jr4lab plot zijderveld|stereogram|decay|site (FILE.pmd... | --dir DIR) -o OUT.svg|.pdf|.png
 //             [--coords specimen|geographic|bedding] [--projection 1-4]
 //             [--net equal-area|equal-angle] [--component NAME] [--screen]
+//             [--labels none|ends|all]
 #pragma once
 
 #include "app/commands.h"

@@ -18,7 +18,8 @@ struct FigurePath {
     bool closed = false;
 };
 
-enum class MarkShape { FilledCircle, OpenCircle, FilledSquare, OpenSquare, Star };
+// A ring is a circle's outline alone, around a mark it does not cover.
+enum class MarkShape { FilledCircle, OpenCircle, FilledSquare, OpenSquare, Star, OpenStar, Ring };
 
 struct FigureMark {
     FigurePoint at;

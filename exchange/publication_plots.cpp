@@ -7,6 +7,7 @@
 #include "analysis/decay.h"
 #include "analysis/step_vectors.h"
 #include "exchange/exchange_text.h"
+#include "exchange/figure_placement.h"
 #include "exchange/figure_thinning.h"
 
 namespace exchange {
@@ -17,6 +18,12 @@ constexpr double TICK_PT = 2.5;
 constexpr double TEXT_PT = 7;
 constexpr double MARK_PT = 3.2;
 constexpr int CIRCLE_POINTS = 180;
+// A net's ticks: 1.5 mm.
+constexpr double NET_TICK_PT = 1.5 / 25.4 * 72;
+// A net's top: room for the title and the N above the rim.
+constexpr double NET_TOP_PT = MARGIN_PT + 16;
+// A net figure: the rim, its S below and three lines of legend.
+constexpr double NET_FIGURE_PT = COLUMN_WIDTH_PT + 44;
 
 // 1, 2 or 5 times a power of ten, about a fifth of the range.
 double niceStep(double range) {
@@ -109,16 +116,26 @@ NetFrame addNet(Figure& figure, analysis::NetProjection projection, double top) 
     figure.paths.push_back(rim);
     const double r = net.radius;
     const FigurePoint c = net.centre;
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        const double angle = quarter * std::numbers::pi / 2;
+    // Ticks every 10 degrees outside the rim, longer at the cardinal points, which are named.
+    static constexpr const char* CARDINALS[] = {"N", "E", "S", "W"};
+    for (int degrees = 0; degrees < 360; degrees += 10) {
+        const double angle = degrees * std::numbers::pi / 180;
         const double sx = std::sin(angle), sy = -std::cos(angle);
-        figure.paths.push_back({{{c.x + sx * r, c.y + sy * r},
-                                 {c.x + sx * (r - 2 * TICK_PT), c.y + sy * (r - 2 * TICK_PT)}},
-                                0.6});
+        const double length = degrees % 90 == 0 ? NET_TICK_PT + 1.5 : NET_TICK_PT;
+        figure.paths.push_back(
+            {{{c.x + sx * r, c.y + sy * r}, {c.x + sx * (r + length), c.y + sy * (r + length)}},
+             0.5});
+        if (degrees % 90 == 0) {
+            const double out = r + length + 2.5;
+            addText(figure, {c.x + sx * out, c.y + sy * out + 2.5 + sy * 2.5},
+                    CARDINALS[degrees / 90],
+                    sx > 0.5    ? TextAnchor::Left
+                    : sx < -0.5 ? TextAnchor::Right
+                                : TextAnchor::Centre);
+        }
     }
     figure.paths.push_back({{{c.x - TICK_PT, c.y}, {c.x + TICK_PT, c.y}}, 0.4});
     figure.paths.push_back({{{c.x, c.y - TICK_PT}, {c.x, c.y + TICK_PT}}, 0.4});
-    addText(figure, {c.x, c.y - r - 3}, "N", TextAnchor::Centre);
     addText(figure, {figure.widthPt - MARGIN_PT, figure.heightPt - 6},
             projection == analysis::NetProjection::EqualArea
                 ? "equal-area, lower hemisphere filled"
@@ -149,10 +166,11 @@ void addCircle(Figure& figure, const NetFrame& net,
     }
 }
 
+// Filled on the lower hemisphere, open on the upper.
 void addDirection(Figure& figure, const NetFrame& net, analysis::Direction direction,
-                  bool filledShape, MarkShape filled, MarkShape open, double size) {
+                  MarkShape filled, MarkShape open, double size) {
     const analysis::NetPoint p = net.project(direction);
-    figure.marks.push_back({net.at(p), p.lowerHemisphere && filledShape ? filled : open, size});
+    figure.marks.push_back({net.at(p), p.lowerHemisphere ? filled : open, size});
 }
 
 Figure newFigure(double heightPt) {
@@ -166,117 +184,164 @@ std::string directionText(const analysis::Direction& d) {
     return "D " + numberText(d.declination, 1) + "  I " + numberText(d.inclination, 1);
 }
 
+// A step's points in both projections, in the unit shown, as page axes (right, up).
+struct ProjectedStep {
+    double hx, hy, vx, vy;
+};
+
+ProjectedStep projected(analysis::Vec3 v, int projection) {
+    switch (projection) {
+        case 2:
+            return {v.y, v.x, v.y, v.z};
+        case 3:
+            return {v.y, v.x, -v.z, v.x};
+        case 4:
+            return {v.y, v.x, v.z, v.x};
+        default:
+            return {v.y, v.x, v.y, -v.z};
+    }
+}
+
+// The names of the axis ends per projection: right, left, top, bottom.
+constexpr const char* AXIS_NAMES[4][4] = {{"E", "W", "N, Up", "S, Down"},
+                                          {"E", "W", "N, Down", "S, Up"},
+                                          {"E, Up", "W, Down", "N", "S"},
+                                          {"E, Down", "W, Up", "N", "S"}};
+
 }  // namespace
 
 Figure zijderveldFigure(const specimens::Specimen& specimen,
                         specimens::CoordinateSystem coordinates, int projection,
-                        const std::optional<DrawnFit>& fit) {
+                        const std::optional<DrawnFit>& fit, StepLabels labels) {
     Figure figure = newFigure(COLUMN_WIDTH_PT);
-    // Magnetisation in mA/m: the moment over the volume.
-    const double scale = 1000 / static_cast<double>(specimen.header.v);
-    const auto split = [&](analysis::Vec3 v) {
-        v = scale * v;
-        struct {
-            double a, h, u;
-        } p{};
-        switch (projection) {
-            case 2:
-                p = {v.x, v.y, v.z};
-                break;
-            case 3:
-                p = {v.y, v.x, -v.z};
-                break;
-            case 4:
-                p = {v.y, -v.x, v.z};
-                break;
-            default:
-                p = {v.x, -v.y, -v.z};
-        }
-        return p;
-    };
-    static constexpr const char* AXIS_NAMES[4][4] = {{"N", "S", "W, Up", "E, Down"},
-                                                     {"N", "S", "E, Down", "W, Up"},
-                                                     {"E", "W", "N, Up", "S, Down"},
-                                                     {"E", "W", "S, Down", "N, Up"}};
-    const auto& names = AXIS_NAMES[std::clamp(projection, 1, 4) - 1];
+    projection = std::clamp(projection, 1, 4);
+    const auto& names = AXIS_NAMES[projection - 1];
     const std::vector<analysis::Vec3> steps = analysis::stepVectors(specimen, coordinates);
-    double aMin = 0, aMax = 0, oMin = 0, oMax = 0;
+    // Magnetisation, the moment over the volume, in mA/m, or in A/m from 1 A/m on.
+    double largest = 0;
     for (const analysis::Vec3& step : steps) {
-        const auto p = split(step);
-        aMin = std::min(aMin, p.a), aMax = std::max(aMax, p.a);
-        oMin = std::min({oMin, p.h, p.u}), oMax = std::max({oMax, p.h, p.u});
+        largest = std::max(largest, analysis::length(step));
     }
-    // A little room around the steps, so that the labels at the axis ends stay clear of them.
-    const double span = std::max({aMax - aMin, oMax - oMin, 1e-30});
-    aMin -= 0.08 * span, aMax += 0.08 * span, oMin -= 0.08 * span, oMax += 0.08 * span;
+    const double perAm = 1 / static_cast<double>(specimen.header.v);
+    const bool milli = largest * perAm < 1;
+    const double scale = milli ? 1000 * perAm : perAm;
+    const auto split = [&](analysis::Vec3 v) { return projected(scale * v, projection); };
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    for (const analysis::Vec3& step : steps) {
+        const ProjectedStep p = split(step);
+        xMin = std::min({xMin, p.hx, p.vx}), xMax = std::max({xMax, p.hx, p.vx});
+        yMin = std::min({yMin, p.hy, p.vy}), yMax = std::max({yMax, p.hy, p.vy});
+    }
+    // A little room around the steps, so that the names at the axis ends stay clear of them.
+    const double span = std::max({xMax - xMin, yMax - yMin, 1e-30});
+    xMin -= 0.08 * span, xMax += 0.08 * span, yMin -= 0.08 * span, yMax += 0.08 * span;
     const double top = MARGIN_PT + 8, left = MARGIN_PT + 10, right = figure.widthPt - MARGIN_PT;
     const double bottom = figure.heightPt - MARGIN_PT - 6;
-    const double s = std::min((right - left) / (aMax - aMin > 0 ? aMax - aMin : span),
-                              (bottom - top) / (oMax - oMin > 0 ? oMax - oMin : span));
-    const auto at = [&](double a, double o) {
-        return FigurePoint{left + (a - aMin) * s, top + (oMax - o) * s};
+    const double s = std::min((right - left) / (xMax - xMin), (bottom - top) / (yMax - yMin));
+    // As tall as the axes need, no more.
+    figure.heightPt = top + (yMax - yMin) * s + MARGIN_PT + 6;
+    const auto at = [&](double x, double y) {
+        return FigurePoint{left + (x - xMin) * s, top + (yMax - y) * s};
     };
-    // Axes through the origin, ticks at a round step, labelled along the abscissa.
-    figure.paths.push_back({{at(aMin, 0), at(aMax, 0)}, 0.5});
-    figure.paths.push_back({{at(0, oMin), at(0, oMax)}, 0.5});
-    const double step = niceStep(std::max(aMax - aMin, oMax - oMin));
-    for (double t = std::ceil(aMin / step) * step; t <= aMax + step * 1e-9; t += step) {
-        const FigurePoint p = at(t, 0);
-        figure.paths.push_back({{{p.x, p.y - TICK_PT}, {p.x, p.y + TICK_PT}}, 0.4});
-        if (std::fabs(t) > step / 2) {
-            addText(figure, {p.x, p.y + TICK_PT + 7}, numberText(t), TextAnchor::Centre, 6);
-        }
-    }
-    for (double t = std::ceil(oMin / step) * step; t <= oMax + step * 1e-9; t += step) {
-        const FigurePoint p = at(0, t);
-        figure.paths.push_back({{{p.x - TICK_PT, p.y}, {p.x + TICK_PT, p.y}}, 0.4});
-        if (std::fabs(t) > step / 2) {
-            addText(figure, {p.x - TICK_PT - 1.5, p.y + 2}, numberText(t), TextAnchor::Right, 6);
-        }
-    }
-    addText(figure, {at(aMax, 0).x, at(aMax, 0).y - 4}, names[0], TextAnchor::Right);
-    addText(figure, {at(aMin, 0).x, at(aMin, 0).y - 4}, names[1], TextAnchor::Left);
-    addText(figure, {at(0, oMax).x + 4, at(0, oMax).y + 6}, names[2]);
-    addText(figure, {at(0, oMin).x + 4, at(0, oMin).y}, names[3]);
-    addText(figure, {right, figure.heightPt - 6}, "mA/m", TextAnchor::Right, 6);
+    figure.paths.push_back({{at(xMin, 0), at(xMax, 0)}, 0.5});
+    figure.paths.push_back({{at(0, yMin), at(0, yMax)}, 0.5});
+    const std::size_t firstDataPath = figure.paths.size();
 
     std::vector<FigurePoint> horizontal, vertical;
     for (const analysis::Vec3& v : steps) {
-        const auto p = split(v);
-        horizontal.push_back(at(p.a, p.h));
-        vertical.push_back(at(p.a, p.u));
+        const ProjectedStep p = split(v);
+        horizontal.push_back(at(p.hx, p.hy));
+        vertical.push_back(at(p.vx, p.vy));
     }
     addSeries(figure, horizontal, MarkShape::FilledCircle);
     addSeries(figure, vertical, MarkShape::OpenCircle);
-    if (!specimen.lines.empty()) {
-        addText(figure, {horizontal.front().x + 4, horizontal.front().y - 3},
-                utf8Text(trimmedLabel(specimen.lines.front().stepLabel)), TextAnchor::Left, 5.5);
-    }
-    std::string title =
-        utf8Text(specimen.header.name) + ", " + std::string(coordinatesText(coordinates));
-    if (fit && fit->fit.kind != analysis::FitKind::Plane) {
-        // The fitted line across the extent of the steps along it.
-        const analysis::Vec3 axis = fit->fit.axis;
-        const analysis::Vec3 through =
-            fit->fit.kind == analysis::FitKind::Line ? fit->fit.centreOfMass : analysis::Vec3{};
-        double low = 0, high = 0;
-        for (const analysis::Vec3& v : steps) {
-            const double t = analysis::dot(v - through, axis);
-            low = std::min(low, t), high = std::max(high, t);
+    if (fit) {
+        for (std::size_t i : fit->steps) {
+            figure.marks.push_back({horizontal[i], MarkShape::Ring, 2 * MARK_PT});
+            figure.marks.push_back({vertical[i], MarkShape::Ring, 2 * MARK_PT});
         }
-        const auto a = split(through + low * axis), b = split(through + high * axis);
-        figure.paths.push_back({{at(a.a, a.h), at(b.a, b.h)}, 0.8, true});
-        figure.paths.push_back({{at(a.a, a.u), at(b.a, b.u)}, 0.8, true});
+    }
+    if (fit && fit->fit.kind != analysis::FitKind::Plane && !fit->steps.empty()) {
+        // A free line from the first fitted step's place along it to the last one's; an
+        // anchored line from the origin to the first fitted step's place.
+        const analysis::Vec3 axis = fit->fit.axis;
+        const bool anchored = fit->fit.kind == analysis::FitKind::AnchoredLine;
+        const analysis::Vec3 through = anchored ? analysis::Vec3{} : fit->fit.centreOfMass;
+        const auto along = [&](std::size_t i) {
+            return through + analysis::dot(steps[i] - through, axis) * axis;
+        };
+        const ProjectedStep a = split(anchored ? analysis::Vec3{} : along(fit->steps.back()));
+        const ProjectedStep b = split(along(fit->steps.front()));
+        figure.paths.push_back({{at(a.hx, a.hy), at(b.hx, b.hy)}, 0.8, true});
+        figure.paths.push_back({{at(a.vx, a.vy), at(b.vx, b.vy)}, 0.8, true});
+    }
+    if (fit) {
         addText(figure, {MARGIN_PT, figure.heightPt - 6}, fit->label, TextAnchor::Left, 6);
     }
-    addText(figure, {MARGIN_PT, MARGIN_PT - 8}, title);
+    addText(figure, {MARGIN_PT, MARGIN_PT - 8},
+            utf8Text(specimen.header.name) + ", " + std::string(coordinatesText(coordinates)));
+    addText(figure, {at(xMax, 0).x, at(xMax, 0).y - 4}, names[0], TextAnchor::Right);
+    addText(figure, {at(xMin, 0).x, at(xMin, 0).y - 4}, names[1], TextAnchor::Left);
+    addText(figure, {at(0, yMax).x + 4, at(0, yMax).y + 6}, names[2]);
+    addText(figure, {at(0, yMin).x + 4, at(0, yMin).y}, names[3]);
+    for (std::size_t i = 0; i < horizontal.size() && labels != StepLabels::None; ++i) {
+        if (labels == StepLabels::All || i == 0 || i + 1 == horizontal.size()) {
+            placeLabel(figure, horizontal[i], MARK_PT + 1.5,
+                       utf8Text(trimmedLabel(specimen.lines[i].stepLabel)), 5.5);
+        }
+    }
+    // Ticks at a round step, numbered where the number covers no step, line or word; the
+    // unit once, after the rightmost abscissa number that has room for it.
+    const std::span<const FigurePath> data(
+        figure.paths.begin() + static_cast<std::ptrdiff_t>(firstDataPath), figure.paths.end());
+    const auto fits = [&](const FigureText& text) {
+        return !overlapsDrawn(figure, textBox(text), data);
+    };
+    const double step = niceStep(std::max(xMax - xMin, yMax - yMin));
+    std::vector<FigurePath> ticks;
+    std::vector<FigureText> numbers;
+    bool unitNamed = false;
+    for (double t = std::floor(xMax / step) * step; t >= xMin - step * 1e-9; t -= step) {
+        const FigurePoint p = at(t, 0);
+        ticks.push_back({{{p.x, p.y - TICK_PT}, {p.x, p.y + TICK_PT}}, 0.4});
+        FigureText number{
+            {p.x, p.y + TICK_PT + 7}, numberText(std::fabs(t)), 6, TextAnchor::Centre};
+        FigureText named{{textBox(number).left, number.at.y},
+                         number.text + (milli ? " mA/m" : " A/m"),
+                         6,
+                         TextAnchor::Left};
+        if (std::fabs(t) < step / 2) {
+            continue;
+        }
+        if (!unitNamed && fits(named)) {
+            numbers.push_back(std::move(named));
+            unitNamed = true;
+        } else if (fits(number)) {
+            numbers.push_back(std::move(number));
+        }
+    }
+    for (double t = std::ceil(yMin / step) * step; t <= yMax + step * 1e-9; t += step) {
+        const FigurePoint p = at(0, t);
+        ticks.push_back({{{p.x - TICK_PT, p.y}, {p.x + TICK_PT, p.y}}, 0.4});
+        FigureText number{
+            {p.x - TICK_PT - 1.5, p.y + 2}, numberText(std::fabs(t)), 6, TextAnchor::Right};
+        if (std::fabs(t) > step / 2 && fits(number)) {
+            numbers.push_back(std::move(number));
+        }
+    }
+    if (!unitNamed) {  // above the abscissa's right end, where no step comes
+        addText(figure, {at(xMax, 0).x, at(xMax, 0).y - 12}, milli ? "mA/m" : "A/m",
+                TextAnchor::Right, 6);
+    }
+    figure.paths.insert(figure.paths.end(), ticks.begin(), ticks.end());
+    figure.texts.insert(figure.texts.end(), numbers.begin(), numbers.end());
     return figure;
 }
 
 Figure stepNetFigure(const specimens::Specimen& specimen, specimens::CoordinateSystem coordinates,
                      analysis::NetProjection projection, const std::optional<DrawnFit>& fit) {
-    Figure figure = newFigure(COLUMN_WIDTH_PT + 20);
-    const NetFrame net = addNet(figure, projection, MARGIN_PT + 6);
+    Figure figure = newFigure(NET_FIGURE_PT);
+    const NetFrame net = addNet(figure, projection, NET_TOP_PT);
     std::vector<FigurePoint> points;
     std::vector<MarkShape> shapes;
     for (const analysis::Vec3& v : analysis::stepVectors(specimen, coordinates)) {
@@ -291,8 +356,7 @@ Figure stepNetFigure(const specimens::Specimen& specimen, specimens::CoordinateS
         if (fit->fit.kind == analysis::FitKind::Plane) {
             addCircle(figure, net, analysis::circleAbout(fit->fit.direction, 90, CIRCLE_POINTS));
         } else {
-            addDirection(figure, net, fit->fit.direction, true, MarkShape::Star, MarkShape::Star,
-                         7);
+            addDirection(figure, net, fit->fit.direction, MarkShape::Star, MarkShape::OpenStar, 7);
         }
         addText(figure, {MARGIN_PT, figure.heightPt - 16}, fit->label, TextAnchor::Left, 6);
     }
@@ -306,78 +370,89 @@ Figure decayFigure(const specimens::Specimen& specimen) {
     const std::vector<analysis::Vec3> steps =
         analysis::stepVectors(specimen, specimens::CoordinateSystem::Specimen);
     std::vector<analysis::Treatment> treatments;
-    double xMax = 0, yMax = 1;
-    const double first = steps.empty() ? 0 : analysis::length(steps.front());
+    double xMax = 0, largest = 0;
+    analysis::Treatment::Kind kind = analysis::Treatment::Kind::None;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         treatments.push_back(analysis::treatmentOf(specimen.lines[i].stepLabel));
         xMax = std::max(xMax, treatments.back().value);
-        if (first > 0) {
-            yMax = std::max(yMax, analysis::length(steps[i]) / first);
+        largest = std::max(largest, analysis::length(steps[i]));
+        if (treatments.back().kind != analysis::Treatment::Kind::None) {
+            kind = treatments.back().kind;
         }
     }
     const double left = MARGIN_PT + 8, right = figure.widthPt - MARGIN_PT;
-    const double top = MARGIN_PT, bottom = figure.heightPt - MARGIN_PT;
+    const double top = MARGIN_PT + 10, bottom = figure.heightPt - MARGIN_PT;
     xMax = xMax > 0 ? xMax : 1;
     const auto at = [&](double x, double y) {
-        return FigurePoint{left + x / xMax * (right - left), bottom - y / yMax * (bottom - top)};
+        return FigurePoint{left + x / xMax * (right - left), bottom - y * (bottom - top)};
     };
-    figure.paths.push_back({{at(0, yMax), at(0, 0), at(xMax, 0)}, 0.5});
+    figure.paths.push_back({{at(0, 1), at(0, 0), at(xMax, 0)}, 0.5});
     const double xStep = niceStep(xMax);
     for (double t = 0; t <= xMax + xStep * 1e-9; t += xStep) {
         const FigurePoint p = at(t, 0);
         figure.paths.push_back({{p, {p.x, p.y + TICK_PT}}, 0.4});
         addText(figure, {p.x, p.y + TICK_PT + 7}, numberText(t), TextAnchor::Centre, 6);
     }
-    const double yStep = niceStep(yMax);
-    for (double t = 0; t <= yMax + yStep * 1e-9; t += yStep) {
+    for (double t = 0; t <= 1 + 1e-9; t += 0.2) {
         const FigurePoint p = at(0, t);
         figure.paths.push_back({{p, {p.x - TICK_PT, p.y}}, 0.4});
-        addText(figure, {p.x - TICK_PT - 1.5, p.y + 2}, numberText(t), TextAnchor::Right, 6);
+        addText(figure, {p.x - TICK_PT - 1.5, p.y + 2}, numberText(t, 1), TextAnchor::Right, 6);
     }
     std::vector<FigurePoint> points;
-    for (std::size_t i = 0; i < steps.size() && first > 0; ++i) {
-        points.push_back(at(treatments[i].value, analysis::length(steps[i]) / first));
+    for (std::size_t i = 0; i < steps.size() && largest > 0; ++i) {
+        points.push_back(at(treatments[i].value, analysis::length(steps[i]) / largest));
     }
     addSeries(figure, points, MarkShape::FilledSquare);
+    const bool heating = kind == analysis::Treatment::Kind::Thermal;
     const auto mdf = analysis::medianDestructiveField(steps, treatments);
-    std::string unit;
-    for (const analysis::Treatment& t : treatments) {
-        if (t.kind != analysis::Treatment::Kind::None) {
-            unit = std::string(analysis::treatmentUnit(t.kind));
-        }
+    if (mdf.ok() && largest > 0) {
+        // Half of the first step's intensity, where the median destructive field is read.
+        const double half = 0.5 * analysis::length(steps.front()) / largest;
+        const FigurePoint corner = at(mdf->value, half);
+        figure.paths.push_back({{at(0, half), corner, at(mdf->value, 0)}, 0.5, true});
+        placeLabel(figure, corner, 3,
+                   std::string(heating ? "MDT " : "MDF ") + numberText(mdf->value, 0) + " " +
+                       std::string(analysis::treatmentUnit(mdf->kind)),
+                   6);
     }
-    if (mdf.ok()) {
-        figure.paths.push_back({{at(0, 0.5), at(mdf->value, 0.5), at(mdf->value, 0)}, 0.5, true});
-        addText(figure, {at(mdf->value, 0.5).x + 3, at(mdf->value, 0.5).y - 3},
-                "MDF " + numberText(mdf->value, 0) + " " + unit, TextAnchor::Left, 6);
-    }
-    addText(figure, {right, bottom + 17}, unit.empty() ? "treatment" : unit, TextAnchor::Right, 6);
-    addText(figure, {MARGIN_PT, MARGIN_PT - 8}, utf8Text(specimen.header.name) + ", M/M0");
+    addText(figure, {(left + right) / 2, bottom + 17},
+            kind == analysis::Treatment::Kind::AlternatingField ? "Peak field (mT)"
+            : heating                                           ? "Temperature (°C)"
+                                                                : "Treatment",
+            TextAnchor::Centre, 6);
+    addText(figure, {left, top - 6}, "M/Mmax", TextAnchor::Centre, 6);
+    addText(figure, {MARGIN_PT, MARGIN_PT - 8}, utf8Text(specimen.header.name));
     return figure;
 }
 
 Figure siteNetFigure(const std::string& title, std::span<const SiteDirection> directions,
                      const std::optional<analysis::MeanDirection>& mean,
-                     analysis::NetProjection projection) {
-    Figure figure = newFigure(COLUMN_WIDTH_PT + 20);
-    const NetFrame net = addNet(figure, projection, MARGIN_PT + 6);
+                     analysis::NetProjection projection, specimens::CoordinateSystem coordinates) {
+    Figure figure = newFigure(NET_FIGURE_PT);
+    const NetFrame net = addNet(figure, projection, NET_TOP_PT);
+    std::size_t planes = 0;
     for (const SiteDirection& d : directions) {
         if (d.plane) {
+            ++planes;
             addCircle(figure, net, analysis::circleAbout(d.direction, 90, CIRCLE_POINTS));
         } else {
-            addDirection(figure, net, d.direction, true, MarkShape::FilledCircle,
-                         MarkShape::OpenCircle, MARK_PT);
+            addDirection(figure, net, d.direction, MarkShape::FilledCircle, MarkShape::OpenCircle,
+                         MARK_PT);
         }
     }
+    const std::size_t lines = directions.size() - planes;
+    std::string legend = "n " + std::to_string(directions.size()) + " (" + std::to_string(lines) +
+                         (lines == 1 ? " line, " : " lines, ") + std::to_string(planes) +
+                         (planes == 1 ? " plane)" : " planes)");
     if (mean) {
         addCircle(figure, net, analysis::circleAbout(mean->direction, mean->a95Deg, CIRCLE_POINTS));
-        addDirection(figure, net, mean->direction, true, MarkShape::Star, MarkShape::Star, 8);
-        addText(figure, {MARGIN_PT, figure.heightPt - 16},
-                "mean of " + std::to_string(mean->n()) + ": " + directionText(mean->direction) +
-                    "  a95 " + numberText(mean->a95Deg, 1) + "  k " +
-                    (mean->k ? numberText(*mean->k, 1) : std::string("inf")),
-                TextAnchor::Left, 6);
+        addDirection(figure, net, mean->direction, MarkShape::Star, MarkShape::OpenStar, 8);
+        legend += "  " + directionText(mean->direction) + "  a95 " + numberText(mean->a95Deg, 1) +
+                  "  k " + (mean->k ? numberText(*mean->k, 1) : std::string("inf"));
     }
+    addText(figure, {MARGIN_PT, figure.heightPt - 26}, legend, TextAnchor::Left, 6);
+    addText(figure, {MARGIN_PT, figure.heightPt - 16}, std::string(coordinatesText(coordinates)),
+            TextAnchor::Left, 6);
     addText(figure, {MARGIN_PT, MARGIN_PT - 6}, title);
     return figure;
 }

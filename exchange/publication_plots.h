@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "analysis/fits.h"
 #include "analysis/means.h"
@@ -18,19 +19,26 @@ namespace exchange {
 // The fit drawn on a specimen's plots, in the plots' co-ordinate system.
 struct DrawnFit {
     analysis::Fit fit;
-    std::string label;  // "ChRM: D 74.2 I 28.3 MAD 4.1"
+    std::string label;               // "ChRM: D 74.2 I 28.3 MAD 4.1"
+    std::vector<std::size_t> steps;  // the fitted lines of the specimen, in step order
 };
 
-// Projection 1: abscissa north, ordinates west (horizontal plane, filled) and up (vertical,
-// open); 2 north with east and down; 3 east with north and up; 4 east with south and down.
+// Which steps of the Zijderveld diagram carry their labels.
+enum class StepLabels { None, Ends, All };
+
+// The projections numbered as on the screen: the horizontal plane (filled) always east to the
+// right against north up, the vertical plane (open) 1 east against up, 2 east against down,
+// 3 north against up (up to the right), 4 north against down. Tick numbers are magnitudes:
+// each axis end is named. The fitted steps are ringed.
 Figure zijderveldFigure(const specimens::Specimen& specimen,
                         specimens::CoordinateSystem coordinates, int projection,
-                        const std::optional<DrawnFit>& fit);
+                        const std::optional<DrawnFit>& fit, StepLabels labels = StepLabels::Ends);
 
 Figure stepNetFigure(const specimens::Specimen& specimen, specimens::CoordinateSystem coordinates,
                      analysis::NetProjection net, const std::optional<DrawnFit>& fit);
 
-// Intensity against treatment, normalised to the first step, the MDF marked when reached.
+// Intensity over the largest of the series against treatment, the MDT (heating) or MDF
+// (alternating field) marked when reached.
 Figure decayFigure(const specimens::Specimen& specimen);
 
 // A site's kept directions: lines as points, planes as great circles.
@@ -39,8 +47,10 @@ struct SiteDirection {
     bool plane = false;
 };
 
+// Titled with the site's name, its legend the count of lines and planes, the mean and the
+// co-ordinates.
 Figure siteNetFigure(const std::string& title, std::span<const SiteDirection> directions,
                      const std::optional<analysis::MeanDirection>& mean,
-                     analysis::NetProjection net);
+                     analysis::NetProjection net, specimens::CoordinateSystem coordinates);
 
 }  // namespace exchange

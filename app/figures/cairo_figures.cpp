@@ -3,8 +3,11 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
+#include <zlib.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "app/figures/figure_module.h"
@@ -17,6 +20,31 @@ constexpr double PNG_DOTS_PER_POINT = exchange::FINEST_DOTS_PER_POINT;
 cairo_status_t collect(void* closure, const unsigned char* data, unsigned int length) {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
+}
+
+// 300 dots an inch in dots a metre, as PNG records a resolution.
+constexpr std::uint32_t PNG_DOTS_PER_METRE = 11811;
+
+void appendBigEndian(std::string& bytes, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        bytes.push_back(static_cast<char>((value >> shift) & 0xFF));
+    }
+}
+
+// Cairo writes no resolution: a pHYs chunk after the header (the signature and IHDR, 33 bytes)
+// tells a page layout the picture is 300 dots an inch, one column wide as drawn.
+void recordResolution(std::string& png) {
+    constexpr std::size_t AFTER_HEADER = 33;
+    std::string chunk;
+    appendBigEndian(chunk, 9);
+    chunk += "pHYs";
+    appendBigEndian(chunk, PNG_DOTS_PER_METRE);
+    appendBigEndian(chunk, PNG_DOTS_PER_METRE);
+    chunk.push_back(1);  // the unit is the metre
+    const auto* typeAndData = reinterpret_cast<const Bytef*>(chunk.data() + 4);
+    appendBigEndian(chunk,
+                    static_cast<std::uint32_t>(crc32(crc32(0, nullptr, 0), typeAndData, 4 + 9)));
+    png.insert(AFTER_HEADER, chunk);
 }
 
 void drawPath(cairo_t* cr, const exchange::FigurePath& path) {
@@ -46,6 +74,7 @@ void drawMark(cairo_t* cr, const exchange::FigureMark& mark) {
     switch (mark.shape) {
         case MarkShape::FilledCircle:
         case MarkShape::OpenCircle:
+        case MarkShape::Ring:
             cairo_arc(cr, mark.at.x, mark.at.y, r, 0, 2 * std::numbers::pi);
             break;
         case MarkShape::FilledSquare:
@@ -53,6 +82,7 @@ void drawMark(cairo_t* cr, const exchange::FigureMark& mark) {
             cairo_rectangle(cr, mark.at.x - r, mark.at.y - r, 2 * r, 2 * r);
             break;
         case MarkShape::Star:
+        case MarkShape::OpenStar:
             for (int i = 0; i < 10; ++i) {
                 const double angle = i * std::numbers::pi / 5;
                 const double radius = i % 2 == 0 ? r : r * 0.45;
@@ -62,7 +92,12 @@ void drawMark(cairo_t* cr, const exchange::FigureMark& mark) {
             cairo_close_path(cr);
             break;
     }
-    const bool open = mark.shape == MarkShape::OpenCircle || mark.shape == MarkShape::OpenSquare;
+    if (mark.shape == MarkShape::Ring) {
+        cairo_stroke(cr);
+        return;
+    }
+    const bool open = mark.shape == MarkShape::OpenCircle || mark.shape == MarkShape::OpenSquare ||
+                      mark.shape == MarkShape::OpenStar;
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -131,7 +166,9 @@ bool drawFigure(const exchange::Figure& figure, FigureFormat format, std::string
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     if (format == FigureFormat::Png) {
-        cairo_surface_write_to_png_stream(surface, collect, &bytes);
+        if (cairo_surface_write_to_png_stream(surface, collect, &bytes) == CAIRO_STATUS_SUCCESS) {
+            recordResolution(bytes);
+        }
     }
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);

@@ -62,9 +62,12 @@ TEST_F(PlotCommand, EveryPlotInEveryFormat) {
     }
 }
 
-// The pictures were looked at: both projections with the kept fit dashed across the steps,
-// ticks in mA/m; the site net with its two fits, the mean and its a95; the program's own
-// diagram as the screen shows it.
+// The pictures were looked at: both projections with the kept fit dashed over its ringed
+// steps, the first and last steps named, the unit once after the abscissa's numbers; 12B in
+// projection 3 with every step named, off the markers and lines; 12B's steps and fit star on
+// the net with ticks every 10 degrees and N E S W; 12A's decay against "Temperature (°C)"
+// with its MDT; the site net with its two fits, the mean, its a95 and the legend; the
+// program's own diagram as the screen shows it.
 TEST_F(PlotCommand, TheReviewedPictures) {
     struct Case {
         const char* arguments;
@@ -72,6 +75,9 @@ TEST_F(PlotCommand, TheReviewedPictures) {
     };
     const Case cases[] = {
         {"plot zijderveld 12A.pmd -o out.png", "zijderveld_12a.png"},
+        {"plot zijderveld 12B.pmd --projection 3 --labels all -o out.png", "zijderveld_12b_3.png"},
+        {"plot stereogram 12B.pmd -o out.png", "stereogram_12b.png"},
+        {"plot decay 12A.pmd -o out.png", "decay_12a.png"},
         {"plot site --dir . -o out.png", "site_12.png"},
         {"plot zijderveld 12A.pmd --screen -o out.png", "zijderveld_12a_screen.png"},
     };
@@ -79,6 +85,16 @@ TEST_F(PlotCommand, TheReviewedPictures) {
         ASSERT_EQ(run(c.arguments).status, 0) << c.arguments;
         EXPECT_TRUE(fileBytes(folder.path() / "out.png") == reference(c.picture)) << c.arguments;
     }
+}
+
+// A PNG records its 300 dpi (11811 dots a metre) in a pHYs chunk right after its header.
+TEST_F(PlotCommand, APngRecordsItsResolution) {
+    ASSERT_EQ(run("plot decay 12A.pmd -o out.png").status, 0);
+    const std::string png = fileBytes(folder.path() / "out.png");
+    ASSERT_GT(png.size(), 54u);
+    EXPECT_EQ(png.substr(33, 8), std::string("\0\0\0\x09pHYs", 8));
+    const std::string perMetre("\0\0\x2e\x23", 4);
+    EXPECT_EQ(png.substr(41, 9), perMetre + perMetre + "\x01");
 }
 
 TEST_F(PlotCommand, UnusableArgumentsAreRefused) {

@@ -1,38 +1,140 @@
 // The figures' geometry where a wrong sign or projection would show: a step's place in the
-// Zijderveld diagram's projections and on the net, filled below and open above.
+// Zijderveld diagram's projections and on the net, filled below and open above; the words a
+// figure must carry and where they may not go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "analysis/step_vectors.h"
+#include "exchange/figure_placement.h"
 #include "exchange/publication_plots.h"
 
 namespace {
 
-// One step straight along the vector, in specimen co-ordinates.
-specimens::Specimen oneStep(float x, float y, float z) {
+using exchange::Figure;
+using exchange::MarkShape;
+
+specimens::Specimen specimenOf(std::vector<specimens::MeasurementLine> lines) {
     specimens::Specimen specimen;
     specimen.header = {"1A", "", 0, 0, 270, 0, 8.0e-6f};
-    specimen.lines = {{"NRM", 1e-6f, 0, 0, 0, 0, 0, 0, 0, 0, ""},
-                      {"T100", x, y, z, 0, 0, 0, 0, 0, 0, ""}};
+    specimen.lines = std::move(lines);
     return specimen;
 }
 
-TEST(PublicationPlots, ZijderveldProjectionsPutEachComponentOnItsAxis) {
-    // The second step points north-west and up: projection 1 (north right, west and up above)
-    // puts both of its points right of and above the first step's, which lies north.
-    const exchange::Figure figure = exchange::zijderveldFigure(
-        oneStep(2e-6f, -1e-6f, -1e-6f), specimens::CoordinateSystem::Specimen, 1, std::nullopt);
-    ASSERT_EQ(figure.marks.size(), 4u);  // two steps, each in both projections
-    const auto& horizontalNrm = figure.marks[0].at;
-    const auto& horizontalStep = figure.marks[1].at;
-    const auto& verticalStep = figure.marks[3].at;
-    EXPECT_EQ(figure.marks[0].shape, exchange::MarkShape::FilledCircle);
-    EXPECT_EQ(figure.marks[2].shape, exchange::MarkShape::OpenCircle);
-    EXPECT_GT(horizontalStep.x, horizontalNrm.x);
-    EXPECT_LT(horizontalStep.y, horizontalNrm.y);  // west is up the page
-    EXPECT_DOUBLE_EQ(verticalStep.x, horizontalStep.x);
-    EXPECT_DOUBLE_EQ(verticalStep.y, horizontalStep.y);  // as far west as up
+// One step straight along the vector, in specimen co-ordinates.
+specimens::Specimen oneStep(float x, float y, float z) {
+    return specimenOf(
+        {{"NRM", 1e-6f, 0, 0, 0, 0, 0, 0, 0, 0, ""}, {"T100", x, y, z, 0, 0, 0, 0, 0, 0, ""}});
 }
 
-TEST(PublicationPlots, TheNetPlacesDirectionsAndFillsTheLowerHemisphere) {
+// Off the line first, then three steps along one line toward the origin.
+specimens::Specimen decayingAlongALine() {
+    return specimenOf({{"NRM", 6e-6f, 1e-6f, 4e-6f, 0, 0, 0, 0, 0, 0, ""},
+                       {"T100", 4e-6f, 2e-6f, 2e-6f, 0, 0, 0, 0, 0, 0, ""},
+                       {"T200", 3e-6f, 1.5e-6f, 1.5e-6f, 0, 0, 0, 0, 0, 0, ""},
+                       {"T300", 2e-6f, 1e-6f, 1e-6f, 0, 0, 0, 0, 0, 0, ""}});
+}
+
+bool hasText(const Figure& figure, const std::string& text) {
+    return std::any_of(figure.texts.begin(), figure.texts.end(),
+                       [&](const exchange::FigureText& t) { return t.text == text; });
+}
+
+exchange::DrawnFit fitOver(const specimens::Specimen& specimen, std::vector<std::size_t> steps,
+                           analysis::FitKind kind) {
+    const auto all = analysis::stepVectors(specimen, specimens::CoordinateSystem::Specimen);
+    std::vector<analysis::Vec3> fitted;
+    for (std::size_t i : steps) {
+        fitted.push_back(all[i]);
+    }
+    return {*analysis::fitSteps(fitted, kind), "fit", std::move(steps)};
+}
+
+TEST(PublicationPlots, ZijderveldProjectionsAreNumberedAsOnTheScreen) {
+    // The step lies north, west and up. The horizontal plane is east against north in every
+    // projection: left of and above the origin. The vertical plane 1 east against up, 2 east
+    // against down, 3 north against up with up to the right, 4 north against down.
+    struct Case {
+        int projection;
+        bool verticalRight, verticalAbove;
+    };
+    const Case cases[] = {{1, false, true}, {2, false, false}, {3, true, true}, {4, false, true}};
+    for (const Case& c : cases) {
+        const Figure figure = exchange::zijderveldFigure(
+            oneStep(2e-6f, -1e-6f, -1e-6f), specimens::CoordinateSystem::Specimen, c.projection,
+            std::nullopt, exchange::StepLabels::None);
+        ASSERT_EQ(figure.marks.size(), 4u);  // two steps, each in both projections
+        const double originX = figure.paths[1].points[0].x, originY = figure.paths[0].points[0].y;
+        const auto& horizontal = figure.marks[1];
+        const auto& vertical = figure.marks[3];
+        EXPECT_EQ(horizontal.shape, MarkShape::FilledCircle);
+        EXPECT_EQ(vertical.shape, MarkShape::OpenCircle);
+        EXPECT_LT(horizontal.at.x, originX - 1) << c.projection;
+        EXPECT_LT(horizontal.at.y, originY - 1) << c.projection;
+        EXPECT_EQ(vertical.at.x > originX + 1, c.verticalRight) << c.projection;
+        EXPECT_EQ(vertical.at.y < originY - 1, c.verticalAbove) << c.projection;
+        // The axis ends are named: the numbers are magnitudes.
+        for (const auto& text : figure.texts) {
+            EXPECT_NE(text.text.front(), '-') << c.projection << " " << text.text;
+        }
+    }
+}
+
+TEST(PublicationPlots, StepLabelsAreTheOnesAskedForAndCoverNoMarker) {
+    struct Case {
+        exchange::StepLabels labels;
+        std::vector<std::string> named, unnamed;
+    };
+    const Case cases[] = {
+        {exchange::StepLabels::None, {}, {"NRM", "T100", "T200", "T300"}},
+        {exchange::StepLabels::Ends, {"NRM", "T300"}, {"T100", "T200"}},
+        {exchange::StepLabels::All, {"NRM", "T100", "T200", "T300"}, {}},
+    };
+    for (const Case& c : cases) {
+        const Figure figure = exchange::zijderveldFigure(
+            decayingAlongALine(), specimens::CoordinateSystem::Specimen, 1, std::nullopt, c.labels);
+        for (const std::string& label : c.named) {
+            EXPECT_TRUE(hasText(figure, label)) << label;
+        }
+        for (const std::string& label : c.unnamed) {
+            EXPECT_FALSE(hasText(figure, label)) << label;
+        }
+        for (const auto& text : figure.texts) {
+            const exchange::FigureBox box = exchange::textBox(text);
+            for (const auto& mark : figure.marks) {
+                const bool inside = mark.at.x > box.left - mark.sizePt / 2 &&
+                                    mark.at.x < box.right + mark.sizePt / 2 &&
+                                    mark.at.y > box.top - mark.sizePt / 2 &&
+                                    mark.at.y < box.bottom + mark.sizePt / 2;
+                EXPECT_FALSE(inside) << text.text;
+            }
+        }
+    }
+}
+
+TEST(PublicationPlots, AFittedLineSpansItsStepsAndTheyAreRinged) {
+    // Fitted over T100 to T300: a free line from T100's place to T300's, never out to NRM;
+    // an anchored line from the origin to T100's place.
+    const specimens::Specimen specimen = decayingAlongALine();
+    for (const auto kind : {analysis::FitKind::Line, analysis::FitKind::AnchoredLine}) {
+        const Figure figure = exchange::zijderveldFigure(
+            specimen, specimens::CoordinateSystem::Specimen, 1, fitOver(specimen, {1, 2, 3}, kind),
+            exchange::StepLabels::None);
+        const auto dashed = std::find_if(figure.paths.begin(), figure.paths.end(),
+                                         [](const auto& p) { return p.dashed; });
+        ASSERT_NE(dashed, figure.paths.end());
+        const auto& horizontal = figure.marks;  // the horizontal plane's markers come first
+        const double originX = figure.paths[1].points[0].x;
+        const double from = kind == analysis::FitKind::Line ? horizontal[3].at.x : originX;
+        EXPECT_NEAR(dashed->points.front().x, from, 1e-6);
+        EXPECT_NEAR(dashed->points.back().x, horizontal[1].at.x, 1e-6);
+        EXPECT_EQ(std::count_if(figure.marks.begin(), figure.marks.end(),
+                                [](const auto& m) { return m.shape == MarkShape::Ring; }),
+                  6);
+    }
+}
+
+TEST(PublicationPlots, TheNetFillsEveryMarkerOnTheLowerHemisphereOnly) {
     // The first step lies north and horizontal: at the top of the rim.
     struct Case {
         float x, y, z;
@@ -44,17 +146,54 @@ TEST(PublicationPlots, TheNetPlacesDirectionsAndFillsTheLowerHemisphere) {
         {1e-6f, 0, -5e-7f, false, false},  // north and up: inside the rim below the first
     };
     for (const Case& c : cases) {
-        const exchange::Figure figure =
-            exchange::stepNetFigure(oneStep(c.x, c.y, c.z), specimens::CoordinateSystem::Specimen,
-                                    analysis::NetProjection::EqualArea, std::nullopt);
-        ASSERT_EQ(figure.marks.size(), 2u);
+        // A fit along the second step: its star lies on the step's place.
+        analysis::Fit along;
+        along.direction = *analysis::directionOf({c.x, c.y, c.z});
+        const Figure figure = exchange::stepNetFigure(
+            oneStep(c.x, c.y, c.z), specimens::CoordinateSystem::Specimen,
+            analysis::NetProjection::EqualArea, exchange::DrawnFit{along, "fit", {1}});
+        ASSERT_EQ(figure.marks.size(), 3u);
         const exchange::FigurePoint north = figure.marks[0].at;
         const exchange::FigureMark& mark = figure.marks[1];
-        EXPECT_EQ(mark.shape == exchange::MarkShape::FilledCircle, c.filled);
+        EXPECT_EQ(mark.shape == MarkShape::FilledCircle, c.filled);
+        EXPECT_EQ(figure.marks[2].shape, c.filled ? MarkShape::Star : MarkShape::OpenStar);
         EXPECT_NEAR(north.x, figure.widthPt / 2, 1e-9);
         EXPECT_EQ(mark.at.x > north.x + 1, c.right);
         EXPECT_GT(mark.at.y, north.y + 1);
+        for (const char* cardinal : {"N", "E", "S", "W"}) {
+            EXPECT_TRUE(hasText(figure, cardinal)) << cardinal;
+        }
     }
+}
+
+TEST(PublicationPlots, TheDecayNamesItsAxisAndMedianByTheCleaning) {
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* axis;
+        const char* median;
+    };
+    const Case cases[] = {{"T100", "T200", "Temperature (°C)", "MDT 150 °C"},
+                          {"M010", "M020", "Peak field (mT)", "MDF 15 mT"}};
+    for (const Case& c : cases) {
+        const Figure figure =
+            exchange::decayFigure(specimenOf({{c.first, 4e-6f, 0, 0, 0, 0, 0, 0, 0, 0, ""},
+                                              {c.second, 0, 0, 0, 0, 0, 0, 0, 0, 0, ""}}));
+        EXPECT_TRUE(hasText(figure, c.axis)) << c.axis;
+        EXPECT_TRUE(hasText(figure, c.median)) << c.median;
+        EXPECT_TRUE(hasText(figure, "M/Mmax"));
+    }
+}
+
+TEST(PublicationPlots, TheSiteNetCountsItsLinesAndPlanes) {
+    const exchange::SiteDirection directions[] = {
+        {{80, 30}, false}, {{85, 35}, false}, {{0, 10}, true}};
+    const Figure figure = exchange::siteNetFigure("site 12, ChRM", directions, std::nullopt,
+                                                  analysis::NetProjection::EqualArea,
+                                                  specimens::CoordinateSystem::Geographic);
+    EXPECT_TRUE(hasText(figure, "site 12, ChRM"));
+    EXPECT_TRUE(hasText(figure, "n 3 (2 lines, 1 plane)"));
+    EXPECT_TRUE(hasText(figure, "geographic co-ordinates"));
 }
 
 }  // namespace

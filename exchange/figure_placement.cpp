@@ -1,0 +1,111 @@
+#include "exchange/figure_placement.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace exchange {
+namespace {
+
+// DejaVu Sans: digits and small letters advance about 0.62 em, capitals rise 0.73 em.
+constexpr double ADVANCE_EM = 0.62;
+constexpr double ASCENT_EM = 0.76;
+constexpr double DESCENT_EM = 0.24;
+
+std::size_t characters(const std::string& utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+bool meets(const FigureBox& a, const FigureBox& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Liang and Barsky's clipping: whether any part of the segment lies inside the box.
+bool crosses(FigurePoint from, FigurePoint to, const FigureBox& box) {
+    double enter = 0, leave = 1;
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    const std::array<std::pair<double, double>, 4> edges{{{-dx, from.x - box.left},
+                                                          {dx, box.right - from.x},
+                                                          {-dy, from.y - box.top},
+                                                          {dy, box.bottom - from.y}}};
+    for (const auto& [p, q] : edges) {
+        if (p == 0) {
+            if (q < 0) {
+                return false;
+            }
+        } else if (p < 0) {
+            enter = std::max(enter, q / p);
+        } else {
+            leave = std::min(leave, q / p);
+        }
+    }
+    return enter <= leave;
+}
+
+}  // namespace
+
+FigureBox textBox(const FigureText& text) {
+    const double width = ADVANCE_EM * text.sizePt * static_cast<double>(characters(text.text));
+    const double left = text.anchor == TextAnchor::Left     ? text.at.x
+                        : text.anchor == TextAnchor::Centre ? text.at.x - width / 2
+                                                            : text.at.x - width;
+    return {left, text.at.y - ASCENT_EM * text.sizePt, left + width,
+            text.at.y + DESCENT_EM * text.sizePt};
+}
+
+bool overlapsDrawn(const Figure& figure, const FigureBox& box, std::span<const FigurePath> paths) {
+    for (const FigureMark& mark : figure.marks) {
+        const double r = mark.sizePt / 2;
+        if (meets(box, {mark.at.x - r, mark.at.y - r, mark.at.x + r, mark.at.y + r})) {
+            return true;
+        }
+    }
+    for (const FigureText& text : figure.texts) {
+        if (meets(box, textBox(text))) {
+            return true;
+        }
+    }
+    for (const FigurePath& path : paths) {
+        for (std::size_t i = 1; i < path.points.size(); ++i) {
+            if (crosses(path.points[i - 1], path.points[i], box)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool placeLabel(Figure& figure, FigurePoint near, double clearance, std::string text,
+                double sizePt) {
+    FigureText label{{}, std::move(text), sizePt, TextAnchor::Left};
+    const FigureBox size = textBox(label);
+    const double width = size.right - size.left, ascent = label.at.y - size.top;
+    const double descent = size.bottom - label.at.y;
+    // The box's left and baseline for each place, right of the point first.
+    const double c = clearance, d = clearance * std::numbers::sqrt2 / 2;
+    const std::array<FigurePoint, 8> places{{
+        {near.x + c, near.y + (ascent - descent) / 2},
+        {near.x + d, near.y - d - descent},
+        {near.x - width / 2, near.y - c - descent},
+        {near.x - d - width, near.y - d - descent},
+        {near.x - c - width, near.y + (ascent - descent) / 2},
+        {near.x - d - width, near.y + d + ascent},
+        {near.x - width / 2, near.y + c + ascent},
+        {near.x + d, near.y + d + ascent},
+    }};
+    for (const FigurePoint& place : places) {
+        label.at = place;
+        if (!overlapsDrawn(figure, textBox(label), figure.paths)) {
+            figure.texts.push_back(std::move(label));
+            return true;
+        }
+    }
+    label.at = places[0];
+    figure.texts.push_back(std::move(label));
+    return false;
+}
+
+}  // namespace exchange

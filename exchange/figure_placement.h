@@ -1,0 +1,29 @@
+// Where a figure's words go so that they cover nothing drawn: the boxes texts, marks and
+// strokes take, and a label set at the first place around its point that is free.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "exchange/figure.h"
+
+namespace exchange {
+
+struct FigureBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// A text's box as the figure's sans-serif font sets it, estimated from its length: the
+// renderer alone knows the glyphs.
+FigureBox textBox(const FigureText& text);
+
+// Whether the box meets a mark, a text or a stroke of `paths` drawn so far.
+bool overlapsDrawn(const Figure& figure, const FigureBox& box, std::span<const FigurePath> paths);
+
+// The label beside `near`, `clearance` points off it: right, above, left, below and the
+// corners between, the first place that meets nothing drawn; the first of them when none is
+// free. Whether the place was free.
+bool placeLabel(Figure& figure, FigurePoint near, double clearance, std::string text,
+                double sizePt);
+
+}  // namespace exchange
