@@ -1,6 +1,6 @@
 // Measurements journalled by a child that is killed at random moments: after every kill the
-// journal holds whole records only, and a record of every measurement that reached the
-// specimen's file.
+// journal holds whole records (but for one that the kill cut short, closed off by the next
+// record), and a record of every measurement that reached the specimen's file.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -25,6 +25,7 @@ using testing_support::HeadlessSession;
 // Kills in one run of the tests; a longer run repeats the test (--gtest_repeat).
 constexpr int KILLS = 60;
 constexpr int MEASUREMENTS = 8;
+constexpr std::string_view NEXT_RECORD = "{\"record\":\"next\"}\n";
 
 constexpr std::string_view HEADER_12A =
     "SITE 7, 1997\r\n"
@@ -89,6 +90,7 @@ TEST(KilledJournal, EveryKillLeavesWholeRecordsOfEveryWrittenLine) {
     Series killed;
     std::mt19937 random(GTEST_FLAG_GET(random_seed));
     int recordsSeen = 0;
+    int recordsCutShort = 0;
     for (int kill = 0; kill < KILLS; ++kill) {
         killed.reset();
         const pid_t child = fork();
@@ -104,13 +106,23 @@ TEST(KilledJournal, EveryKillLeavesWholeRecordsOfEveryWrittenLine) {
         int status = 0;
         waitpid(child, &status, 0);
 
+        // A kill can cut the record being written short: once SIGKILL is pending the kernel
+        // ends a write at a page boundary, so no single write is whole against it. Every
+        // ended line is a whole record, and the next record closes the cut one off.
         const std::string journal = killed.session.driveC.bytes(specimens::JOURNAL_NAME);
-        EXPECT_TRUE(journal.empty() || journal.ends_with("}\n")) << "kill " << kill;
-        std::istringstream lines(journal);
+        const bool cutShort = !journal.empty() && !journal.ends_with("\n");
+        recordsCutShort += cutShort ? 1 : 0;
+        std::istringstream lines(journal.substr(0, journal.rfind('\n') + 1));
         for (std::string line; std::getline(lines, line);) {
             EXPECT_TRUE(line.starts_with("{\"record\":") && line.ends_with("}"))
                 << "kill " << kill << ": " << line;
         }
+        const std::string journalPath = "C:\\" + std::string(specimens::JOURNAL_NAME);
+        ASSERT_EQ(killed.session.hostFiles.appendRecord(journalPath, NEXT_RECORD),
+                  platform::FileError::None);
+        EXPECT_EQ(killed.session.driveC.bytes(specimens::JOURNAL_NAME),
+                  journal + (cutShort ? "\n" : "") + std::string(NEXT_RECORD))
+            << "kill " << kill;
         // Each data line of the file came after the record of its readings.
         const std::string pmd = killed.session.driveC.bytes("12A.pmd");
         const int written = killed.count(pmd, "\r\n") - 3;
@@ -120,6 +132,7 @@ TEST(KilledJournal, EveryKillLeavesWholeRecordsOfEveryWrittenLine) {
     }
     RecordProperty("kills", KILLS);
     RecordProperty("measurementRecordsSeen", recordsSeen);
+    RecordProperty("recordsCutShort", recordsCutShort);
 }
 
 }  // namespace
