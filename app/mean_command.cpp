@@ -1,6 +1,8 @@
 #include "app/mean_command.h"
 
 #include <iostream>
+#include <map>
+#include <span>
 
 #include "app/command_arguments.h"
 #include "app/command_text.h"
@@ -18,25 +20,28 @@ namespace {
 constexpr std::string_view COMMAND = "mean";
 
 struct Gathered {
-    std::vector<sites::KeptFitInEach> fits;
+    std::map<specimens::CoordinateSystem, std::vector<sites::KeptFit>> fits;  // by system
     KeptFitNotes said;
 };
 
-// The kept fits of the sources' specimens in every co-ordinate system (a fit kept in another
-// system is its steps fitted there); a stale one is left out with a note.
-Gathered gather(const SourcesOfCommand& sources, std::string_view component) {
+// The kept fits of the sources' specimens in each co-ordinate system asked for (a fit kept in
+// another system is its steps fitted there); a stale one is left out with a note.
+Gathered gather(const SourcesOfCommand& sources, std::string_view component,
+                std::span<const specimens::CoordinateSystem> systems) {
     Gathered gathered;
     const std::string componentText = platform::cp866ToUtf8(component);
-    gathered.said =
-        forEachKeptFit(sources, component,
-                       [&](const specimens::Specimen& specimen, const sites::Interpretation& record,
-                           const std::string& name, KeptFitNotes& said) {
-                           if (sites::isStale(record, specimen)) {
-                               said.notes.push_back(name + ": stale, the steps of its " +
-                                                    componentText + " fit have changed; left out");
-                           }
-                           gathered.fits.push_back(sites::keptFitInEach(record, specimen));
-                       });
+    gathered.said = forEachKeptFit(
+        sources, component,
+        [&](const specimens::Specimen& specimen, const sites::Interpretation& record,
+            const std::string& name, KeptFitNotes& said) {
+            if (sites::isStale(record, specimen)) {
+                said.notes.push_back(name + ": stale, the steps of its " + componentText +
+                                     " fit have changed; left out");
+            }
+            for (const specimens::CoordinateSystem system : systems) {
+                gathered.fits[system].push_back(sites::keptFitAt(record, specimen, system));
+            }
+        });
     return gathered;
 }
 
@@ -126,11 +131,9 @@ struct SystemMean {
 
 SystemMean systemMean(const Gathered& gathered, specimens::CoordinateSystem coordinates,
                       const Request& request) {
-    std::vector<sites::KeptFit> fits;
-    fits.reserve(gathered.fits.size());
-    for (const sites::KeptFitInEach& kept : gathered.fits) {
-        fits.push_back(kept.in(coordinates));
-    }
+    const auto found = gathered.fits.find(coordinates);
+    const std::span<const sites::KeptFit> fits =
+        found == gathered.fits.end() ? std::span<const sites::KeptFit>() : found->second;
     SystemMean result;
     if (!request.bySite) {
         const auto mean = sites::siteMean(fits);
@@ -213,17 +216,17 @@ int meanCommand(CommandArguments arguments) {
     if (const auto* error = std::get_if<std::string>(&listed)) {
         return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
     }
-    const Gathered gathered = gather(std::get<SourcesOfCommand>(listed), *component);
+    std::vector<specimens::CoordinateSystem> systems = {*coordinates};
+    if (allSystems) {
+        systems = {specimens::CoordinateSystem::Specimen, specimens::CoordinateSystem::Geographic,
+                   specimens::CoordinateSystem::Stratigraphic};
+    }
+    const Gathered gathered = gather(std::get<SourcesOfCommand>(listed), *component, systems);
     if (gathered.said.failure) {
         return commandFailure(COMMAND, *gathered.said.failure, COMMAND_UNUSABLE_INPUT);
     }
     for (const std::string& note : gathered.said.notes) {
         commandNote(COMMAND, note);
-    }
-    std::vector<specimens::CoordinateSystem> systems = {*coordinates};
-    if (allSystems) {
-        systems = {specimens::CoordinateSystem::Specimen, specimens::CoordinateSystem::Geographic,
-                   specimens::CoordinateSystem::Stratigraphic};
     }
     std::string text;
     JsonObject json;
