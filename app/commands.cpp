@@ -33,7 +33,7 @@ constexpr std::array COMMANDS = {
             "jr4lab mean (FILE.pmd... | --dir DIR) [--coords ...|all] [--component NAME]\n"
             "             [--site NAME | --by-site] [--json]\n"},
     Command{"plot", plotCommand,
-            "jr4lab plot zijderveld|stereogram|decay|site (FILE.pmd... | --dir DIR)\n"
+            "jr4lab plot zijderveld|stereogram|decay|site|panel (FILE.pmd... | --dir DIR)\n"
             "             -o OUT.svg|.pdf|.png [--coords ...] [--projection 1-4]\n"
             "             [--net equal-area|equal-angle] [--component NAME] [--site NAME]\n"
             "             [--screen] [--labels none|ends|all]\n"

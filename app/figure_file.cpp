@@ -24,6 +24,11 @@ bool isFigureFile(const std::filesystem::path& path) {
 
 std::optional<std::string> writeFigureFile(const exchange::Figure& figure,
                                            const std::filesystem::path& path) {
+    return writeFigurePages(std::span(&figure, 1), path);
+}
+
+std::optional<std::string> writeFigurePages(std::span<const exchange::Figure> pages,
+                                            const std::filesystem::path& path) {
     using figures::FigureFormat;
     constexpr platform::ModuleName MODULE{figures::FIGURE_MODULE_FILE, figures::FIGURE_MODULE_ENTRY,
                                           "figure module"};
@@ -38,7 +43,7 @@ std::optional<std::string> writeFigureFile(const exchange::Figure& figure,
                                 : extension == ".pdf" ? FigureFormat::Pdf
                                                       : FigureFormat::Png;
     std::string bytes;
-    if (!module->draw(figure, format, bytes, error)) {
+    if (!module->draw(pages, format, bytes, error)) {
         return error;
     }
     return writeOutputFile(path, bytes);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "exchange/figure.h"
@@ -18,5 +19,8 @@ bool isFigureFile(const std::filesystem::path& path);
 // Nothing when written; otherwise why not.
 std::optional<std::string> writeFigureFile(const exchange::Figure& figure,
                                            const std::filesystem::path& path);
+// A PDF of a page per figure.
+std::optional<std::string> writeFigurePages(std::span<const exchange::Figure> pages,
+                                            const std::filesystem::path& path);
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/figure_file.h"
 #include "app/host_folder.h"
 #include "exchange/publication_plots.h"
+#include "exchange/specimen_panel.h"
 #include "platform/cp866.h"
 #include "platform/dos_names.h"
 #include "platform/graphics_screen.h"
@@ -111,8 +112,8 @@ std::variant<Options, std::string> optionsOf(const ParsedArguments& parsed) {
     Options options;
     options.kind = parsed.names.empty() ? "" : parsed.names[0];
     if (options.kind != "zijderveld" && options.kind != "stereogram" && options.kind != "decay" &&
-        options.kind != "site") {
-        return std::string("the plot is zijderveld, stereogram, decay or site");
+        options.kind != "site" && options.kind != "panel") {
+        return std::string("the plot is zijderveld, stereogram, decay, site or panel");
     }
     const auto coordinates = coordinatesOption(parsed.value("--coords"));
     const auto component = componentOption(parsed.value("--component"));
@@ -240,6 +241,91 @@ std::variant<SiteFigure, std::string> siteFigure(
         leftOut};
 }
 
+// The specimen's kept fits, each made again from its steps in the plot's co-ordinates, as the
+// panel's table rows; a stale fit is left out.
+std::vector<exchange::PanelFitRow> panelRows(const specimens::Specimen& specimen,
+                                             const sites::InterpretationIndex& records,
+                                             const Options& options) {
+    std::vector<exchange::PanelFitRow> rows;
+    for (const sites::Interpretation* record : records.of(specimen.header.name)) {
+        if (const auto kept = sites::keptFitIn(*record, specimen, options.coordinates)) {
+            rows.push_back({platform::cp866ToUtf8(kept->component),
+                            std::string(sites::fitKindName(kept->kind)),
+                            platform::cp866ToUtf8(kept->firstStep) + "-" +
+                                platform::cp866ToUtf8(kept->lastStep),
+                            kept->n, kept->dec, kept->inc, kept->mad, kept->dang});
+        }
+    }
+    return rows;
+}
+
+exchange::Figure panelOf(const specimens::Specimen& specimen, const FolderFits& folder,
+                         const Options& options) {
+    const auto fit = drawnFit(keptFit(specimen, folder.index, options), options);
+    const auto rows = panelRows(specimen, folder.index, options);
+    return exchange::specimenPanel(
+        exchange::zijderveldFigure(specimen, options.coordinates, options.projection, fit,
+                                   options.labels),
+        exchange::stepNetFigure(specimen, options.coordinates, options.net, fit),
+        exchange::decayFigure(specimen), rows);
+}
+
+struct Panels {
+    std::vector<exchange::Figure> pages;
+    std::vector<std::string> names;  // of the specimens, as their files are named
+    bool leftOutUnusable = false;
+};
+
+// A panel per specimen that has measurements; a file that cannot be read is named and left out.
+std::variant<Panels, std::string> panelsOf(
+    const std::vector<std::pair<std::filesystem::path, std::string>>& sources,
+    const Options& options) {
+    Panels panels;
+    FoldersWithFits folders;
+    for (const auto& [path, name] : sources) {
+        auto found = folders.of(path);
+        if (auto* error = std::get_if<std::string>(&found)) {
+            return *error;
+        }
+        const FolderFits& folder = *std::get<FolderFits*>(found);
+        auto read = folder.folder.specimen(name);
+        const auto* specimen = std::get_if<specimens::Specimen>(&read);
+        if (specimen == nullptr || specimen->lines.empty()) {
+            const auto* error = std::get_if<std::string>(&read);
+            commandNote(COMMAND, (path / name).string() + ": " +
+                                     (error ? *error : std::string("no measurement to plot")) +
+                                     "; left out");
+            panels.leftOutUnusable = true;
+            continue;
+        }
+        panels.leftOutUnusable =
+            noteRepeatedRows(folder, *specimen, options) || panels.leftOutUnusable;
+        panels.pages.push_back(panelOf(*specimen, folder, options));
+        panels.names.push_back(std::filesystem::path(name).stem().string());
+    }
+    if (panels.pages.empty()) {
+        return std::string("no specimen with measurements; nothing written");
+    }
+    return panels;
+}
+
+// One PDF of a page per specimen; otherwise a file per specimen, OUT's name and the
+// specimen's ("panels_12A.png"), or OUT itself for one.
+std::optional<std::string> writePanels(const Panels& panels, const std::filesystem::path& out) {
+    if (figureExtension(out) == ".pdf" || panels.pages.size() == 1) {
+        return writeFigurePages(panels.pages, out);
+    }
+    for (std::size_t i = 0; i < panels.pages.size(); ++i) {
+        const std::filesystem::path file =
+            out.parent_path() /
+            (out.stem().string() + "_" + panels.names[i] + out.extension().string());
+        if (auto failure = writeFigureFile(panels.pages[i], file)) {
+            return failure;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int plotCommand(CommandArguments arguments) {
@@ -265,12 +351,14 @@ int plotCommand(CommandArguments arguments) {
     const auto out = arguments_.value("--out");
     const bool screen = arguments_.has("--screen");
     const bool site = options.kind == "site";
+    const bool panel = options.kind == "panel";
     const bool oneFile = arguments_.names.size() == 2 && !arguments_.value("--dir");
-    if (!out || (site ? arguments_.names.size() < 2 && !arguments_.value("--dir") : !oneFile) ||
-        (screen ? figureExtension(*out) != ".png" || site || options.kind == "decay"
+    const bool manyFiles = arguments_.names.size() >= 2 || arguments_.value("--dir");
+    if (!out || (site || panel ? !manyFiles : !oneFile) ||
+        (screen ? figureExtension(*out) != ".png" || site || panel || options.kind == "decay"
                 : !isFigureFile(*out))) {
         return commandFailure(COMMAND,
-                              "give one FILE.pmd (site: FILE.pmd... or --dir DIR) and -o "
+                              "give one FILE.pmd (site, panel: FILE.pmd... or --dir DIR) and -o "
                               "OUT.svg, OUT.pdf or OUT.png (--screen: zijderveld or stereogram, "
                               "OUT.png)",
                               COMMAND_UNUSABLE_ARGUMENTS);
@@ -296,6 +384,13 @@ int plotCommand(CommandArguments arguments) {
         }
         leftOut = std::get<SiteFigure>(figure).leftOutUnusable;
         failure = writeFigureFile(std::get<SiteFigure>(figure).figure, *out);
+    } else if (panel) {
+        auto panels = panelsOf(std::get<0>(sources), options);
+        if (const auto* error = std::get_if<std::string>(&panels)) {
+            return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
+        }
+        leftOut = std::get<Panels>(panels).leftOutUnusable;
+        failure = writePanels(std::get<Panels>(panels), *out);
     } else {
         const HostFile file = hostFileOf(arguments_.names[1]);
         const HostFolder folder(file.folder);

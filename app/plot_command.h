@@ -1,4 +1,4 @@
-// jr4lab plot zijderveld|stereogram|decay|site (FILE.pmd... | --dir DIR) -o OUT.svg|.pdf|.png
+// jr4lab plot zijderveld|stereogram|decay|site|panel (FILE.pmd... | --dir DIR) -o OUT.svg|.pdf|.png
 //             [--coords specimen|geographic|bedding] [--projection 1-4]
 //             [--net equal-area|equal-angle] [--component NAME] [--screen]
 //             [--labels none|ends|all]

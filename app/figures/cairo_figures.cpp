@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <span>
 
 #include "app/figures/figure_module.h"
 
@@ -139,8 +140,9 @@ void draw(cairo_t* cr, const exchange::Figure& figure) {
     }
 }
 
-bool drawFigure(const exchange::Figure& figure, FigureFormat format, std::string& bytes,
+bool drawFigure(std::span<const exchange::Figure> pages, FigureFormat format, std::string& bytes,
                 std::string& error) {
+    const exchange::Figure& figure = pages.front();
     cairo_surface_t* surface = nullptr;
     switch (format) {
         case FigureFormat::Svg:
@@ -158,12 +160,22 @@ bool drawFigure(const exchange::Figure& figure, FigureFormat format, std::string
                 static_cast<int>(std::ceil(figure.heightPt * PNG_DOTS_PER_POINT)));
             break;
     }
-    cairo_t* cr = cairo_create(surface);
-    if (format == FigureFormat::Png) {
-        cairo_scale(cr, PNG_DOTS_PER_POINT, PNG_DOTS_PER_POINT);
+    if (format == FigureFormat::Pdf) {
+        for (const exchange::Figure& page : pages) {
+            cairo_pdf_surface_set_size(surface, page.widthPt, page.heightPt);
+            cairo_t* cr = cairo_create(surface);
+            draw(cr, page);
+            cairo_show_page(cr);
+            cairo_destroy(cr);
+        }
+    } else {
+        cairo_t* cr = cairo_create(surface);
+        if (format == FigureFormat::Png) {
+            cairo_scale(cr, PNG_DOTS_PER_POINT, PNG_DOTS_PER_POINT);
+        }
+        draw(cr, figure);
+        cairo_destroy(cr);
     }
-    draw(cr, figure);
-    cairo_destroy(cr);
     cairo_surface_flush(surface);
     if (format == FigureFormat::Png) {
         if (cairo_surface_write_to_png_stream(surface, collect, &bytes) == CAIRO_STATUS_SUCCESS) {

@@ -3,6 +3,7 @@
 // `jr4lab plot`, so that no other start maps cairo and the X libraries it links.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "exchange/figure.h"
@@ -12,8 +13,9 @@ namespace app::figures {
 enum class FigureFormat { Svg, Pdf, Png };
 
 struct FigureModule {
-    // The file's bytes; false, with cairo's reason in `error`, when it could not be drawn.
-    bool (*draw)(const exchange::Figure& figure, FigureFormat format, std::string& bytes,
+    // The file's bytes; false, with cairo's reason in `error`, when it could not be drawn. A
+    // PDF holds a page per figure, an SVG or PNG the first alone.
+    bool (*draw)(std::span<const exchange::Figure> pages, FigureFormat format, std::string& bytes,
                  std::string& error);
 };
 

@@ -51,8 +51,9 @@ class PlotCommand : public ::testing::Test {
 TEST_F(PlotCommand, EveryPlotInEveryFormat) {
     const std::pair<const char*, std::string> formats[] = {
         {".svg", "<?xml"}, {".pdf", "%PDF-"}, {".png", "\x89PNG\r\n"}};
-    for (const char* plot : {"zijderveld 12A.pmd", "stereogram 12A.pmd --net equal-angle",
-                             "decay 12A.pmd", "site --dir .", "site 12A.pmd 12B.pmd"}) {
+    for (const char* plot :
+         {"zijderveld 12A.pmd", "stereogram 12A.pmd --net equal-angle", "decay 12A.pmd",
+          "site --dir .", "site 12A.pmd 12B.pmd", "panel 12A.pmd"}) {
         for (const auto& [extension, magic] : formats) {
             const std::string out = std::string("plot") + extension;
             const app_tests::Ran ran = run(std::string("plot ") + plot + " -o " + out);
@@ -66,8 +67,8 @@ TEST_F(PlotCommand, EveryPlotInEveryFormat) {
 // steps, the first and last steps named, the unit once after the abscissa's numbers; 12B in
 // projection 3 with every step named, off the markers and lines; 12B's steps and fit star on
 // the net with ticks every 10 degrees and N E S W; 12A's decay against "Temperature (°C)"
-// with its MDT; the site net with its two fits, the mean, its a95 and the legend; the
-// program's own diagram as the screen shows it.
+// with its MDT; the site net with its two fits, the mean, its a95 and the legend; 12A's
+// panel of the three with its kept fit's row; the program's own diagram as the screen shows it.
 TEST_F(PlotCommand, TheReviewedPictures) {
     struct Case {
         const char* arguments;
@@ -79,12 +80,31 @@ TEST_F(PlotCommand, TheReviewedPictures) {
         {"plot stereogram 12B.pmd -o out.png", "stereogram_12b.png"},
         {"plot decay 12A.pmd -o out.png", "decay_12a.png"},
         {"plot site --dir . -o out.png", "site_12.png"},
+        {"plot panel 12A.pmd -o out.png", "panel_12a.png"},
         {"plot zijderveld 12A.pmd --screen -o out.png", "zijderveld_12a_screen.png"},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(run(c.arguments).status, 0) << c.arguments;
         EXPECT_TRUE(fileBytes(folder.path() / "out.png") == reference(c.picture)) << c.arguments;
     }
+}
+
+// The panels of a folder: a PDF of a page per specimen, its fonts embedded; otherwise a
+// file per specimen named after OUT.
+TEST_F(PlotCommand, PanelsOfAFolder) {
+    ASSERT_EQ(run("plot panel --dir . -o panels.pdf").status, 0);
+    const std::string pdf = fileBytes(folder.path() / "panels.pdf");
+    std::size_t pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1)) {
+        pages += pdf.compare(at, 12, "/Type /Pages") != 0;
+    }
+    EXPECT_EQ(pages, 2u);
+    EXPECT_NE(pdf.find("/FontFile"), std::string::npos);
+    ASSERT_EQ(run("plot panel --dir . -o panels.svg").status, 0);
+    EXPECT_TRUE(fileBytes(folder.path() / "panels_12A.svg").starts_with("<?xml"));
+    EXPECT_TRUE(fileBytes(folder.path() / "panels_12B.svg").starts_with("<?xml"));
+    EXPECT_FALSE(fs::exists(folder.path() / "panels.svg"));
 }
 
 // A PNG records its 300 dpi (11811 dots a metre) in a pHYs chunk right after its header.

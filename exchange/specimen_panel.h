@@ -1,0 +1,28 @@
+// The specimen panel, the field's usual supplementary figure: the Zijderveld diagram, the net
+// and the decay of one specimen side by side, two journal columns wide, and below them a row
+// per kept fit.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "exchange/figure.h"
+
+namespace exchange {
+
+// A kept fit as the panel's table writes it; the words in UTF-8.
+struct PanelFitRow {
+    std::string component, kind, steps;  // "ChRM", "line", "T100-T300"
+    int n = 0;
+    double dec = 0, inc = 0, mad = 0;
+    std::optional<double> dang;  // lines only
+};
+
+// Two journal columns: 170 mm.
+inline constexpr double TWO_COLUMNS_WIDTH_PT = 2 * COLUMN_WIDTH_PT;
+
+Figure specimenPanel(const Figure& zijderveld, const Figure& net, const Figure& decay,
+                     std::span<const PanelFitRow> rows);
+
+}  // namespace exchange
