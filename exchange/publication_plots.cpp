@@ -284,8 +284,11 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
     addText(figure, {at(xMin, 0).x, at(xMin, 0).y - 4}, names[1], TextAnchor::Left);
     addText(figure, {at(0, yMax).x + 4, at(0, yMax).y + 6}, names[2]);
     addText(figure, {at(0, yMin).x + 4, at(0, yMin).y}, names[3]);
+    // Every step named only where the series is drawn whole: the names of a thinned series
+    // would cover one another, and finding each a place would take as long as the steps are many.
+    const bool every = labels == StepLabels::All && horizontal.size() <= THINNED_ABOVE_POINTS;
     for (std::size_t i = 0; i < horizontal.size() && labels != StepLabels::None; ++i) {
-        if (labels == StepLabels::All || i == 0 || i + 1 == horizontal.size()) {
+        if (every || i == 0 || i + 1 == horizontal.size()) {
             placeLabel(figure, horizontal[i], MARK_PT + 1.5,
                        utf8Text(trimmedLabel(specimen.lines[i].stepLabel)), 5.5);
         }

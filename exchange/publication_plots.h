@@ -23,7 +23,8 @@ struct DrawnFit {
     std::vector<std::size_t> steps;  // the fitted lines of the specimen, in step order
 };
 
-// Which steps of the Zijderveld diagram carry their labels.
+// Which steps of the Zijderveld diagram carry their labels; All as Ends for a series too long
+// to draw whole (figure_thinning.h).
 enum class StepLabels { None, Ends, All };
 
 // The projections numbered as on the screen: the horizontal plane (filled) always east to the

@@ -2,6 +2,7 @@
 // a path without the strokes it would only draw again; a series of a few thousand steps whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "exchange/figure_thinning.h"
@@ -72,6 +73,15 @@ TEST(FigureThinning, AFigureOfAHundredThousandStepsHoldsWhatCanBeSeen) {
     const auto whole = exchange::zijderveldFigure(
         longSeries(1000), specimens::CoordinateSystem::Specimen, 1, std::nullopt);
     EXPECT_EQ(whole.marks.size(), 2000u);
+}
+
+TEST(FigureThinning, ASeriesTooLongToDrawWholeNamesItsEndsAlone) {
+    const auto figure = exchange::zijderveldFigure(longSeries(exchange::THINNED_ABOVE_POINTS + 1),
+                                                   specimens::CoordinateSystem::Specimen, 1,
+                                                   std::nullopt, exchange::StepLabels::All);
+    EXPECT_EQ(std::count_if(figure.texts.begin(), figure.texts.end(),
+                            [](const auto& text) { return text.text[0] == 'T'; }),
+              2);
 }
 
 }  // namespace
