@@ -38,7 +38,9 @@ constexpr std::array COMMANDS = {
             "             [--net equal-area|equal-angle] [--component NAME] [--site NAME]\n"
             "             [--screen] [--labels none|ends|all]\n"
             "  --projection as the keys 1 to 4 of the diagram: east against 1 up, 2 down;\n"
-            "  north against 3 up, 4 down\n"},
+            "  north against 3 up, 4 down\n"
+            "jr4lab plot fold (FILE.pmd... | --dir DIR) -o OUT.svg|.pdf|.png\n"
+            "             [--component NAME] [--runs N] [--seed N]\n"},
     Command{"pole", poleCommand,
             "jr4lab pole (FILE.pmd... | --dir DIR) --lat DEG --lon DEG\n"
             "             [--coords geographic|bedding] [--component NAME] [--json]\n"},

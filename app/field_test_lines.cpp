@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 
+#include "app/command_text.h"
 #include "platform/cp866.h"
 #include "sites/kept_fit.h"
 
@@ -73,6 +74,20 @@ FieldTestLines<analysis::Direction> reversalTestLines(const SourcesOfCommand& so
             gathered.lines.push_back(direction);
         });
     return gathered;
+}
+
+std::string fieldTestRefusal(std::string_view test, analysis::Refusal refusal, std::size_t lines,
+                             const analysis::Polarities* polarities) {
+    const std::string head = "no " + std::string(test) + " test of " + counted(lines, "line");
+    if (refusal == analysis::Refusal::TooFewSteps) {
+        return head + ": it needs 3 at least";
+    }
+    if (refusal == analysis::Refusal::OnePolarity && polarities) {
+        return head + ", " + std::to_string(polarities->normal.size()) + " normal and " +
+               std::to_string(polarities->reverse.size()) +
+               " reversed: each polarity needs 2 at least";
+    }
+    return head + ": " + std::string(analysis::refusalText(refusal));
 }
 
 std::optional<MonteCarloOptions> monteCarloOptions(const ParsedArguments& options,

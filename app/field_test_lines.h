@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/fold_test.h"
+#include "analysis/reversal_test.h"
 #include "app/command_arguments.h"
 #include "app/kept_fit_sources.h"
 
@@ -27,6 +29,11 @@ FieldTestLines<analysis::BeddedDirection> foldTestLines(const SourcesOfCommand& 
 FieldTestLines<analysis::Direction> reversalTestLines(const SourcesOfCommand& sources,
                                                       std::string_view component,
                                                       specimens::CoordinateSystem coordinates);
+
+// Why there is no test of that many lines, for its one line: "no fold test of 2 lines: it
+// needs 3 at least"; the polarities, when given, are counted.
+std::string fieldTestRefusal(std::string_view test, analysis::Refusal refusal, std::size_t lines,
+                             const analysis::Polarities* polarities);
 
 struct MonteCarloOptions {
     int runs = 0;

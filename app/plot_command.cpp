@@ -5,6 +5,7 @@
 #include "app/command_arguments.h"
 #include "app/command_output.h"
 #include "app/command_text.h"
+#include "app/field_test_lines.h"
 #include "app/figure_file.h"
 #include "app/host_folder.h"
 #include "exchange/publication_plots.h"
@@ -35,7 +36,10 @@ struct Options {
     std::string component;
     std::optional<std::string> site;  // --site of `plot site`, code page 866
     exchange::StepLabels labels = exchange::StepLabels::Ends;
+    MonteCarloOptions monteCarlo;  // --runs and --seed of `plot fold`
 };
+
+constexpr int FOLD_RUNS = 1000;
 
 // The kept fit of the component fitted again in the plot's co-ordinates, so that it lies
 // on the steps as they are drawn; nothing without one, or when it is stale.
@@ -112,8 +116,8 @@ std::variant<Options, std::string> optionsOf(const ParsedArguments& parsed) {
     Options options;
     options.kind = parsed.names.empty() ? "" : parsed.names[0];
     if (options.kind != "zijderveld" && options.kind != "stereogram" && options.kind != "decay" &&
-        options.kind != "site" && options.kind != "panel") {
-        return std::string("the plot is zijderveld, stereogram, decay, site or panel");
+        options.kind != "site" && options.kind != "panel" && options.kind != "fold") {
+        return std::string("the plot is zijderveld, stereogram, decay, site, panel or fold");
     }
     const auto coordinates = coordinatesOption(parsed.value("--coords"));
     const auto component = componentOption(parsed.value("--component"));
@@ -136,6 +140,15 @@ std::variant<Options, std::string> optionsOf(const ParsedArguments& parsed) {
     options.labels = labels == "none"  ? exchange::StepLabels::None
                      : labels == "all" ? exchange::StepLabels::All
                                        : exchange::StepLabels::Ends;
+    const auto monteCarlo = monteCarloOptions(parsed, FOLD_RUNS);
+    if (!monteCarlo ||
+        ((parsed.value("--runs") || parsed.value("--seed")) && options.kind != "fold")) {
+        return std::string(MONTE_CARLO_USAGE) + "; they go with plot fold";
+    }
+    if (options.kind == "fold" && parsed.value("--coords")) {
+        return std::string("plot fold untilts geographic directions by their beds: no --coords");
+    }
+    options.monteCarlo = *monteCarlo;
     options.coordinates = *coordinates;
     options.component = *component;
     options.projection = projection[0] - '0';
@@ -176,7 +189,8 @@ bool noteRepeatedRows(const FolderFits& folder, const specimens::Specimen& speci
     return !notes.empty();
 }
 
-struct SiteFigure {
+// A figure of the kept fits of many specimens (plot site, plot fold).
+struct FigureOfFits {
     exchange::Figure figure;
     bool leftOutUnusable = false;  // a file or a row that cannot be used was named and left out
 };
@@ -184,7 +198,7 @@ struct SiteFigure {
 // The kept fits of the specimens (of --site's site only, when given), each fitted again in the
 // plot's co-ordinates, titled with their site or sites; a file that cannot be read is named and
 // left out, as `mean` leaves it out.
-std::variant<SiteFigure, std::string> siteFigure(
+std::variant<FigureOfFits, std::string> siteFigure(
     const std::vector<std::pair<std::filesystem::path, std::string>>& sources,
     const Options& options) {
     std::vector<exchange::SiteDirection> directions;
@@ -234,11 +248,42 @@ std::variant<SiteFigure, std::string> siteFigure(
         title += (i ? ", " : "") + siteNames[i];
     }
     const auto mean = analysis::combinedMean(lines, poles);
-    return SiteFigure{
+    return FigureOfFits{
         exchange::siteNetFigure(title + ", " + platform::cp866ToUtf8(options.component), directions,
                                 mean.ok() ? std::optional(*mean) : std::nullopt, options.net,
                                 options.coordinates),
         leftOut};
+}
+
+// The fold test of the sources' kept line fits, drawn; a file of --dir that cannot be read is
+// named and left out, a named one stops it, as in `test fold`.
+std::variant<FigureOfFits, std::string> foldFigure(
+    const std::vector<std::pair<std::filesystem::path, std::string>>& files, bool namedFiles,
+    const Options& options) {
+    SourcesOfCommand sources;
+    sources.namedFiles = namedFiles;
+    for (const auto& [folder, name] : files) {
+        sources.sources.push_back({folder, name, (folder / name).string()});
+    }
+    const auto gathered = foldTestLines(sources, options.component);
+    if (gathered.said.failure) {
+        return *gathered.said.failure;
+    }
+    for (const std::string& note : gathered.said.notes) {
+        commandNote(COMMAND, note);
+    }
+    const auto test =
+        analysis::foldTest(gathered.lines, options.monteCarlo.runs, options.monteCarlo.seed);
+    if (!test.ok()) {
+        return fieldTestRefusal("fold", test.refusal, gathered.lines.size(), nullptr);
+    }
+    // "Fold test, ChRM, n 22: 96 % (84-106 %), pre-folding"
+    const std::string title =
+        "Fold test, " + platform::cp866ToUtf8(options.component) + ", n " +
+        std::to_string(test->n) + ": " + std::to_string(test->bestUntiltingPercent) + " % (" +
+        std::to_string(test->lowPercent) + "-" + std::to_string(test->highPercent) + " %), " +
+        std::string(analysis::foldVerdictName(test->verdict));
+    return FigureOfFits{exchange::foldTestFigure(title, *test), gathered.said.leftOutUnusable};
 }
 
 // The specimen's kept fits, each made again from its steps in the plot's co-ordinates, as the
@@ -337,7 +382,7 @@ int plotCommand(CommandArguments arguments) {
     }
     auto parsed = parseArguments(spelled,
                                  {"--dir", "--out", "--coords", "--projection", "--net",
-                                  "--component", "--site", "--labels"},
+                                  "--component", "--site", "--labels", "--runs", "--seed"},
                                  {"--screen"});
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_ARGUMENTS);
@@ -352,16 +397,19 @@ int plotCommand(CommandArguments arguments) {
     const bool screen = arguments_.has("--screen");
     const bool site = options.kind == "site";
     const bool panel = options.kind == "panel";
+    const bool fold = options.kind == "fold";
     const bool oneFile = arguments_.names.size() == 2 && !arguments_.value("--dir");
     const bool manyFiles = arguments_.names.size() >= 2 || arguments_.value("--dir");
-    if (!out || (site || panel ? !manyFiles : !oneFile) ||
-        (screen ? figureExtension(*out) != ".png" || site || panel || options.kind == "decay"
-                : !isFigureFile(*out))) {
-        return commandFailure(COMMAND,
-                              "give one FILE.pmd (site, panel: FILE.pmd... or --dir DIR) and -o "
-                              "OUT.svg, OUT.pdf or OUT.png (--screen: zijderveld or stereogram, "
-                              "OUT.png)",
-                              COMMAND_UNUSABLE_ARGUMENTS);
+    if (!out || (site || panel || fold ? !manyFiles : !oneFile) ||
+        (screen
+             ? figureExtension(*out) != ".png" || site || panel || fold || options.kind == "decay"
+             : !isFigureFile(*out))) {
+        return commandFailure(
+            COMMAND,
+            "give one FILE.pmd (site, panel, fold: FILE.pmd... or --dir DIR) and -o "
+            "OUT.svg, OUT.pdf or OUT.png (--screen: zijderveld or stereogram, "
+            "OUT.png)",
+            COMMAND_UNUSABLE_ARGUMENTS);
     }
     auto sources = sourcesOf(arguments_);
     if (const auto* error = std::get_if<std::string>(&sources)) {
@@ -377,13 +425,14 @@ int plotCommand(CommandArguments arguments) {
     }
     std::optional<std::string> failure;
     bool leftOut = false;
-    if (site) {
-        auto figure = siteFigure(std::get<0>(sources), options);
+    if (site || fold) {
+        auto figure = fold ? foldFigure(std::get<0>(sources), !arguments_.value("--dir"), options)
+                           : siteFigure(std::get<0>(sources), options);
         if (const auto* error = std::get_if<std::string>(&figure)) {
             return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
         }
-        leftOut = std::get<SiteFigure>(figure).leftOutUnusable;
-        failure = writeFigureFile(std::get<SiteFigure>(figure).figure, *out);
+        leftOut = std::get<FigureOfFits>(figure).leftOutUnusable;
+        failure = writeFigureFile(std::get<FigureOfFits>(figure).figure, *out);
     } else if (panel) {
         auto panels = panelsOf(std::get<0>(sources), options);
         if (const auto* error = std::get_if<std::string>(&panels)) {

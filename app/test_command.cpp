@@ -82,21 +82,6 @@ std::string reversalJson(const analysis::ReversalTest& test, const MonteCarloOpt
     return json.str() + "\n";
 }
 
-// Why there is no test, for its one line.
-std::string refusalLine(std::string_view test, analysis::Refusal refusal, std::size_t lines,
-                        const analysis::Polarities* polarities) {
-    const std::string head = "no " + std::string(test) + " test of " + counted(lines, "line");
-    if (refusal == analysis::Refusal::TooFewSteps) {
-        return head + ": it needs 3 at least";
-    }
-    if (refusal == analysis::Refusal::OnePolarity && polarities) {
-        return head + ", " + std::to_string(polarities->normal.size()) + " normal and " +
-               std::to_string(polarities->reverse.size()) +
-               " reversed: each polarity needs 2 at least";
-    }
-    return head + ": " + std::string(analysis::refusalText(refusal));
-}
-
 // The notes of what was left out, then the result; the status of the command.
 template <class Line>
 std::optional<int> saidOrFailed(const FieldTestLines<Line>& gathered) {
@@ -122,9 +107,9 @@ int runFoldTest(const SourcesOfCommand& sources, std::string_view component,
     }
     const auto test = analysis::foldTest(gathered.lines, chosen.runs, chosen.seed);
     if (!test.ok()) {
-        return commandFailure(COMMAND,
-                              refusalLine("fold", test.refusal, gathered.lines.size(), nullptr),
-                              COMMAND_UNUSABLE_INPUT);
+        return commandFailure(
+            COMMAND, fieldTestRefusal("fold", test.refusal, gathered.lines.size(), nullptr),
+            COMMAND_UNUSABLE_INPUT);
     }
     std::cout << (json ? foldJson(*test, chosen) : foldText(*test, chosen));
     return doneStatus(gathered);
@@ -141,7 +126,7 @@ int runReversalTest(const SourcesOfCommand& sources, std::string_view component,
     const auto test = analysis::reversalTest(polarities, chosen.runs, chosen.seed);
     if (!test.ok()) {
         return commandFailure(
-            COMMAND, refusalLine("reversal", test.refusal, gathered.lines.size(), &polarities),
+            COMMAND, fieldTestRefusal("reversal", test.refusal, gathered.lines.size(), &polarities),
             COMMAND_UNUSABLE_INPUT);
     }
     std::cout << (json ? reversalJson(*test, chosen) : reversalText(*test, chosen));

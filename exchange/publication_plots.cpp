@@ -460,4 +460,57 @@ Figure siteNetFigure(const std::string& title, std::span<const SiteDirection> di
     return figure;
 }
 
+Figure foldTestFigure(const std::string& title, const analysis::FoldTest& test) {
+    Figure figure = newFigure(COLUMN_WIDTH_PT * 0.8);
+    const double left = MARGIN_PT + 8, right = figure.widthPt - MARGIN_PT;
+    const double top = MARGIN_PT + 14, bottom = figure.heightPt - MARGIN_PT;
+    const double first = analysis::UNTILTING_FIRST_PERCENT;
+    const double last = analysis::UNTILTING_LAST_PERCENT;
+    const auto at = [&](double percent, double y) {
+        return FigurePoint{left + (percent - first) / (last - first) * (right - left),
+                           bottom - y * (bottom - top)};
+    };
+    figure.paths.push_back({{at(first, 1), at(first, 0), at(last, 0)}, 0.5});
+    for (double percent = 0; percent <= last; percent += 20) {
+        const FigurePoint p = at(percent, 0);
+        figure.paths.push_back({{p, {p.x, p.y + TICK_PT}}, 0.4});
+        addText(figure, {p.x, p.y + TICK_PT + 7}, numberText(percent), TextAnchor::Centre, 6);
+    }
+    for (double y = 0; y <= 1 + 1e-9; y += 0.2) {
+        const FigurePoint p = at(first, y);
+        figure.paths.push_back({{p, {p.x - TICK_PT, p.y}}, 0.4});
+        addText(figure, {p.x - TICK_PT - 1.5, p.y + 2}, numberText(y, 1), TextAnchor::Right, 6);
+    }
+    const auto curve = [&](const analysis::UntiltingCurve& t1, double width) {
+        FigurePath path{{}, width};
+        for (std::size_t i = 0; i < t1.size(); ++i) {
+            path.points.push_back(at(first + static_cast<double>(i), t1[i]));
+        }
+        figure.paths.push_back(std::move(path));
+    };
+    for (const analysis::UntiltingCurve& sample : test.sampleCurves) {
+        curve(sample, 0.2);
+    }
+    curve(test.t1, 1.0);
+    // The cumulative distribution as steps: the share of pseudo-samples at or below each value.
+    FigurePath cumulative{{at(first, 0)}, 0.6};
+    const double runs = static_cast<double>(test.bootstrapBest.size());
+    for (std::size_t i = 0; i < test.bootstrapBest.size(); ++i) {
+        const double percent = test.bootstrapBest[i];
+        cumulative.points.push_back(at(percent, static_cast<double>(i) / runs));
+        cumulative.points.push_back(at(percent, static_cast<double>(i + 1) / runs));
+    }
+    cumulative.points.push_back(at(last, 1));
+    figure.paths.push_back(std::move(cumulative));
+    for (const int bound : {test.lowPercent, test.highPercent}) {
+        figure.paths.push_back({{at(bound, 0), at(bound, 1)}, 0.5, true});
+    }
+    addText(figure, {right, bottom + 17}, "Untilting (%)", TextAnchor::Right, 6);
+    addText(figure, {MARGIN_PT, top - 4},
+            "t1: data (thick), bootstrap samples (thin); cumulative fraction of best untilting",
+            TextAnchor::Left, 5);
+    addText(figure, {MARGIN_PT, MARGIN_PT - 6}, title);
+    return figure;
+}
+
 }  // namespace exchange

@@ -1,6 +1,6 @@
 // The figures a paper needs of a specimen and a site: the Zijderveld diagram with both
-// projections, the net of the steps, the decay curve with its MDF, and the site's net with
-// its mean, each one journal column wide, labelled in English.
+// projections, the net of the steps, the decay curve with its MDF, the site's net with its
+// mean and the fold test, each one journal column wide, labelled in English.
 #pragma once
 
 #include <optional>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/fits.h"
+#include "analysis/fold_test.h"
 #include "analysis/means.h"
 #include "analysis/nets.h"
 #include "exchange/figure.h"
@@ -53,5 +54,10 @@ struct SiteDirection {
 Figure siteNetFigure(const std::string& title, std::span<const SiteDirection> directions,
                      const std::optional<analysis::MeanDirection>& mean,
                      analysis::NetProjection net, specimens::CoordinateSystem coordinates);
+
+// The fold test: t1 of the data (thick) and of the first bootstrap pseudo-samples (thin)
+// against the untilting in percent, the cumulative distribution of the pseudo-samples' best
+// untilting, and its 95 % bounds dashed.
+Figure foldTestFigure(const std::string& title, const analysis::FoldTest& test);
 
 }  // namespace exchange

@@ -110,6 +110,12 @@ TEST_F(FieldTestCommands, FoldTestOfAFoldedLocality) {
         << text.out;
     EXPECT_TRUE(text.out.ends_with(": pre-folding\n")) << text.out;
     EXPECT_EQ(run("test fold --dir . --runs 200 --seed 9").out, text.out);
+
+    const Ran plot = run("plot fold --dir . --runs 100 -o fold.svg");
+    ASSERT_EQ(plot.status, 0) << plot.err;
+    EXPECT_EQ(plot.err,
+              "jr4lab plot: 99A: its ChRM fit is a plane, the tests take lines; left out\n");
+    EXPECT_TRUE(folder.bytes("fold.svg").starts_with("<?xml"));
 }
 
 TEST_F(FieldTestCommands, ReversalTestOfNormalAndReversedSites) {
@@ -168,6 +174,11 @@ TEST_F(FieldTestCommands, RefusalsSayWhy) {
          "jr4lab test: no reversal test of 4 lines, 3 normal and 1 reversed: each polarity "
          "needs 2 at least\n"},
         {"test reversal 1A.pmd missing.pmd", 3, "missing.pmd"},
+        {"plot fold 1A.pmd 2A.pmd -o fold.svg", 3,
+         "jr4lab plot: no fold test of 2 lines: it needs 3 at least\n"},
+        {"plot fold --dir . --coords bedding -o fold.svg", 2, "no --coords"},
+        {"plot fold --dir . --screen -o fold.png", 2, "give one FILE.pmd"},
+        {"plot zijderveld 1A.pmd --runs 10 -o fold.svg", 2, "they go with plot fold"},
     };
     for (const Case& c : cases) {
         const Ran result = run(c.arguments);
@@ -176,6 +187,7 @@ TEST_F(FieldTestCommands, RefusalsSayWhy) {
         EXPECT_NE(result.err.find(c.said), std::string::npos) << c.arguments << "\n" << result.err;
         EXPECT_EQ(result.err.find("nan"), std::string::npos) << c.arguments;
     }
+    EXPECT_EQ(folder.bytes("fold.svg"), "") << "a refused plot writes nothing";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The figures' geometry where a wrong sign or projection would show: a step's place in the
 // Zijderveld diagram's projections and on the net, filled below and open above; the words a
-// figure must carry and where they may not go.
+// figure must carry and where they may not go; the fold test's curves and bounds at their
+// untilting.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "analysis/step_vectors.h"
 #include "exchange/figure_placement.h"
@@ -194,6 +196,54 @@ TEST(PublicationPlots, TheSiteNetCountsItsLinesAndPlanes) {
     EXPECT_TRUE(hasText(figure, "site 12, ChRM"));
     EXPECT_TRUE(hasText(figure, "n 3 (2 lines, 1 plane)"));
     EXPECT_TRUE(hasText(figure, "geographic co-ordinates"));
+}
+
+TEST(PublicationPlots, TheFoldTestDrawsItsCurvesAndBoundsAtTheirUntilting) {
+    // t1 peaking at 50 %, two pseudo-samples' curves, five best untiltings from 40 to 60 %.
+    analysis::FoldTest test;
+    test.n = 5;
+    for (int percent = analysis::UNTILTING_FIRST_PERCENT;
+         percent <= analysis::UNTILTING_LAST_PERCENT; ++percent) {
+        test.t1.push_back(0.9 - 1e-5 * (percent - 50) * (percent - 50));
+    }
+    test.sampleCurves = {test.t1, test.t1};
+    test.bootstrapBest = {40, 45, 50, 55, 60};
+    test.lowPercent = 40;
+    test.highPercent = 60;
+    const exchange::Figure figure = exchange::foldTestFigure("fold", test);
+    // The axes' corner lies at -10 % and t1 0; their right end at 120 %.
+    const exchange::FigurePath& axes = figure.paths.front();
+    ASSERT_EQ(axes.points.size(), 3u);
+    const double x0 = axes.points[1].x, span = axes.points[2].x - x0;
+    const double y0 = axes.points[1].y, height = axes.points[1].y - axes.points[0].y;
+    const auto xOf = [&](double percent) { return x0 + (percent + 10) / 130 * span; };
+    std::vector<double> bounds;
+    int curves = 0;
+    for (const exchange::FigurePath& path : figure.paths) {
+        if (path.dashed) {
+            ASSERT_EQ(path.points.size(), 2u);
+            EXPECT_DOUBLE_EQ(path.points[0].x, path.points[1].x);
+            bounds.push_back(path.points[0].x);
+        }
+        if (path.points.size() == std::size_t{analysis::UNTILTING_STEPS}) {
+            ++curves;
+            const auto highest =
+                std::min_element(path.points.begin(), path.points.end(),
+                                 [](const exchange::FigurePoint& a,
+                                    const exchange::FigurePoint& b) { return a.y < b.y; });
+            EXPECT_NEAR(highest->x, xOf(50), 1e-9);
+            EXPECT_NEAR(highest->y, y0 - 0.9 * height, 1e-9);
+        }
+    }
+    EXPECT_EQ(curves, 3);  // the data's and the two samples'
+    ASSERT_EQ(bounds.size(), 2u);
+    EXPECT_NEAR(bounds[0], xOf(40), 1e-9);
+    EXPECT_NEAR(bounds[1], xOf(60), 1e-9);
+    // The cumulative distribution rises a fifth at each best untilting and ends at 1.
+    const exchange::FigurePath& cumulative = figure.paths[figure.paths.size() - 3];
+    EXPECT_NEAR(cumulative.points[1].x, xOf(40), 1e-9);
+    EXPECT_NEAR(cumulative.points[2].y, y0 - 0.2 * height, 1e-9);
+    EXPECT_NEAR(cumulative.points.back().y, y0 - height, 1e-9);
 }
 
 }  // namespace
