@@ -24,6 +24,7 @@
 #include "platform/host_file_read.h"
 #include "platform/host_files.h"
 #include "platform/host_folder_swap.h"
+#include "sites/site_name.h"
 #include "sites/specimen_fit.h"
 #include "sites/step_selection.h"
 
@@ -56,17 +57,20 @@ exchange::FitRecord fitRecordOf(const sites::Interpretation& kept,
         return line ? analysis::treatmentOf(specimen.lines[*line].stepLabel)
                     : analysis::Treatment{};
     };
-    return {kept.specimen,
-            kept.component,
-            kept.kind,
-            kept.coordinates,
-            {kept.dec, kept.inc},
-            kept.mad,
-            kept.dang,
-            kept.n,
-            treatmentAt(kept.firstStep),
-            treatmentAt(kept.lastStep),
-            steps.select(kept.firstStep, kept.lastStep, kept.excludedSteps).lines};
+    exchange::FitRecord record{
+        kept.specimen,
+        kept.component,
+        kept.kind,
+        kept.coordinates,
+        {kept.dec, kept.inc},
+        kept.mad,
+        kept.dang,
+        kept.n,
+        treatmentAt(kept.firstStep),
+        treatmentAt(kept.lastStep),
+        steps.select(kept.firstStep, kept.lastStep, kept.excludedSteps).lines};
+    record.site = sites::siteOf(kept);  // the interpretation file's site column where filled
+    return record;
 }
 
 struct Source {

@@ -11,8 +11,10 @@ std::vector<SiteMean> siteMeans(std::span<const FitRecord> fits, const std::stri
     using Key = std::tuple<std::string, std::string, specimens::CoordinateSystem>;
     std::map<Key, std::vector<const FitRecord*>> groups;
     for (const FitRecord& fit : fits) {
-        const std::string siteName =
-            site.empty() ? std::string(sites::siteOfSpecimen(fit.specimen)) : site;
+        const std::string siteName = !site.empty() ? site
+                                     : !fit.site.empty()
+                                         ? fit.site
+                                         : std::string(sites::siteOfSpecimen(fit.specimen));
         groups[{siteName, fit.component, fit.coordinates}].push_back(&fit);
     }
     std::vector<SiteMean> means;

@@ -26,7 +26,8 @@ struct FitRecord {
     int n = 0;
     analysis::Treatment first, last;  // of the first and the last step of the fit
     std::vector<std::size_t> lines;   // the lines fitted, indices from 0 in file order
-    bool kept = true;  // in the system it was kept in; otherwise made again in another
+    bool kept = true;    // in the system it was kept in; otherwise made again in another
+    std::string site{};  // code page 866; empty for the specimen's by its number (siteOfSpecimen)
 };
 
 struct SiteMean {
@@ -54,7 +55,8 @@ class FitsBySpecimen {
 // Whether each line of a specimen of `lineCount` lines is one of the fit's.
 std::vector<bool> fittedLines(const FitRecord& fit, std::size_t lineCount);
 
-// The site of each fit is its specimen's (sites::siteOfSpecimen) unless `site` names one for all.
+// The site of each fit is its own (`FitRecord::site`, else its specimen's by number) unless
+// `site` names one for all.
 // A mean for every site, component and co-ordinate system with enough fits for one.
 std::vector<SiteMean> siteMeans(std::span<const FitRecord> fits, const std::string& site);
 

@@ -345,8 +345,11 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
                 direction ? derivedNumber(direction->inclination) : "",
             });
         }
-        const std::string site =
-            metadata.site.empty() ? std::string(sites::siteOfSpecimen(header.name)) : metadata.site;
+        const auto specimenFits = fitsBySpecimen.of(header.name);
+        const std::string site = !metadata.site.empty() ? metadata.site
+                                 : !specimenFits.empty() && !specimenFits[0]->site.empty()
+                                     ? specimenFits[0]->site
+                                     : std::string(sites::siteOfSpecimen(header.name));
         siteProtocols[site].insert(protocols.begin(), protocols.end());
         allProtocols.insert(protocols.begin(), protocols.end());
         const std::string methods = protocols.empty() ? "LT-NO" : joined(protocols);

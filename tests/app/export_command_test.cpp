@@ -160,6 +160,26 @@ TEST_F(ExportCommand, MetadataIsRefusedWhereItWouldBreakTheTables) {
 
 // Of two rows of one specimen and component the later is the fit, as for mean: the export
 // carries it alone, names the earlier row and ends with status 3.
+// A site filled in the interpretation file's site column is the specimen's site in the
+// MagIC tables, its sample's and its mean's; the others keep their number's.
+TEST_F(ExportCommand, TheSiteColumnNamesTheSiteOfTheExport) {
+    std::string rows = fileBytes(folder.path() / "interpretations.csv");
+    rows.replace(rows.find("\r\n"), 2, ",site\r\n");
+    const std::size_t row = rows.find("\n7C,") + 1;
+    rows.insert(rows.find('\r', row), ",Hill");
+    std::ofstream(folder.path() / "interpretations.csv", std::ios::binary) << rows;
+    const app_tests::Ran ran = run(std::string("export magic --dir . -o m") + MAGIC_OPTIONS +
+                                   " --geologic-type 'Sediment Layer'");
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    const std::string samples = fileBytes(folder.path() / "m/samples.txt");
+    EXPECT_NE(samples.find("\n7C\tHill\t"), std::string::npos) << samples;
+    EXPECT_NE(samples.find("\n7A\t7\t"), std::string::npos) << samples;
+    const std::string sites = fileBytes(folder.path() / "m/sites.txt");
+    EXPECT_NE(sites.find("\nHill\t"), std::string::npos) << sites;
+    EXPECT_NE(sites.find("\t2\t2\t0\t100\n"), std::string::npos)
+        << "site 7 of 7A and 7B: " << sites;
+}
+
 TEST_F(ExportCommand, ARepeatedRowOfAFitIsNamedAndTheLaterRowExported) {
     std::string rows = fileBytes(folder.path() / "interpretations.csv");
     const std::size_t row = rows.find("\n7B,") + 1;
