@@ -71,6 +71,18 @@ std::optional<std::string> componentOption(const std::optional<std::string>& val
     return component;
 }
 
+std::string componentRefusal(const std::optional<std::string>& value) {
+    const std::string_view lead = "--component names a component";
+    if (!value || value->empty()) {
+        return std::string(lead) + ", not an empty name";
+    }
+    if (!platform::utf8ToCp866(*value)) {
+        return std::string(lead) + ": '" + escapedControls(*value) +
+               "' holds a character outside code page 866";
+    }
+    return std::string(lead) + ": '" + escapedControls(*value) + "' holds a control character";
+}
+
 std::string fixed(double value, int decimals) {
     std::array<char, 64> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);

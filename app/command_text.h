@@ -27,6 +27,8 @@ std::string counted(std::size_t count, std::string_view thing);
 std::optional<specimens::CoordinateSystem> coordinatesOption(
     const std::optional<std::string>& value);
 std::optional<std::string> componentOption(const std::optional<std::string>& value);
+// Why componentOption refused a value: "--component names a component, not an empty name".
+std::string componentRefusal(const std::optional<std::string>& value);
 
 // A number for people, with `decimals` after the point.
 std::string fixed(double value, int decimals = 1);

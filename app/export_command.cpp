@@ -329,9 +329,10 @@ int exportCommand(CommandArguments arguments) {
     const auto component = componentOption(options.value("--component"));
     auto metadata = metadataOf(options);
     if (!component || std::holds_alternative<std::string>(metadata)) {
-        return commandFailure(
-            COMMAND, component ? std::get<std::string>(metadata) : "--component names a component",
-            COMMAND_UNUSABLE_ARGUMENTS);
+        return commandFailure(COMMAND,
+                              component ? std::get<std::string>(metadata)
+                                        : componentRefusal(options.value("--component")),
+                              COMMAND_UNUSABLE_ARGUMENTS);
     }
     auto sources = sourcesOf(options);
     if (const auto* error = std::get_if<std::string>(&sources)) {

@@ -199,8 +199,12 @@ int fitCommand(CommandArguments arguments) {
                               COMMAND_UNUSABLE_ARGUMENTS);
     }
     const auto component = componentOption(options.value("--component"));
-    if (!component || (options.value("--component") && !options.has("--save"))) {
-        return commandFailure(COMMAND, "--component NAME goes with --save, and names a component",
+    if (options.value("--component") && !options.has("--save")) {
+        return commandFailure(COMMAND, "--component NAME goes with --save",
+                              COMMAND_UNUSABLE_ARGUMENTS);
+    }
+    if (!component) {
+        return commandFailure(COMMAND, componentRefusal(options.value("--component")),
                               COMMAND_UNUSABLE_ARGUMENTS);
     }
     const std::string& path = options.names.front();

@@ -197,10 +197,12 @@ int meanCommand(CommandArguments arguments) {
     const auto coordinates = allSystems ? std::optional(specimens::CoordinateSystem::Stratigraphic)
                                         : coordinatesOption(options.value("--coords"));
     const auto component = componentOption(options.value("--component"));
-    if (!coordinates || !component) {
-        return commandFailure(COMMAND,
-                              "--coords is specimen, geographic, bedding or all; --component "
-                              "names a component",
+    if (!coordinates) {
+        return commandFailure(COMMAND, "--coords is specimen, geographic, bedding or all",
+                              COMMAND_UNUSABLE_ARGUMENTS);
+    }
+    if (!component) {
+        return commandFailure(COMMAND, componentRefusal(options.value("--component")),
                               COMMAND_UNUSABLE_ARGUMENTS);
     }
     Request request{*component, std::nullopt, options.has("--by-site"), options.has("--json")};

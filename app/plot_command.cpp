@@ -124,8 +124,11 @@ std::variant<Options, std::string> optionsOf(const ParsedArguments& parsed) {
     const std::string projection = parsed.value("--projection").value_or("1");
     const std::string net = parsed.value("--net").value_or("equal-area");
     const std::string labels = parsed.value("--labels").value_or("ends");
-    if (!coordinates || !component || projection.size() != 1 || projection[0] < '1' ||
-        projection[0] > '4' || (net != "equal-area" && net != "equal-angle") ||
+    if (!component) {
+        return componentRefusal(parsed.value("--component"));
+    }
+    if (!coordinates || projection.size() != 1 || projection[0] < '1' || projection[0] > '4' ||
+        (net != "equal-area" && net != "equal-angle") ||
         (labels != "none" && labels != "ends" && labels != "all")) {
         return std::string(
             "--coords is specimen, geographic or bedding, --projection 1 to 4, --net "

@@ -150,9 +150,12 @@ int poleCommand(CommandArguments arguments) {
     }
     const auto coordinates = coordinatesOption(options.value("--coords"));
     const auto component = componentOption(options.value("--component"));
-    if (!coordinates || *coordinates == specimens::CoordinateSystem::Specimen || !component) {
-        return commandFailure(COMMAND,
-                              "--coords is geographic or bedding; --component names a component",
+    if (!coordinates || *coordinates == specimens::CoordinateSystem::Specimen) {
+        return commandFailure(COMMAND, "--coords is geographic or bedding",
+                              COMMAND_UNUSABLE_ARGUMENTS);
+    }
+    if (!component) {
+        return commandFailure(COMMAND, componentRefusal(options.value("--component")),
                               COMMAND_UNUSABLE_ARGUMENTS);
     }
     auto listed = specimenSources(options);

@@ -158,12 +158,14 @@ int testCommand(CommandArguments arguments) {
     const auto coordinates = fold ? std::optional(specimens::CoordinateSystem::Geographic)
                                   : coordinatesOption(options.value("--coords"));
     const auto component = componentOption(options.value("--component"));
-    if (!chosen || !coordinates || *coordinates == specimens::CoordinateSystem::Specimen ||
-        !component) {
-        return commandFailure(COMMAND,
-                              std::string(MONTE_CARLO_USAGE) +
-                                  (fold ? "" : "; --coords is geographic or bedding") +
-                                  "; --component names a component",
+    if (!chosen || !coordinates || *coordinates == specimens::CoordinateSystem::Specimen) {
+        return commandFailure(
+            COMMAND,
+            std::string(MONTE_CARLO_USAGE) + (fold ? "" : "; --coords is geographic or bedding"),
+            COMMAND_UNUSABLE_ARGUMENTS);
+    }
+    if (!component) {
+        return commandFailure(COMMAND, componentRefusal(options.value("--component")),
                               COMMAND_UNUSABLE_ARGUMENTS);
     }
     auto listed = specimenSources(options);

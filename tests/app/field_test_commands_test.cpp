@@ -161,8 +161,11 @@ TEST_F(FieldTestCommands, RefusalsSayWhy) {
         {"test fold", 2, "jr4lab test: give FILE.pmd... or --dir DIR\n"},
         {"test fold --dir . --runs 0", 2,
          "jr4lab test: --runs is a whole number from 1 to 1000000 and --seed a whole number "
-         "from 0; --component names a component\n"},
-        {"test reversal --dir . --seed -1", 2, "; --coords is geographic or bedding;"},
+         "from 0\n"},
+        {"test reversal --dir . --seed -1", 2, "; --coords is geographic or bedding\n"},
+        {"test fold --dir . --component 日本", 2,
+         "jr4lab test: --component names a component: '日本' holds a character outside code "
+         "page 866\n"},
         {"test reversal --dir . --coords specimen", 2, "--coords is geographic or bedding"},
         {"test fold --dir . --coords bedding", 2, "--coords"},
         {"test fold 1A.pmd 2A.pmd", 3,
