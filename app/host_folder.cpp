@@ -36,8 +36,8 @@ std::variant<specimens::Specimen, std::string> HostFolder::specimen(
     // Opened by its host name as given, never looked up again (a "\\" in it is part of the
     // name); named as the specimen list names it: upper case, without the extension.
     // Values that are no numbers are refused: read as 0 they would turn a fit in silence.
-    auto read = specimens::specimenOfLines(
-        platform::readHostTextLines((path_ / fileName).string()), *dosName,
+    auto read = specimens::specimenOfText(
+        platform::readHostText((path_ / fileName).string()), *dosName,
         platform::upperAscii(withoutExtension(*dosName)), specimens::ValueCheck::Refuse);
     switch (read.problem) {
         case Problem::None:

@@ -4,15 +4,23 @@
 #include <charconv>
 
 #include "platform/cp866.h"
+#include "shell/short_decimal.h"
 
 namespace exchange {
 namespace {
 
 template <class T>
-std::string shortest(T value) {
+void appendShortest(std::string& out, T value) {
     std::array<char, 64> text{};
     auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} ? std::string(text.data(), end) : std::string("NaN");
+    out.append(error == std::errc{} ? std::string_view(text.data(), end) : "NaN");
+}
+
+template <class T>
+std::string shortest(T value) {
+    std::string text;
+    appendShortest(text, value);
+    return text;
 }
 
 // The Russian letters of code page 866 (0x80 to 0xAF, then 0xE0 to 0xEF) in ASCII.
@@ -58,9 +66,20 @@ std::string derivedNumber(double value) {
     return shortest(static_cast<float>(value));
 }
 
+void appendExactNumber(std::string& out, double value) {
+    appendShortest(out, value);
+}
+
+void appendDerivedNumber(std::string& out, double value) {
+    appendShortest(out, static_cast<float>(value));
+}
+
 double storedValue(float value) {
     const std::string text = shortest(value);
-    double decimal = value;
+    if (const auto decimal = shell::shortDecimalValue(text)) {
+        return *decimal;
+    }
+    double decimal = value;  // infinity or NaN
     std::from_chars(text.data(), text.data() + text.size(), decimal);
     return decimal;
 }

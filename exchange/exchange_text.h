@@ -17,6 +17,9 @@ std::string exactNumber(float value);
 // A value derived from the stored ones (a quotient, a direction), written at their precision,
 // single, so that 1e-05 / 8e-06 is 1.25 and not 1.2499999715782906.
 std::string derivedNumber(double value);
+// The same two, appended to a text (a table being written).
+void appendExactNumber(std::string& out, double value);
+void appendDerivedNumber(std::string& out, double value);
 
 // The value a stored single-precision number stands for: the decimal it reads as (its
 // shortest form) in double precision, so that what is derived from it carries no binary

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "analysis/decay.h"
 #include "analysis/poles.h"
@@ -18,32 +19,57 @@ namespace {
 
 constexpr double ZERO_CELSIUS_K = 273;
 constexpr double MT_PER_T = 1000;
+// About what a row of the measurements table takes, so that its text grows once.
+constexpr std::size_t MEASUREMENT_ROW_BYTES = 128;
 
-// One table: "tab\tNAME", the column names, then one tab-separated row per record.
+// One table: "tab\tNAME", the column names, then one tab-separated row per record, its cells
+// appended as they come (a table of measurements has a row per line of a long series).
 class TableText {
   public:
     TableText(std::string_view name, std::initializer_list<std::string_view> columns) {
         text_ = "tab\t" + std::string(name) + "\n";
-        std::string_view separator;
         for (std::string_view column : columns) {
-            text_ += std::string(separator) + std::string(column);
-            separator = "\t";
+            cell(column);
         }
-        text_ += "\n";
+        endRow();
+    }
+    void reserve(std::size_t bytes) { text_.reserve(bytes); }
+    TableText& cell(std::string_view text) {
+        startCell();
+        text_ += text;
+        return *this;
+    }
+    TableText& exact(double value) {
+        startCell();
+        appendExactNumber(text_, value);
+        return *this;
+    }
+    TableText& derived(double value) {
+        startCell();
+        appendDerivedNumber(text_, value);
+        return *this;
+    }
+    void endRow() {
+        text_ += '\n';
+        rowStarted_ = false;
     }
     void add(const std::vector<std::string>& row) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i > 0) {
-                text_ += '\t';
-            }
-            text_ += row[i];
+        for (const std::string& text : row) {
+            cell(text);
         }
-        text_ += '\n';
+        endRow();
     }
     std::string take() { return std::move(text_); }
 
   private:
+    void startCell() {
+        if (rowStarted_) {
+            text_ += '\t';
+        }
+        rowStarted_ = true;
+    }
     std::string text_;
+    bool rowStarted_ = false;
 };
 
 // The protocol codes of a specimen's demagnetisation: LP-DIR-T, LP-DIR-AF, or both.
@@ -210,21 +236,26 @@ std::string stepValue(const analysis::Treatment& treatment, bool kelvin) {
                            : 0.0);
 }
 
-// The best-fit direction of a plane fit within the mean of its site, if there is one.
-std::optional<analysis::Direction> planeDirection(const FitRecord& fit,
-                                                  std::span<const SiteMean> means) {
-    for (const SiteMean& mean : means) {
-        if (mean.component != fit.component || mean.coordinates != fit.coordinates) {
-            continue;
-        }
-        for (const auto& [specimen, direction] : mean.planeDirections) {
-            if (specimen == fit.specimen) {
-                return direction;
+// The best-fit directions of the plane fits within the means of their sites, found by
+// component, co-ordinate system and specimen.
+class PlaneDirections {
+  public:
+    explicit PlaneDirections(std::span<const SiteMean> means) {
+        for (const SiteMean& mean : means) {
+            for (const auto& [specimen, direction] : mean.planeDirections) {
+                byFit_.emplace(Key{mean.component, mean.coordinates, specimen}, direction);
             }
         }
     }
-    return std::nullopt;
-}
+    std::optional<analysis::Direction> of(const FitRecord& fit) const {
+        const auto found = byFit_.find(Key{fit.component, fit.coordinates, fit.specimen});
+        return found == byFit_.end() ? std::nullopt : std::optional(found->second);
+    }
+
+  private:
+    using Key = std::tuple<std::string, specimens::CoordinateSystem, std::string>;
+    std::map<Key, analysis::Direction> byFit_;
+};
 
 // The fits the site means are made of: the kept ones, and the others in geographic and
 // bedding co-ordinates (a mean in specimen co-ordinates only of fits kept so).
@@ -299,12 +330,14 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
                              "meas_step_min", "meas_step_max",    "meas_step_unit",
                              "dir_bfv_dec",   "dir_bfv_inc"});
     const std::vector<SiteMean> means = siteMeans(meanedFits(fits), metadata.site);
+    const PlaneDirections planeDirections(means);
     TableText samples("samples", {"sample", "site", "method_codes", "citations", "azimuth", "dip",
                                   "bed_dip_direction", "bed_dip", "geologic_classes",
                                   "geologic_types", "lithologies"});
     std::map<std::string, std::set<std::string>> siteProtocols;
     std::set<std::string> allProtocols;
     const FitsBySpecimen fitsBySpecimen(fits);
+    const std::string roomTemperature = exactNumber(ZERO_CELSIUS_K);
     int sequence = 0;
     for (const specimens::Specimen& specimen : specimens) {
         const specimens::SpecimenHeader& header = specimen.header;
@@ -312,38 +345,53 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
         const std::set<std::string> protocols = protocolsOf(specimen);
         const std::string experiment =
             name + "-" + (protocols.empty() ? std::string("LT-NO") : joined(protocols));
+        // A series repeats its step labels: the cells of a step are made once for its lines.
+        const specimens::MeasurementLine* stepLine = nullptr;
+        std::optional<std::string> codes;
+        std::string temperature, field, id;
+        const double volumeM3 = storedValue(header.v);
+        measurements.reserve(MEASUREMENT_ROW_BYTES * (specimen.lines.size() + 1));
         int lineNumber = 0;
         for (const specimens::MeasurementLine& line : specimen.lines) {
             ++lineNumber;
-            auto codes = stepMethodCodes(line.stepLabel, protocols);
+            if (!stepLine || stepLine->stepLabel != line.stepLabel) {
+                stepLine = &line;
+                codes = stepMethodCodes(line.stepLabel, protocols);
+                const analysis::Treatment treatment = analysis::treatmentOf(line.stepLabel);
+                const bool thermal = treatment.kind == analysis::Treatment::Kind::Thermal;
+                const bool af = treatment.kind == analysis::Treatment::Kind::AlternatingField;
+                temperature =
+                    exactNumber(thermal ? treatment.value + ZERO_CELSIUS_K : ZERO_CELSIUS_K);
+                field = exactNumber(af ? treatment.value / MT_PER_T : 0.0);
+            }
             if (!codes) {
                 return {{},
                         name + " line " + std::to_string(lineNumber) + ": the step " +
                             utf8Text(trimmedLabel(line.stepLabel)) + " names no treatment"};
             }
-            const analysis::Treatment treatment = analysis::treatmentOf(line.stepLabel);
-            const bool thermal = treatment.kind == analysis::Treatment::Kind::Thermal;
-            const bool af = treatment.kind == analysis::Treatment::Kind::AlternatingField;
             const analysis::Vec3 moment = storedMoment(line);
             const double momentAm2 = analysis::length(moment);
             const auto direction = analysis::directionOf(moment);
-            measurements.add({
-                name + "-" + std::to_string(lineNumber),
-                experiment,
-                name,
-                std::to_string(++sequence),
-                "u",
-                "g",
-                *codes,
-                citation,
-                exactNumber(thermal ? treatment.value + ZERO_CELSIUS_K : ZERO_CELSIUS_K),
-                exactNumber(af ? treatment.value / MT_PER_T : 0.0),
-                exactNumber(ZERO_CELSIUS_K),
-                derivedNumber(momentAm2),
-                derivedNumber(momentAm2 / storedValue(header.v)),
-                direction ? derivedNumber(direction->declination) : "",
-                direction ? derivedNumber(direction->inclination) : "",
-            });
+            id.assign(name).append("-").append(std::to_string(lineNumber));
+            measurements.cell(id)
+                .cell(experiment)
+                .cell(name)
+                .cell(std::to_string(++sequence))
+                .cell("u")
+                .cell("g")
+                .cell(*codes)
+                .cell(citation)
+                .cell(temperature)
+                .cell(field)
+                .cell(roomTemperature)
+                .derived(momentAm2)
+                .derived(momentAm2 / volumeM3);
+            if (direction) {
+                measurements.derived(direction->declination).derived(direction->inclination);
+            } else {
+                measurements.cell("").cell("");
+            }
+            measurements.endRow();
         }
         const auto specimenFits = fitsBySpecimen.of(header.name);
         const std::string site = !metadata.site.empty() ? metadata.site
@@ -369,7 +417,7 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
             const bool kelvin = fit.first.kind == analysis::Treatment::Kind::Thermal ||
                                 fit.last.kind == analysis::Treatment::Kind::Thermal;
             const auto bfv =
-                fit.kind == analysis::FitKind::Plane ? planeDirection(fit, means) : std::nullopt;
+                fit.kind == analysis::FitKind::Plane ? planeDirections.of(fit) : std::nullopt;
             std::vector<std::string> row = specimenRow;
             row[2] = (protocols.empty() ? "" : joined(protocols) + ":") +
                      std::string(fitCode(fit.kind)) + ":" +
@@ -419,6 +467,10 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
                               "dir_n_specimens_lines",
                               "dir_n_specimens_planes",
                               "dir_tilt_correction"});
+    std::map<std::string, std::vector<const SiteMean*>> meansOfSite;
+    for (const SiteMean& mean : means) {
+        meansOfSite[mean.site].push_back(&mean);
+    }
     for (const auto& [site, protocols] : siteProtocols) {
         const std::vector<std::string> siteRow = {utf8Text(site),
                                                   metadata.location,
@@ -433,12 +485,11 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
                                                   optionalNumber(metadata.lonDeg),
                                                   optionalNumber(metadata.age),
                                                   metadata.ageUnit};
-        bool averaged = false;
-        for (const SiteMean& mean : means) {
-            if (mean.site != site) {
-                continue;
-            }
-            averaged = true;
+        const auto averaged = meansOfSite.find(site);
+        for (const SiteMean* ofSite : averaged == meansOfSite.end()
+                                          ? std::span<const SiteMean* const>()
+                                          : averaged->second) {
+            const SiteMean& mean = *ofSite;
             const analysis::MeanDirection& m = mean.mean;
             std::vector<std::string> row = siteRow;
             row[4] += std::string(m.planes > 0 ? ":DE-FM-LP:" : ":DE-FM:") +
@@ -459,7 +510,7 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
             }
             sites.add(row);
         }
-        if (!averaged) {
+        if (averaged == meansOfSite.end()) {
             std::vector<std::string> plain = siteRow;
             plain.resize(plain.size() + 14);
             sites.add(plain);

@@ -290,7 +290,7 @@ FileError replaceHostFile(const std::string& folder, const std::string& name,
     return writeReplacement(folder, name, bytes, durability);
 }
 
-FileResult<std::vector<std::string>> readHostTextLines(const std::string& path) {
+FileResult<std::string> readHostText(const std::string& path) {
     HostFileRead read = readHostFile(path, Files::TEXT_FILE_LIMIT);
     if (!read.ok()) {
         return {{}, read.error};
@@ -299,7 +299,15 @@ FileResult<std::vector<std::string>> readHostTextLines(const std::string& path) 
     if (!bytes.empty() && bytes.back() == CTRL_Z) {
         bytes.pop_back();
     }
-    return {splitTextLines(bytes)};
+    return {std::move(bytes)};
+}
+
+FileResult<std::vector<std::string>> readHostTextLines(const std::string& path) {
+    const FileResult<std::string> text = readHostText(path);
+    if (!text.ok()) {
+        return {{}, text.error};
+    }
+    return {splitTextLines(text.value)};
 }
 
 HostFiles::HostFiles(const DriveMap& drives, std::chrono::milliseconds lockPatience)

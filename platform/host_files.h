@@ -39,6 +39,8 @@ class HostFiles : public Files {
 
 // The lines of a text file named by its host path, as Files::readLines reads them.
 FileResult<std::vector<std::string>> readHostTextLines(const std::string& path);
+// The bytes of those lines, for a reader that takes them apart itself (textLineViews).
+FileResult<std::string> readHostText(const std::string& path);
 
 // How far a whole rewrite goes before it returns.
 enum class Durability {

@@ -18,8 +18,12 @@ std::string joinTextLines(std::span<const std::string> lines) {
     return bytes;
 }
 
-std::vector<std::string> splitTextLines(std::string_view bytes) {
-    std::vector<std::string> lines;
+namespace {
+
+// Each line of the bytes in turn, without its end.
+template <class Line>
+std::vector<Line> textLines(std::string_view bytes) {
+    std::vector<Line> lines;
     // As many as there are line feeds (and one more for an unended last line), so that a long
     // file's lines are not moved again and again while the vector grows.
     lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
@@ -37,6 +41,16 @@ std::vector<std::string> splitTextLines(std::string_view bytes) {
         start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> splitTextLines(std::string_view bytes) {
+    return textLines<std::string>(bytes);
+}
+
+std::vector<std::string_view> textLineViews(std::string_view bytes) {
+    return textLines<std::string_view>(bytes);
 }
 
 }  // namespace platform

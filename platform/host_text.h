@@ -12,5 +12,7 @@ namespace platform {
 std::string joinTextLines(std::span<const std::string> lines);
 // A last line without its end is a line; a line end as the last bytes adds no empty line.
 std::vector<std::string> splitTextLines(std::string_view bytes);
+// The same lines as views into the bytes, which must outlive them.
+std::vector<std::string_view> textLineViews(std::string_view bytes);
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/short_decimal.h"
+
 namespace specimens {
 namespace {
 
@@ -95,9 +97,15 @@ std::optional<double> plainNumber(std::string_view text) {
     if (!isDigit(lead) && lead != '.') {
         return std::nullopt;  // from_chars would take "inf" and "nan", which are no numbers here
     }
+    if (!isDigit(number.back())) {
+        return std::nullopt;
+    }
+    if (const auto value = shell::shortDecimalValue(number)) {
+        return value;
+    }
     double value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc{} || end != number.data() + number.size() || !isDigit(number.back())) {
+    if (error != std::errc{} || end != number.data() + number.size()) {
         return std::nullopt;
     }
     return value;

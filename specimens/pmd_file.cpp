@@ -4,6 +4,7 @@
 
 #include "platform/cp866_literal.h"
 #include "platform/dos_names.h"
+#include "platform/host_text.h"
 #include "specimens/pmd_layout.h"
 #include "specimens/pmd_text.h"
 #include "specimens/specimen_name.h"
@@ -13,9 +14,9 @@ namespace {
 
 constexpr std::size_t HEADER_LINES = 3;
 
-bool holdsZeroByte(const std::vector<std::string>& lines) {
-    return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.find('\0') != std::string::npos;
+bool holdsZeroByte(const std::vector<std::string_view>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](std::string_view line) {
+        return line.find('\0') != std::string_view::npos;
     });
 }
 
@@ -80,6 +81,73 @@ platform::FileError appendInFileEncoding(platform::Files& files, std::string_vie
     return error;
 }
 
+SpecimenFileRead unreadFile(std::string_view path, platform::FileError error) {
+    SpecimenFileRead result;
+    result.problem = SpecimenFileRead::Problem::FileService;
+    result.error = error;
+    result.outcome = readFailure(path, error);
+    return result;
+}
+
+SpecimenFileRead refusedText(std::string_view path, const PmdProblem& why) {
+    SpecimenFileRead refusal;
+    refusal.problem = SpecimenFileRead::Problem::Text;
+    refusal.lineNumber = why.lineNumber;
+    refusal.lineDetail = why.detail;
+    refusal.outcome = notSpecimenFile(path, why.reason);
+    return refusal;
+}
+
+// A file that cannot be a specimen's whatever its text: too short, or binary.
+std::optional<SpecimenFileRead> refusedAsFile(const std::vector<std::string_view>& lines,
+                                              std::string_view path) {
+    using Problem = SpecimenFileRead::Problem;
+    SpecimenFileRead result;
+    if (lines.size() < HEADER_LINES) {
+        result.problem = Problem::TooFewLines;
+        result.outcome = notSpecimenFile(path, "МЕНЬШЕ ТРЕХ СТРОК - ЭТО НЕ ФАЙЛ ОБРАЗЦА"_cp866);
+        return result;
+    }
+    if (holdsZeroByte(lines)) {
+        result.problem = Problem::BinaryData;
+        result.outcome = notSpecimenFile(path, "ДВОИЧНЫЕ ДАННЫЕ - ЭТО НЕ ФАЙЛ ОБРАЗЦА"_cp866);
+        return result;
+    }
+    return std::nullopt;
+}
+
+// The specimen of lines that are the program's text (toProgramText).
+SpecimenFileRead specimenOfProgramText(const std::vector<std::string_view>& lines,
+                                       std::string_view path, std::string_view name,
+                                       ValueCheck check) {
+    if (check == ValueCheck::Refuse) {
+        if (const auto problem = unreadableHeader(lines[1])) {
+            return refusedText(path, *problem);
+        }
+    }
+    SpecimenFileRead result;
+    Specimen& specimen = result.specimen;
+    specimen.header.name = std::string(name);
+    specimen.header.remark = lines[0];
+    readPmdHeaderLine(lines[1], specimen.header);
+    specimen.lines.reserve(lines.size() - HEADER_LINES);
+    for (std::size_t i = HEADER_LINES; i < lines.size(); ++i) {
+        if (check == ValueCheck::ReadAsZero) {
+            specimen.lines.push_back(readPmdDataLine(lines[i]));
+            continue;
+        }
+        auto checked = readCheckedPmdDataLine(lines[i]);
+        if (const auto* unreadable = std::get_if<UnreadableValue>(&checked)) {
+            return refusedText(path, unreadableValueAt(i + 1, *unreadable));
+        }
+        if (!isWholeDataLine(lines[i])) {
+            return refusedText(path, notWholeLineAt(i + 1));
+        }
+        specimen.lines.push_back(std::move(std::get<MeasurementLine>(checked)));
+    }
+    return result;
+}
+
 }  // namespace
 
 std::string pmdFileName(const shell::ProgramState& state, std::string_view name) {
@@ -93,60 +161,34 @@ SpecimenFileRead readSpecimenFile(const platform::Files& files, std::string_view
 
 SpecimenFileRead specimenOfLines(platform::FileResult<std::vector<std::string>> read,
                                  std::string_view path, std::string_view name, ValueCheck check) {
-    using Problem = SpecimenFileRead::Problem;
-    SpecimenFileRead result;
     if (!read.ok()) {
-        result.problem = Problem::FileService;
-        result.error = read.error;
-        result.outcome = readFailure(path, read.error);
-        return result;
+        return unreadFile(path, read.error);
     }
     std::vector<std::string>& lines = read.value;
-    if (lines.size() < HEADER_LINES) {
-        result.problem = Problem::TooFewLines;
-        result.outcome = notSpecimenFile(path, "МЕНЬШЕ ТРЕХ СТРОК - ЭТО НЕ ФАЙЛ ОБРАЗЦА"_cp866);
-        return result;
+    if (auto refused = refusedAsFile({lines.begin(), lines.end()}, path)) {
+        return std::move(*refused);
     }
-    if (holdsZeroByte(lines)) {
-        result.problem = Problem::BinaryData;
-        result.outcome = notSpecimenFile(path, "ДВОИЧНЫЕ ДАННЫЕ - ЭТО НЕ ФАЙЛ ОБРАЗЦА"_cp866);
-        return result;
+    if (const std::optional<PmdProblem> problem = toProgramText(lines)) {
+        return refusedText(path, *problem);
     }
-    std::optional<PmdProblem> problem = toProgramText(lines);
-    if (!problem && check == ValueCheck::Refuse) {
-        problem = unreadableHeader(lines);
+    return specimenOfProgramText({lines.begin(), lines.end()}, path, name, check);
+}
+
+SpecimenFileRead specimenOfText(platform::FileResult<std::string> read, std::string_view path,
+                                std::string_view name, ValueCheck check) {
+    if (!read.ok()) {
+        return unreadFile(path, read.error);
     }
-    const auto refused = [&](const PmdProblem& why) {
-        SpecimenFileRead refusal;
-        refusal.problem = Problem::Text;
-        refusal.lineNumber = why.lineNumber;
-        refusal.lineDetail = why.detail;
-        refusal.outcome = notSpecimenFile(path, why.reason);
-        return refusal;
-    };
-    if (problem) {
-        return refused(*problem);
+    const std::vector<std::string_view> lines = platform::textLineViews(read.value);
+    if (std::any_of(read.value.begin(), read.value.end(),
+                    [](char c) { return c == '\t' || static_cast<unsigned char>(c) >= 0x80; })) {
+        return specimenOfLines({{lines.begin(), lines.end()}}, path, name, check);
     }
-    Specimen& specimen = result.specimen;
-    specimen.header.name = std::string(name);
-    specimen.header.remark = lines[0];
-    readPmdHeaderLine(lines[1], specimen.header);
-    specimen.lines.reserve(lines.size() - HEADER_LINES);
-    for (std::size_t i = HEADER_LINES; i < lines.size(); ++i) {
-        if (check == ValueCheck::ReadAsZero) {
-            specimen.lines.push_back(readPmdDataLine(lines[i]));
-            continue;
-        }
-        auto checked = readCheckedPmdDataLine(lines[i]);
-        if (const auto* unreadable = std::get_if<UnreadableValue>(&checked)) {
-            return refused(unreadableValueAt(i + 1, *unreadable));
-        }
-        if (!isWholeDataLine(lines[i])) {
-            return refused(notWholeLineAt(i + 1));
-        }
-        specimen.lines.push_back(std::move(std::get<MeasurementLine>(checked)));
+    // Plain ASCII without tabs is the program's text as it is.
+    if (auto refused = refusedAsFile(lines, path)) {
+        return std::move(*refused);
     }
-    return result;
+    return specimenOfProgramText(lines, path, name, check);
 }
 
 FileOutcome readPmdFile(platform::Platform& platform, shell::ProgramState& state,

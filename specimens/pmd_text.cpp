@@ -201,11 +201,9 @@ std::optional<PmdProblem> toProgramText(std::vector<std::string>& lines) {
     return std::nullopt;
 }
 
-std::optional<PmdProblem> unreadableHeader(const std::vector<std::string>& lines) {
-    if (lines.size() >= HEADER_LINE) {
-        if (auto value = unreadableHeaderValue(lines[HEADER_LINE - 1])) {
-            return unreadableValueAt(HEADER_LINE, *value);
-        }
+std::optional<PmdProblem> unreadableHeader(std::string_view headerLine) {
+    if (auto value = unreadableHeaderValue(headerLine)) {
+        return unreadableValueAt(HEADER_LINE, *value);
     }
     return std::nullopt;
 }

@@ -48,9 +48,9 @@ bool beyondAscii(std::string_view line);
 // character that code page 866 lacks makes the file unusable.
 std::optional<PmdProblem> toProgramText(std::vector<std::string>& lines);
 
-// A field of line 2 that holds text but not one number (the data lines are checked as they
-// are read, readCheckedPmdDataLine).
-std::optional<PmdProblem> unreadableHeader(const std::vector<std::string>& lines);
+// A field of line 2 (`headerLine`) that holds text but not one number (the data lines are checked
+// as they are read, readCheckedPmdDataLine).
+std::optional<PmdProblem> unreadableHeader(std::string_view headerLine);
 // The problem of such a field at a line.
 PmdProblem unreadableValueAt(std::size_t lineNumber, const UnreadableValue& value);
 // The problem of a data line that is not a whole one (isWholeDataLine).

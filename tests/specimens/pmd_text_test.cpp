@@ -5,6 +5,8 @@
 // written so that it reads back as typed.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "platform/cp866.h"
@@ -325,3 +327,63 @@ TEST(PmdTextProperty, EveryTextTheKeyboardTypesIsWrittenAndReadBackAsTyped) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a read gives, all of it, for comparing two reads.
+std::string everythingOf(const specimens::SpecimenFileRead& read) {
+    std::string all = std::to_string(static_cast<int>(read.problem)) + "|" +
+                      std::to_string(read.lineNumber) + "|" + read.lineDetail + "|" +
+                      read.outcome.reason + "|" + read.outcome.message + "\n";
+    const specimens::Specimen& s = read.specimen;
+    const auto bits = [&](float value) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, &value, sizeof word);
+        all += std::to_string(word) + " ";
+    };
+    all += s.header.name + "|" + s.header.remark + "|";
+    for (float value : {s.header.a, s.header.b, s.header.s, s.header.d, s.header.v}) {
+        bits(value);
+    }
+    for (const specimens::MeasurementLine& line : s.lines) {
+        all += "\n" + line.stepLabel + "|";
+        for (float value :
+             {line.Xc, line.Yc, line.Zc, line.MAG, line.Dg, line.Ig, line.Ds, line.Is, line.a95}) {
+            bits(value);
+        }
+        all += "|" + line.comment;
+    }
+    return all;
+}
+
+}  // namespace
+
+// The commands read a file from its bytes, the screens from its lines: every file, plain or
+// not, must give the same specimen or the same refusal both ways.
+TEST(PmdText, AFileReadFromItsBytesIsReadAsFromItsLines) {
+    const std::string header = "12A       a=123.4   b= -45.6  s=300.0   d= 12.0   v= 8.0E-6m3";
+    const std::string titles(specimens::PMD_COLUMN_TITLES);
+    const std::string data =
+        "T100  1.20E-05 -3.40E-06  8.90E-06  1.90E+00   0.0   0.0   0.0   0.0  2.5 ";
+    const std::string cases[] = {
+        "remark\r\n" + header + "\r\n" + titles + "\r\n" + data + "\r\n" + data + " note\r\n",
+        "remark\n" + header + "\n" + titles + "\n" + data,                     // LF, unended
+        "remark\r" + header + "\r" + titles + "\r" + data + "\r",              // lone CR
+        "remark\r\n" + header + "\r\n" + titles + "\r\n\tT100\r\n",            // a tab
+        "\xEF\xBB\xBFзаметка\r\n" + header + "\r\n" + titles + "\r\n" + data,  // UTF-8
+        "\xA7\xA0\xAC\r\n" + header + "\r\n" + titles + "\r\n" + data,         // code page 866
+        "remark\r\n" + header + "\r\n" + titles + "\r\n" + data.substr(0, 20) + "x\r\n",
+        "remark\r\n" + header + "\r\nT1\r\n" + std::string("T\0", 2),  // binary
+        "remark\r\n" + header.substr(0, 15) + "?\r\n" + titles,        // header value
+        "remark\r\n" + header,                                         // too short
+        "",
+    };
+    for (const std::string& bytes : cases) {
+        for (const auto check : {ValueCheck::ReadAsZero, ValueCheck::Refuse}) {
+            const auto fromLines = specimens::specimenOfLines({platform::splitTextLines(bytes)},
+                                                              "C:\\12A.pmd", "12A", check);
+            const auto fromBytes = specimens::specimenOfText({bytes}, "C:\\12A.pmd", "12A", check);
+            EXPECT_EQ(everythingOf(fromBytes), everythingOf(fromLines)) << bytes;
+        }
+    }
+}
