@@ -27,18 +27,19 @@ std::vector<Line> textLines(std::string_view bytes) {
     // As many as there are line feeds (and one more for an unended last line), so that a long
     // file's lines are not moved again and again while the vector grows.
     lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        // One pass over the bytes (find_first_of would search the two ends at every byte).
-        const auto found = std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(start),
-                                        bytes.end(), [](char c) { return c == '\r' || c == '\n'; });
-        if (found == bytes.end()) {
-            lines.emplace_back(bytes.substr(start));
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+        // The next line feed, then a carriage return before it, which ends the line first: two
+        // quick searches of a byte each (find_first_of would test the two ends at every byte).
+        const std::size_t feed = rest.find('\n');
+        const std::size_t carriageReturn = rest.substr(0, feed).find('\r');
+        if (feed == std::string_view::npos && carriageReturn == std::string_view::npos) {
+            lines.emplace_back(rest);
             break;
         }
-        const auto end = static_cast<std::size_t>(found - bytes.begin());
-        lines.emplace_back(bytes.substr(start, end - start));
-        start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        const std::size_t end = std::min(feed, carriageReturn);
+        lines.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(end + (rest.substr(end, 2) == "\r\n" ? 2 : 1));
     }
     return lines;
 }

@@ -98,6 +98,16 @@ SpecimenFileRead refusedText(std::string_view path, const PmdProblem& why) {
     return refusal;
 }
 
+// One pass without a branch, which the compiler makes a vector loop: a long file is plain.
+bool holdsTabOrBeyondAscii(std::string_view bytes) {
+    unsigned found = 0;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        found |= static_cast<unsigned>(byte == '\t') | (byte >> 7U);
+    }
+    return found != 0;
+}
+
 // A file that cannot be a specimen's whatever its text: too short, or binary.
 std::optional<SpecimenFileRead> refusedAsFile(const std::vector<std::string_view>& lines,
                                               std::string_view path) {
@@ -174,14 +184,13 @@ SpecimenFileRead specimenOfLines(platform::FileResult<std::vector<std::string>> 
     return specimenOfProgramText({lines.begin(), lines.end()}, path, name, check);
 }
 
-SpecimenFileRead specimenOfText(platform::FileResult<std::string> read, std::string_view path,
-                                std::string_view name, ValueCheck check) {
+SpecimenFileRead specimenOfText(const platform::FileResult<std::string>& read,
+                                std::string_view path, std::string_view name, ValueCheck check) {
     if (!read.ok()) {
         return unreadFile(path, read.error);
     }
     const std::vector<std::string_view> lines = platform::textLineViews(read.value);
-    if (std::any_of(read.value.begin(), read.value.end(),
-                    [](char c) { return c == '\t' || static_cast<unsigned char>(c) >= 0x80; })) {
+    if (holdsTabOrBeyondAscii(read.value)) {
         return specimenOfLines({{lines.begin(), lines.end()}}, path, name, check);
     }
     // Plain ASCII without tabs is the program's text as it is.

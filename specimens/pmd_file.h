@@ -43,8 +43,8 @@ SpecimenFileRead specimenOfLines(platform::FileResult<std::vector<std::string>> 
                                  std::string_view path, std::string_view name, ValueCheck check);
 // The same for the bytes of a file read already (platform::readHostText), taken apart in place:
 // a long file's lines are never held as strings beside its specimen.
-SpecimenFileRead specimenOfText(platform::FileResult<std::string> read, std::string_view path,
-                                std::string_view name, ValueCheck check);
+SpecimenFileRead specimenOfText(const platform::FileResult<std::string>& read,
+                                std::string_view path, std::string_view name, ValueCheck check);
 
 // Replaces the current specimen, named `name`, with the content of its file, and keeps the
 // file's lines to know it again at a rewrite. A file that cannot be read or cannot be a

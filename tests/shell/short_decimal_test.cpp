@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -56,7 +57,7 @@ TEST(ShortDecimal, IsTheCorrectlyRoundedValueOrNothing) {
         const auto [end, error] =
             std::from_chars(number.data(), number.data() + number.size(), expected);
         ASSERT_TRUE(error == std::errc{} && end == number.data() + number.size()) << number;
-        EXPECT_EQ(std::memcmp(&*read, &expected, sizeof expected), 0)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(expected))
             << number << " read as " << *read << ", not " << expected;
     }
     EXPECT_GT(quick, 20000);  // most of them took the quick way
