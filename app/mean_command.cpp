@@ -87,8 +87,7 @@ void addMean(JsonObject& json, const analysis::Result<analysis::MeanDirection>& 
         (kept.stale ? stale : used).push_back(platform::cp866ToUtf8(kept.interpretation.specimen));
         lines += !kept.stale && kept.interpretation.kind != analysis::FitKind::Plane ? 1 : 0;
     }
-    const std::optional<analysis::MeanDirection> found =
-        mean.ok() ? std::optional(*mean) : std::nullopt;
+    const analysis::MeanDirection* found = mean.ok() ? &*mean : nullptr;
     const auto value = [&](auto member) -> std::optional<double> {
         return found ? std::optional<double>(member(*found)) : std::nullopt;
     };
