@@ -33,10 +33,11 @@ constexpr std::array COMMANDS = {
             "jr4lab mean (FILE.pmd... | --dir DIR) [--coords ...|all] [--component NAME]\n"
             "             [--site NAME | --by-site] [--json]\n"},
     Command{"plot", plotCommand,
-            "jr4lab plot zijderveld|stereogram|decay|site|panel (FILE.pmd... | --dir DIR)\n"
-            "             -o OUT.svg|.pdf|.png [--coords ...] [--projection 1-4]\n"
-            "             [--net equal-area|equal-angle] [--component NAME] [--site NAME]\n"
-            "             [--screen] [--labels none|ends|all]\n"
+            "jr4lab plot zijderveld|stereogram|decay|site|panel|pole\n"
+            "             (FILE.pmd... | --dir DIR) -o OUT.svg|.pdf|.png [--coords ...]\n"
+            "             [--projection 1-4] [--net equal-area|equal-angle]\n"
+            "             [--component NAME] [--site NAME] [--screen]\n"
+            "             [--labels none|ends|all] [--lat DEG --lon DEG (pole)]\n"
             "  --projection as the keys 1 to 4 of the diagram: east against 1 up, 2 down;\n"
             "  north against 3 up, 4 down\n"
             "jr4lab plot fold (FILE.pmd... | --dir DIR) -o OUT.svg|.pdf|.png\n"

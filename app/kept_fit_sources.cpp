@@ -5,14 +5,15 @@
 
 namespace app {
 
-std::variant<SourcesOfCommand, std::string> specimenSources(const ParsedArguments& options) {
+std::variant<SourcesOfCommand, std::string> specimenSources(const ParsedArguments& options,
+                                                            std::size_t firstName) {
     SourcesOfCommand listed;
     const auto dir = options.value("--dir");
     if (!dir) {
         listed.namedFiles = true;
-        for (const std::string& path : options.names) {
-            const HostFile file = hostFileOf(path);
-            listed.sources.push_back({file.folder, file.name, path});
+        for (std::size_t i = firstName; i < options.names.size(); ++i) {
+            const HostFile file = hostFileOf(options.names[i]);
+            listed.sources.push_back({file.folder, file.name, options.names[i]});
         }
         return listed;
     }

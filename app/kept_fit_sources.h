@@ -26,9 +26,11 @@ struct SourcesOfCommand {
     bool namedFiles = false;  // FILE.pmd... rather than --dir
 };
 
-// The files named, or those of --dir; the line for the user when --dir is no folder or cannot
-// be listed (an input that cannot be used).
-std::variant<SourcesOfCommand, std::string> specimenSources(const ParsedArguments& options);
+// The files named from `firstName` on (the names before it are the command's words), or those
+// of --dir; the line for the user when --dir is no folder or cannot be listed (an input that
+// cannot be used).
+std::variant<SourcesOfCommand, std::string> specimenSources(const ParsedArguments& options,
+                                                            std::size_t firstName = 0);
 
 struct KeptFitNotes {
     std::vector<std::string> notes;  // specimens left out, and why

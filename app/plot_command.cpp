@@ -8,6 +8,7 @@
 #include "app/field_test_lines.h"
 #include "app/figure_file.h"
 #include "app/host_folder.h"
+#include "app/site_poles.h"
 #include "exchange/publication_plots.h"
 #include "exchange/specimen_panel.h"
 #include "platform/cp866.h"
@@ -116,8 +117,9 @@ std::variant<Options, std::string> optionsOf(const ParsedArguments& parsed) {
     Options options;
     options.kind = parsed.names.empty() ? "" : parsed.names[0];
     if (options.kind != "zijderveld" && options.kind != "stereogram" && options.kind != "decay" &&
-        options.kind != "site" && options.kind != "panel" && options.kind != "fold") {
-        return std::string("the plot is zijderveld, stereogram, decay, site, panel or fold");
+        options.kind != "site" && options.kind != "panel" && options.kind != "fold" &&
+        options.kind != "pole") {
+        return std::string("the plot is zijderveld, stereogram, decay, site, panel, fold or pole");
     }
     const auto coordinates = coordinatesOption(parsed.value("--coords"));
     const auto component = componentOption(parsed.value("--component"));
@@ -374,6 +376,38 @@ std::optional<std::string> writePanels(const Panels& panels, const std::filesyst
     return std::nullopt;
 }
 
+// The sites' poles and their palaeopole, from the kept fits as `pole` gives them; the notes
+// of what was left out are said as `pole` says them.
+std::variant<FigureOfFits, std::string> poleFigure(const ParsedArguments& arguments,
+                                                   const PoleOptions& options) {
+    auto listed = specimenSources(arguments, 1);
+    if (const auto* error = std::get_if<std::string>(&listed)) {
+        return *error;
+    }
+    const SitePoles found = sitePolesOf(std::get<SourcesOfCommand>(listed), options);
+    if (found.said.failure) {
+        return *found.said.failure;
+    }
+    for (const std::string& note : found.said.notes) {
+        commandNote(COMMAND, note);
+    }
+    if (found.sites.empty()) {
+        return noSitePoleText(options) + "; nothing written";
+    }
+    std::vector<analysis::GeographicPoint> vgps;
+    vgps.reserve(found.sites.size());
+    for (const sites::SitePole& site : found.sites) {
+        vgps.push_back(site.vgp.position);
+    }
+    return FigureOfFits{
+        exchange::poleMapFigure("poles of " + counted(found.sites.size(), "site") + ", " +
+                                    platform::cp866ToUtf8(options.component) + ", " +
+                                    std::string(sites::coordinateSystemName(options.coordinates)),
+                                vgps, options.position,
+                                found.pole.ok() ? std::optional(*found.pole) : std::nullopt),
+        found.said.leftOutUnusable};
+}
+
 }  // namespace
 
 int plotCommand(CommandArguments arguments) {
@@ -383,10 +417,11 @@ int plotCommand(CommandArguments arguments) {
             argument = "--out";  // "-o OUT", the usual spelling
         }
     }
-    auto parsed = parseArguments(spelled,
-                                 {"--dir", "--out", "--coords", "--projection", "--net",
-                                  "--component", "--site", "--labels", "--runs", "--seed"},
-                                 {"--screen"});
+    auto parsed =
+        parseArguments(spelled,
+                       {"--dir", "--out", "--coords", "--projection", "--net", "--component",
+                        "--site", "--labels", "--runs", "--seed", "--lat", "--lon"},
+                       {"--screen"});
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_ARGUMENTS);
     }
@@ -401,18 +436,27 @@ int plotCommand(CommandArguments arguments) {
     const bool site = options.kind == "site";
     const bool panel = options.kind == "panel";
     const bool fold = options.kind == "fold";
+    const bool pole = options.kind == "pole";
     const bool oneFile = arguments_.names.size() == 2 && !arguments_.value("--dir");
     const bool manyFiles = arguments_.names.size() >= 2 || arguments_.value("--dir");
-    if (!out || (site || panel || fold ? !manyFiles : !oneFile) ||
-        (screen
-             ? figureExtension(*out) != ".png" || site || panel || fold || options.kind == "decay"
-             : !isFigureFile(*out))) {
+    if (!out || (site || panel || fold || pole ? !manyFiles : !oneFile) ||
+        (screen ? figureExtension(*out) != ".png" || site || panel || fold || pole ||
+                      options.kind == "decay"
+                : !isFigureFile(*out))) {
         return commandFailure(
             COMMAND,
-            "give one FILE.pmd (site, panel, fold: FILE.pmd... or --dir DIR) and -o "
+            "give one FILE.pmd (site, panel, fold, pole: FILE.pmd... or --dir DIR) and -o "
             "OUT.svg, OUT.pdf or OUT.png (--screen: zijderveld or stereogram, "
             "OUT.png)",
             COMMAND_UNUSABLE_ARGUMENTS);
+    }
+    std::optional<PoleOptions> poleChoice;
+    if (pole) {
+        auto chosenPole = poleOptions(arguments_);
+        if (const auto* error = std::get_if<std::string>(&chosenPole)) {
+            return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_ARGUMENTS);
+        }
+        poleChoice = std::get<PoleOptions>(chosenPole);
     }
     auto sources = sourcesOf(arguments_);
     if (const auto* error = std::get_if<std::string>(&sources)) {
@@ -428,7 +472,14 @@ int plotCommand(CommandArguments arguments) {
     }
     std::optional<std::string> failure;
     bool leftOut = false;
-    if (site || fold) {
+    if (pole) {
+        auto figure = poleFigure(arguments_, *poleChoice);
+        if (const auto* error = std::get_if<std::string>(&figure)) {
+            return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
+        }
+        leftOut = std::get<FigureOfFits>(figure).leftOutUnusable;
+        failure = writeFigureFile(std::get<FigureOfFits>(figure).figure, *out);
+    } else if (site || fold) {
         auto figure = fold ? foldFigure(std::get<0>(sources), !arguments_.value("--dir"), options)
                            : siteFigure(std::get<0>(sources), options);
         if (const auto* error = std::get_if<std::string>(&figure)) {

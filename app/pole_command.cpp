@@ -1,68 +1,17 @@
 #include "app/pole_command.h"
 
-#include <charconv>
 #include <iostream>
-#include <map>
 
 #include "app/command_text.h"
 #include "app/json_object.h"
-#include "app/kept_fit_sources.h"
+#include "app/site_poles.h"
 #include "platform/cp866.h"
-#include "sites/site_name.h"
 #include "sites/site_pole.h"
-#include "sites/specimen_fit.h"
-#include "sites/step_selection.h"
 
 namespace app {
 namespace {
 
 constexpr std::string_view COMMAND = "pole";
-
-// A latitude or longitude in degrees, within its bounds; nothing when unusable.
-std::optional<double> degreesOption(const std::optional<std::string>& value, double bound) {
-    if (!value) {
-        return std::nullopt;
-    }
-    double degrees = 0;
-    const char* end = value->data() + value->size();
-    const auto [at, error] = std::from_chars(value->data(), end, degrees);
-    if (error != std::errc{} || at != end || !(std::abs(degrees) <= bound)) {
-        return std::nullopt;
-    }
-    return degrees;
-}
-
-struct Gathered {
-    std::map<std::string, std::vector<sites::KeptFit>> bySite;  // code page 866 names
-    KeptFitNotes said;
-};
-
-// The kept fits of the sources' specimens in the co-ordinates asked for, by site; a stale fit
-// is left out with a note.
-Gathered gather(const SourcesOfCommand& sources, std::string_view component,
-                specimens::CoordinateSystem coordinates) {
-    Gathered gathered;
-    const std::string componentText = platform::cp866ToUtf8(component);
-    gathered.said = forEachKeptFit(
-        sources, component,
-        [&](const specimens::Specimen& specimen, const sites::Interpretation& record,
-            const std::string& name, KeptFitNotes& said) {
-            if (sites::isStale(record, specimen)) {
-                said.notes.push_back(name + ": stale, the steps of its " + componentText +
-                                     " fit have changed; left out");
-                return;
-            }
-            const auto rotated = sites::keptFitIn(record, specimen, coordinates);
-            if (!rotated) {
-                said.notes.push_back(name + ": its " + componentText + " fit cannot be made in " +
-                                     std::string(sites::coordinateSystemName(coordinates)) +
-                                     " co-ordinates; left out");
-                return;
-            }
-            gathered.bySite[sites::siteOf(record)].push_back({*rotated, false});
-        });
-    return gathered;
-}
 
 std::string siteText(const sites::SitePole& site) {
     const analysis::VirtualPole& vgp = site.vgp;
@@ -140,66 +89,35 @@ int poleCommand(CommandArguments arguments) {
     if (options.names.empty() == !options.value("--dir")) {
         return commandFailure(COMMAND, "give FILE.pmd... or --dir DIR", COMMAND_UNUSABLE_ARGUMENTS);
     }
-    const auto latitude = degreesOption(options.value("--lat"), 90);
-    const auto longitude = degreesOption(options.value("--lon"), 360);
-    if (!latitude || !longitude) {
-        return commandFailure(COMMAND,
-                              "give the sites' --lat DEG (-90 to 90) and --lon DEG (east, -360 "
-                              "to 360)",
-                              COMMAND_UNUSABLE_ARGUMENTS);
+    auto chosen = poleOptions(options);
+    if (const auto* error = std::get_if<std::string>(&chosen)) {
+        return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_ARGUMENTS);
     }
-    const auto coordinates = coordinatesOption(options.value("--coords"));
-    const auto component = componentOption(options.value("--component"));
-    if (!coordinates || *coordinates == specimens::CoordinateSystem::Specimen) {
-        return commandFailure(COMMAND, "--coords is geographic or bedding",
-                              COMMAND_UNUSABLE_ARGUMENTS);
-    }
-    if (!component) {
-        return commandFailure(COMMAND, componentRefusal(options.value("--component")),
-                              COMMAND_UNUSABLE_ARGUMENTS);
-    }
+    const PoleOptions& poleChoice = std::get<PoleOptions>(chosen);
     auto listed = specimenSources(options);
     if (const auto* error = std::get_if<std::string>(&listed)) {
         return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
     }
-    const Gathered gathered = gather(std::get<SourcesOfCommand>(listed), *component, *coordinates);
-    if (gathered.said.failure) {
-        return commandFailure(COMMAND, *gathered.said.failure, COMMAND_UNUSABLE_INPUT);
+    const SitePoles found = sitePolesOf(std::get<SourcesOfCommand>(listed), poleChoice);
+    if (found.said.failure) {
+        return commandFailure(COMMAND, *found.said.failure, COMMAND_UNUSABLE_INPUT);
     }
-    for (const std::string& note : gathered.said.notes) {
+    for (const std::string& note : found.said.notes) {
         commandNote(COMMAND, note);
     }
-    const analysis::GeographicPoint position{*latitude, *longitude};
-    std::vector<sites::SitePole> sitePoles;
-    std::vector<analysis::GeographicPoint> vgps;
-    for (const auto& [site, fits] : gathered.bySite) {
-        auto pole = sites::sitePole(site, fits, position);
-        if (!pole.ok()) {
-            commandNote(COMMAND, "site " + platform::cp866ToUtf8(site) + ": no mean of " +
-                                     counted(fits.size(), "fit") + ", " +
-                                     std::string(analysis::refusalText(pole.refusal)) +
-                                     "; left out");
-            continue;
-        }
-        vgps.push_back(pole->vgp.position);
-        sitePoles.push_back(*pole);
+    if (found.sites.empty()) {
+        return commandFailure(COMMAND, noSitePoleText(poleChoice), COMMAND_UNUSABLE_INPUT);
     }
-    if (sitePoles.empty()) {
-        return commandFailure(COMMAND,
-                              "no pole: no site has a mean direction of its " +
-                                  platform::cp866ToUtf8(*component) + " fits",
-                              COMMAND_UNUSABLE_INPUT);
-    }
-    const auto pole = analysis::palaeopole(vgps);
     if (options.has("--json")) {
-        std::cout << poleJson(*coordinates, position, sitePoles, pole) << '\n';
+        std::cout << poleJson(poleChoice.coordinates, poleChoice.position, found.sites, found.pole)
+                  << '\n';
     } else {
-        for (const sites::SitePole& site : sitePoles) {
+        for (const sites::SitePole& site : found.sites) {
             std::cout << siteText(site) << '\n';
         }
-        std::cout << poleText(pole, sitePoles.size()) << '\n';
+        std::cout << poleText(found.pole, found.sites.size()) << '\n';
     }
-    return gathered.said.leftOutUnusable ? COMMAND_UNUSABLE_INPUT : COMMAND_DONE;
+    return found.said.leftOutUnusable ? COMMAND_UNUSABLE_INPUT : COMMAND_DONE;
 }
 
 }  // namespace app

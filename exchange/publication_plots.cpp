@@ -102,18 +102,29 @@ struct NetFrame {
     }
 };
 
-NetFrame addNet(Figure& figure, analysis::NetProjection projection, double top) {
+// A circle about the net's centre, of radius r.
+FigurePath circleOfRadius(const NetFrame& net, double r, double widthPt) {
+    FigurePath circle{{}, widthPt, false, true};
+    for (int i = 0; i < CIRCLE_POINTS; ++i) {
+        const double angle = 2 * std::numbers::pi * i / CIRCLE_POINTS;
+        circle.points.push_back(
+            {net.centre.x + r * std::sin(angle), net.centre.y - r * std::cos(angle)});
+    }
+    return circle;
+}
+
+// The primitive circle of a net as wide as the figure's margins leave, its top at `top`.
+NetFrame addPrimitive(Figure& figure, analysis::NetProjection projection, double top) {
     NetFrame net;
     net.projection = projection;
     net.radius = (figure.widthPt - 2 * MARGIN_PT) / 2;
     net.centre = {figure.widthPt / 2, top + net.radius};
-    FigurePath rim{{}, 0.6, false, true};
-    for (int i = 0; i < CIRCLE_POINTS; ++i) {
-        const double angle = 2 * std::numbers::pi * i / CIRCLE_POINTS;
-        rim.points.push_back({net.centre.x + net.radius * std::sin(angle),
-                              net.centre.y - net.radius * std::cos(angle)});
-    }
-    figure.paths.push_back(rim);
+    figure.paths.push_back(circleOfRadius(net, net.radius, 0.6));
+    return net;
+}
+
+NetFrame addNet(Figure& figure, analysis::NetProjection projection, double top) {
+    const NetFrame net = addPrimitive(figure, projection, top);
     const double r = net.radius;
     const FigurePoint c = net.centre;
     // Ticks every 10 degrees outside the rim, longer at the cardinal points, which are named.
@@ -509,6 +520,125 @@ Figure foldTestFigure(const std::string& title, const analysis::FoldTest& test) 
     addText(figure, {MARGIN_PT, top - 4},
             "t1: data (thick), bootstrap samples (thin); cumulative fraction of best untilting",
             TextAnchor::Left, 5);
+    addText(figure, {MARGIN_PT, MARGIN_PT - 6}, title);
+    return figure;
+}
+
+namespace {
+
+constexpr double GRATICULE_DEG = 30;
+
+// An equal-area map of one hemisphere of the globe on a net: its geographic pole at the
+// centre; seen from above the north pole longitude 0 is at the bottom and east is
+// anticlockwise, seen from above the south pole 0 is at the top and east clockwise.
+struct GlobeMap {
+    NetFrame net;
+    bool north = true;
+    // The direction on the net of a point of the globe; on the lower hemisphere of the net
+    // when the point is on the hemisphere shown.
+    analysis::Direction onNet(analysis::GeographicPoint p) const {
+        return north ? analysis::Direction{180 - p.longitudeDeg, p.latitudeDeg}
+                     : analysis::Direction{p.longitudeDeg, -p.latitudeDeg};
+    }
+    FigurePoint at(analysis::GeographicPoint p) const { return net.at(net.project(onNet(p))); }
+    bool shows(analysis::GeographicPoint p) const { return (p.latitudeDeg >= 0) == north; }
+};
+
+// Points of the globe as unit vectors: declination = longitude, inclination = latitude.
+analysis::Vec3 globeVector(analysis::GeographicPoint p) {
+    return analysis::unitVector({p.longitudeDeg, p.latitudeDeg});
+}
+
+analysis::GeographicPoint globePoint(analysis::Direction d) {
+    return {d.inclination, d.declination};
+}
+
+GlobeMap addGlobe(Figure& figure, bool north, double top) {
+    GlobeMap map{addPrimitive(figure, analysis::NetProjection::EqualArea, top), north};
+    const double pole = north ? 90 : -90;
+    for (double colatitude = GRATICULE_DEG; colatitude < 90; colatitude += GRATICULE_DEG) {
+        const double r = map.net.radius * std::sqrt(1 - std::cos(colatitude * analysis::DEGREE));
+        figure.paths.push_back(circleOfRadius(map.net, r, 0.3));
+    }
+    for (double longitude = 0; longitude < 360; longitude += GRATICULE_DEG) {
+        figure.paths.push_back({{map.at({pole, longitude}), map.at({0, longitude})}, 0.3});
+    }
+    const struct {
+        double longitude;
+        const char* text;
+    } labels[] = {{0, "0°"}, {90, "90°E"}, {180, "180°"}, {270, "90°W"}};
+    for (const auto& label : labels) {
+        const FigurePoint rim = map.at({0, label.longitude});
+        const double dx = rim.x - map.net.centre.x, dy = rim.y - map.net.centre.y;
+        const double away = 8 / map.net.radius;
+        addText(figure, {rim.x + dx * away, rim.y + dy * away + 2.5}, label.text,
+                TextAnchor::Centre, 6);
+    }
+    addText(figure, {figure.widthPt - MARGIN_PT, figure.heightPt - 6},
+            north ? "equal-area, north pole at the centre" : "equal-area, south pole at the centre",
+            TextAnchor::Right, 6);
+    return map;
+}
+
+std::string latitudeText(double degrees) {
+    return numberText(std::fabs(degrees), 1) + (degrees < 0 ? " S" : " N");
+}
+
+std::string longitudeText(double degrees) {
+    const double east = std::remainder(degrees, 360.0);
+    return numberText(std::fabs(east), 1) + (east < 0 ? " W" : " E");
+}
+
+}  // namespace
+
+Figure poleMapFigure(const std::string& title, std::span<const analysis::GeographicPoint> vgps,
+                     analysis::GeographicPoint site,
+                     const std::optional<analysis::Palaeopole>& palaeopole) {
+    Figure figure = newFigure(COLUMN_WIDTH_PT + 28);
+    const analysis::GeographicPoint centre =
+        palaeopole ? palaeopole->position
+                   : (vgps.empty() ? analysis::GeographicPoint{90, 0} : vgps.front());
+    const GlobeMap map = addGlobe(figure, centre.latitudeDeg >= 0, MARGIN_PT + 6);
+    const analysis::Vec3 towards = globeVector(centre);
+    int reversed = 0;
+    for (const analysis::GeographicPoint& vgp : vgps) {
+        const analysis::Vec3 v = globeVector(vgp);
+        const bool other = analysis::dot(v, towards) < 0;
+        reversed += other ? 1 : 0;
+        const analysis::GeographicPoint drawn =
+            other ? globePoint(*analysis::directionOf(-v)) : vgp;
+        // A pole beyond the equator of the map is seen through the globe, open.
+        const bool filled = !other && map.shows(drawn);
+        figure.marks.push_back(
+            {map.at(drawn), filled ? MarkShape::FilledCircle : MarkShape::OpenCircle, MARK_PT});
+    }
+    if (map.shows(site)) {
+        figure.marks.push_back({map.at(site), MarkShape::FilledSquare, MARK_PT});
+    }
+    std::string sitesLine = "sites at " + latitudeText(site.latitudeDeg) + ", " +
+                            longitudeText(site.longitudeDeg) + " (square); " +
+                            std::to_string(vgps.size()) + " VGP" + (vgps.size() == 1 ? "" : "s");
+    if (reversed > 0) {
+        sitesLine += ", " + std::to_string(reversed) + " reversed as antipodes (open)";
+    }
+    addText(figure, {MARGIN_PT, figure.heightPt - 24}, sitesLine, TextAnchor::Left, 6);
+    if (palaeopole) {
+        std::vector<analysis::Direction> circle;
+        for (const analysis::Direction& d : analysis::circleAbout(
+                 {palaeopole->position.longitudeDeg, palaeopole->position.latitudeDeg},
+                 palaeopole->a95Deg, CIRCLE_POINTS)) {
+            circle.push_back(map.onNet(globePoint(d)));
+        }
+        addCircle(figure, map.net, circle);
+        figure.marks.push_back({map.at(palaeopole->position), MarkShape::Star, 8});
+        addText(figure, {MARGIN_PT, figure.heightPt - 15},
+                "pole " + latitudeText(palaeopole->position.latitudeDeg) + ", " +
+                    longitudeText(palaeopole->position.longitudeDeg) + "  A95 " +
+                    numberText(palaeopole->a95Deg, 1) + "  K " +
+                    (palaeopole->k ? numberText(*palaeopole->k, 1) : std::string("inf")) + "  N " +
+                    std::to_string(palaeopole->n),
+                TextAnchor::Left, 6);
+    }
     addText(figure, {MARGIN_PT, MARGIN_PT - 6}, title);
     return figure;
 }

@@ -12,6 +12,7 @@
 #include "analysis/fold_test.h"
 #include "analysis/means.h"
 #include "analysis/nets.h"
+#include "analysis/poles.h"
 #include "exchange/figure.h"
 #include "specimens/specimen.h"
 
@@ -59,5 +60,13 @@ Figure siteNetFigure(const std::string& title, std::span<const SiteDirection> di
 // against the untilting in percent, the cumulative distribution of the pseudo-samples' best
 // untilting, and its 95 % bounds dashed.
 Figure foldTestFigure(const std::string& title, const analysis::FoldTest& test);
+
+// The sites' virtual geomagnetic poles and their palaeopole with its A95 on an equal-area map
+// of the hemisphere the palaeopole lies in (of the first pole without one), its geographic
+// pole at the centre and a graticule every 30 degrees; poles of the other polarity as their
+// antipodes, open; the sites' position marked.
+Figure poleMapFigure(const std::string& title, std::span<const analysis::GeographicPoint> vgps,
+                     analysis::GeographicPoint site,
+                     const std::optional<analysis::Palaeopole>& palaeopole);
 
 }  // namespace exchange

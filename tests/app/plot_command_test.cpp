@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "command_run.h"
+#include "simulated_site.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -115,6 +116,45 @@ TEST_F(PlotCommand, APngRecordsItsResolution) {
     EXPECT_EQ(png.substr(33, 8), std::string("\0\0\0\x09pHYs", 8));
     const std::string perMetre("\0\0\x2e\x23", 4);
     EXPECT_EQ(png.substr(41, 9), perMetre + perMetre + "\x01");
+}
+
+// Three sites of the simulated instrument (seeds 1, 2 and 3, two specimens each) at 50 N 20 E:
+// the picture was looked at: the northern hemisphere with its graticule and longitudes, the
+// three VGPs filled, the palaeopole's star in its A95 circle, the site's square.
+TEST_F(PlotCommand, TheReviewedPoleMap) {
+    testing_support::TemporaryFolder sites;
+    const char* names[][2] = {{"1A", "1B"}, {"2A", "2B"}, {"3A", "3B"}};
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        float azimuth = 20.0f * static_cast<float>(seed);
+        for (const char* name : names[seed - 1]) {
+            app_tests::writePmdFile(sites.path(),
+                                    app_tests::measuredSpecimen(seed, name, azimuth, -30, 80, 15));
+            azimuth += 70;
+            ASSERT_EQ(app_tests::runCommand(sites.path(), std::string("fit ") + name +
+                                                              ".pmd --from T300 --to T580 --save")
+                          .status,
+                      0);
+        }
+    }
+    const app_tests::Ran ran =
+        app_tests::runCommand(sites.path(), "plot pole --dir . --lat 50 --lon 20 -o poles.png");
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    EXPECT_TRUE(fileBytes(sites.path() / "poles.png") == reference("poles_3_sites.png"));
+    for (const char* format : {"poles.svg", "poles.pdf"}) {
+        EXPECT_EQ(app_tests::runCommand(
+                      sites.path(), std::string("plot pole --dir . --lat 50 --lon 20 -o ") + format)
+                      .status,
+                  0)
+            << format;
+    }
+    const char* refused[] = {"plot pole --dir . -o p.svg", "plot pole --dir . --lat 50 -o p.svg",
+                             "plot pole --dir . --lat 50 --lon 20 --coords specimen -o p.svg",
+                             "plot pole --dir . --lat 50 --lon 20 --screen -o p.png"};
+    for (const char* arguments : refused) {
+        EXPECT_EQ(app_tests::runCommand(sites.path(), arguments).status, 2) << arguments;
+    }
+    EXPECT_FALSE(fs::exists(sites.path() / "p.svg"));
+    EXPECT_FALSE(fs::exists(sites.path() / "p.png"));
 }
 
 TEST_F(PlotCommand, UnusableArgumentsAreRefused) {

@@ -246,4 +246,26 @@ TEST(PublicationPlots, TheFoldTestDrawsItsCurvesAndBoundsAtTheirUntilting) {
     EXPECT_NEAR(cumulative.points.back().y, y0 - height, 1e-9);
 }
 
+// Seen from above the south pole, 0 E is up the page and 90 E to the right; a pole of the
+// other polarity is drawn as its antipode, open, and a site on the hemisphere not shown is
+// not drawn.
+TEST(PublicationPlots, APoleMapOfTheSouthernHemisphere) {
+    const std::vector<analysis::GeographicPoint> vgps = {{-60, 0}, {60, 270}};
+    const analysis::Palaeopole pole{{-70, 30}, 10, 50.0, 2, 1};
+    const exchange::Figure figure = exchange::poleMapFigure("t", vgps, {45, 10}, pole);
+    ASSERT_EQ(figure.marks.size(), 3u);  // the two VGPs and the pole; the site is in the north
+    EXPECT_EQ(figure.marks[0].shape, exchange::MarkShape::FilledCircle);
+    EXPECT_EQ(figure.marks[1].shape, exchange::MarkShape::OpenCircle);
+    EXPECT_EQ(figure.marks[2].shape, exchange::MarkShape::Star);
+    const double centreX = figure.widthPt / 2;
+    const exchange::FigurePoint& first = figure.marks[0].at;
+    const exchange::FigurePoint& turned = figure.marks[1].at;  // 60 S 90 E
+    EXPECT_NEAR(first.x, centreX, 1e-9);
+    EXPECT_LT(first.y, figure.marks[2].at.y);  // 0 E above the pole at 70 S
+    // Both at 60 S: one straight above the centre, the other as far to its right.
+    EXPECT_GT(turned.x, centreX);
+    EXPECT_NEAR(turned.x - centreX, turned.y - first.y, 1e-9);
+    EXPECT_TRUE(hasText(figure, "equal-area, south pole at the centre"));
+}
+
 }  // namespace
