@@ -24,8 +24,8 @@
 #include "platform/host_file_read.h"
 #include "platform/host_files.h"
 #include "platform/host_folder_swap.h"
+#include "sites/kept_fit.h"
 #include "sites/site_name.h"
-#include "sites/specimen_fit.h"
 #include "sites/step_selection.h"
 
 namespace app {
@@ -34,10 +34,6 @@ namespace {
 constexpr std::string_view COMMAND = "export";
 constexpr std::array<std::string_view, 5> FORMATS = {"magic", "puffinplot", "pmd-compat",
                                                      "paleomag-csv", "csv"};
-
-constexpr std::array EVERY_SYSTEM = {specimens::CoordinateSystem::Specimen,
-                                     specimens::CoordinateSystem::Geographic,
-                                     specimens::CoordinateSystem::Stratigraphic};
 
 struct Input {
     std::vector<specimens::Specimen> specimens;
@@ -109,15 +105,14 @@ std::variant<Input, std::string> gather(const std::vector<Source>& sources) {
             }
             exchange::FitRecord fit = fitRecordOf(kept, specimen);
             fit.specimen = specimen.header.name;
-            for (const auto system : EVERY_SYSTEM) {
-                if (system == kept.coordinates) {
-                    input.fitsInEverySystem.push_back(fit);
-                } else if (const auto rotated = sites::keptFitIn(kept, specimen, system)) {
-                    exchange::FitRecord other = fitRecordOf(*rotated, specimen);
-                    other.specimen = specimen.header.name;
-                    other.kept = false;
-                    input.fitsInEverySystem.push_back(std::move(other));
+            for (const sites::KeptFit& each : sites::keptFitInEach(kept, specimen).fits) {
+                if (each.stale) {
+                    continue;  // its steps make no fit in that system
                 }
+                exchange::FitRecord inSystem = fitRecordOf(each.interpretation, specimen);
+                inSystem.specimen = specimen.header.name;
+                inSystem.kept = each.interpretation.coordinates == kept.coordinates;
+                input.fitsInEverySystem.push_back(std::move(inSystem));
             }
             input.fits.push_back(std::move(fit));
         }

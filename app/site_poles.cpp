@@ -2,13 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <map>
 
 #include "app/command_text.h"
 #include "platform/cp866.h"
-#include "sites/site_name.h"
-#include "sites/specimen_fit.h"
-#include "sites/step_selection.h"
+#include "sites/kept_fit.h"
+#include "sites/site_mean.h"
 
 namespace app {
 namespace {
@@ -50,35 +48,29 @@ std::variant<PoleOptions, std::string> poleOptions(const ParsedArguments& option
 
 SitePoles sitePolesOf(const SourcesOfCommand& sources, const PoleOptions& options) {
     SitePoles poles;
-    std::map<std::string, std::vector<sites::KeptFit>> bySite;  // code page 866 names
+    std::vector<sites::KeptFit> fits;
     const std::string componentText = platform::cp866ToUtf8(options.component);
     poles.said = forEachKeptFit(
         sources, options.component,
         [&](const specimens::Specimen& specimen, const sites::Interpretation& record,
             const std::string& name, KeptFitNotes& said) {
-            if (sites::isStale(record, specimen)) {
+            sites::KeptFit kept = sites::keptFitAt(record, specimen, options.coordinates);
+            if (kept.stale) {
                 said.notes.push_back(name + ": stale, the steps of its " + componentText +
                                      " fit have changed; left out");
                 return;
             }
-            const auto rotated = sites::keptFitIn(record, specimen, options.coordinates);
-            if (!rotated) {
-                said.notes.push_back(name + ": its " + componentText + " fit cannot be made in " +
-                                     std::string(sites::coordinateSystemName(options.coordinates)) +
-                                     " co-ordinates; left out");
-                return;
-            }
-            bySite[sites::siteOf(record)].push_back({*rotated, false});
+            fits.push_back(std::move(kept));
         });
     if (poles.said.failure) {
         return poles;
     }
     std::vector<analysis::GeographicPoint> vgps;
-    for (const auto& [site, fits] : bySite) {
-        auto pole = sites::sitePole(site, fits, options.position);
+    for (const sites::SiteFits& site : sites::fitsBySite(fits)) {
+        auto pole = sites::sitePole(site.site, site.fits, options.position);
         if (!pole.ok()) {
-            poles.said.notes.push_back("site " + platform::cp866ToUtf8(site) + ": no mean of " +
-                                       counted(fits.size(), "fit") + ", " +
+            poles.said.notes.push_back("site " + platform::cp866ToUtf8(site.site) +
+                                       ": no mean of " + counted(site.fits.size(), "fit") + ", " +
                                        std::string(analysis::refusalText(pole.refusal)) +
                                        "; left out");
             continue;

@@ -24,14 +24,14 @@ struct PoleOptions {
 std::variant<PoleOptions, std::string> poleOptions(const ParsedArguments& options);
 
 struct SitePoles {
-    std::vector<sites::SitePole> sites;  // in the order of their names
+    std::vector<sites::SitePole> sites;  // in the order of their first fits
     analysis::Result<analysis::Palaeopole> pole = analysis::Refusal::TooFewSteps;
     KeptFitNotes said;  // also the sites left out, and why
 };
 
-// Each kept fit made again from its steps in the co-ordinates asked for, grouped by its
-// specimen's site; the pole of each site with a direction, and the palaeopole of two or more.
-// A stale fit, and a site whose fits give no direction, are left out with a note.
+// Each kept fit in the co-ordinates asked for (keptFitAt), grouped by its site as the means
+// of sites are (fitsBySite); the pole of each site with a direction, and the palaeopole of two
+// or more. A stale fit, and a site whose fits give no direction, are left out with a note.
 SitePoles sitePolesOf(const SourcesOfCommand& sources, const PoleOptions& options);
 
 // Why no pole can be given when no site has a direction.

@@ -460,15 +460,15 @@ std::vector<std::pair<std::string, analysis::Vec3>> decayingAlong(analysis::Vec3
 }
 
 std::string keptLine(const std::string& specimen) {
-    return specimen + ",ChRM,line,bedding,T100,T300,,0,0,1,0,3,2026-12-24T10:00\r\n";
+    return specimen + ",ChRM,line,geographic,T100,T300,,0,0,1,0,3,2026-12-24T10:00\r\n";
 }
 
 TEST_F(AnalysisCommands, PoleOfSitesAgreesWithPmagPy) {
     // Site 1 of two specimens, site 2 of one (no a95, so no dp and dm), site 3 reversed, and
     // site 4 of one plane, which gives no direction. The expected numbers are PmagPy's
     // fisher_mean of each site, dia_vgp at 45 N 10 E and fisher_mean of the three poles with
-    // site 3's turned to its antipode. The kept rows' directions are not read: every fit is
-    // made again from its steps.
+    // site 3's turned to its antipode. The fits were kept in geographic co-ordinates, their rows'
+    // directions left 0: the poles in bedding co-ordinates are made again from the steps.
     const std::vector<std::pair<const char*, analysis::Vec3>> lines = {{"1A", {2, 1, 3}},
                                                                        {"1B", {2, -1, 4}},
                                                                        {"2A", {3, 1, 4}},
@@ -480,7 +480,7 @@ TEST_F(AnalysisCommands, PoleOfSitesAgreesWithPmagPy) {
         kept += keptLine(name);
     }
     specimen("4A", {{"T100", {3, 0, 0}}, {"T200", {0, 2, 0}}, {"T300", {1, 1, 0}}});
-    kept += "4A,ChRM,plane,bedding,T100,T300,,0,0,1,,3,2026-12-24T10:00\r\n";
+    kept += "4A,ChRM,plane,geographic,T100,T300,,0,0,1,,3,2026-12-24T10:00\r\n";
     folder.put("interpretations.csv", kept);
 
     const Ran pole = run("pole --dir . --lat 45 --lon 10 --json");
