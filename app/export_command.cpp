@@ -14,6 +14,7 @@
 #include "app/command_text.h"
 #include "app/export_metadata.h"
 #include "app/host_folder.h"
+#include "app/kept_fit_sources.h"
 #include "exchange/magic_tables.h"
 #include "exchange/measurement_csv.h"
 #include "exchange/paleomag_csv.h"
@@ -69,18 +70,12 @@ exchange::FitRecord fitRecordOf(const sites::Interpretation& kept,
     return record;
 }
 
-struct Source {
-    std::filesystem::path folder;
-    std::string fileName;
-    std::string shownPath;
-};
-
 // Every specimen of the sources, and their kept fits (stale ones left out with a note). A
 // file that cannot be read stops the export: leaving it out would lose its data in silence.
-std::variant<Input, std::string> gather(const std::vector<Source>& sources) {
+std::variant<Input, std::string> gather(const std::vector<SpecimenSource>& sources) {
     Input input;
     FoldersWithFits folders;
-    for (const Source& source : sources) {
+    for (const SpecimenSource& source : sources) {
         auto found = folders.of(source.folder);
         if (auto* error = std::get_if<std::string>(&found)) {
             return *error;
@@ -119,29 +114,6 @@ std::variant<Input, std::string> gather(const std::vector<Source>& sources) {
         input.specimens.push_back(std::move(specimen));
     }
     return input;
-}
-
-std::variant<std::vector<Source>, std::string> sourcesOf(const ParsedArguments& options) {
-    std::vector<Source> sources;
-    if (const auto dir = options.value("--dir")) {
-        if (!std::filesystem::is_directory(*dir)) {
-            return *dir + ": not a folder";
-        }
-        const HostFolder folder(std::filesystem::absolute(*dir).lexically_normal());
-        auto names = folder.pmdFiles();
-        if (const auto* error = std::get_if<std::string>(&names)) {
-            return *dir + ": " + *error;
-        }
-        for (const std::string& name : std::get<0>(names)) {
-            sources.push_back({folder.path(), name, (std::filesystem::path(*dir) / name).string()});
-        }
-        return sources;
-    }
-    for (std::size_t i = 1; i < options.names.size(); ++i) {
-        const HostFile file = hostFileOf(options.names[i]);
-        sources.push_back({file.folder, file.name, options.names[i]});
-    }
-    return sources;
 }
 
 bool isFolderFormat(std::string_view format) {
@@ -184,14 +156,14 @@ bool isOwnExport(std::string_view format, const std::filesystem::path& entry) {
 // the program keeps.
 std::optional<std::string> refusedOutput(const std::string& format,
                                          const std::filesystem::path& out,
-                                         const std::vector<Source>& sources,
+                                         const std::vector<SpecimenSource>& sources,
                                          const ParsedArguments& options) {
     std::vector<std::filesystem::path> inputs;
     if (const auto dir = options.value("--dir")) {
         inputs.push_back(std::filesystem::path(*dir) /
                          std::string(sites::INTERPRETATION_FILE_NAME));
     }
-    for (const Source& source : sources) {
+    for (const SpecimenSource& source : sources) {
         inputs.push_back(source.folder / source.fileName);
         inputs.push_back(source.folder / std::string(sites::INTERPRETATION_FILE_NAME));
     }
@@ -329,14 +301,15 @@ int exportCommand(CommandArguments arguments) {
                                         : componentRefusal(options.value("--component")),
                               COMMAND_UNUSABLE_ARGUMENTS);
     }
-    auto sources = sourcesOf(options);
-    if (const auto* error = std::get_if<std::string>(&sources)) {
+    auto listed = specimenSources(options, 1);
+    if (const auto* error = std::get_if<std::string>(&listed)) {
         return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
     }
-    if (const auto refused = refusedOutput(format, *out, std::get<0>(sources), options)) {
+    const auto& sources = std::get<SourcesOfCommand>(listed).sources;
+    if (const auto refused = refusedOutput(format, *out, sources, options)) {
         return commandFailure(COMMAND, *refused, COMMAND_UNUSABLE_ARGUMENTS);
     }
-    auto gathered = gather(std::get<0>(sources));
+    auto gathered = gather(sources);
     if (const auto* error = std::get_if<std::string>(&gathered)) {
         return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
     }

@@ -8,6 +8,7 @@
 #include "app/field_test_lines.h"
 #include "app/figure_file.h"
 #include "app/host_folder.h"
+#include "app/kept_fit_sources.h"
 #include "app/site_poles.h"
 #include "exchange/publication_plots.h"
 #include "exchange/specimen_panel.h"
@@ -162,28 +163,6 @@ std::variant<Options, std::string> optionsOf(const ParsedArguments& parsed) {
     return options;
 }
 
-// The folders and names of the PMD files the plot reads: those named, or a folder's.
-std::variant<std::vector<std::pair<std::filesystem::path, std::string>>, std::string> sourcesOf(
-    const ParsedArguments& parsed) {
-    std::vector<std::pair<std::filesystem::path, std::string>> sources;
-    if (const auto dir = parsed.value("--dir")) {
-        const HostFolder folder(std::filesystem::absolute(*dir).lexically_normal());
-        auto names = folder.pmdFiles();
-        if (const auto* error = std::get_if<std::string>(&names)) {
-            return *dir + ": " + *error;
-        }
-        for (const std::string& name : std::get<0>(names)) {
-            sources.emplace_back(folder.path(), name);
-        }
-    } else {
-        for (std::size_t i = 1; i < parsed.names.size(); ++i) {
-            const HostFile file = hostFileOf(parsed.names[i]);
-            sources.emplace_back(file.folder, file.name);
-        }
-    }
-    return sources;
-}
-
 // The notes on the rows of the specimen's kept fits that later rows replace; whether any.
 bool noteRepeatedRows(const FolderFits& folder, const specimens::Specimen& specimen,
                       const Options& options) {
@@ -203,15 +182,16 @@ struct FigureOfFits {
 // The kept fits of the specimens (of --site's site only, when given), each fitted again in the
 // plot's co-ordinates, titled with their site or sites; a file that cannot be read is named and
 // left out, as `mean` leaves it out.
-std::variant<FigureOfFits, std::string> siteFigure(
-    const std::vector<std::pair<std::filesystem::path, std::string>>& sources,
-    const Options& options) {
+std::variant<FigureOfFits, std::string> siteFigure(const std::vector<SpecimenSource>& sources,
+                                                   const Options& options) {
     std::vector<exchange::SiteDirection> directions;
     std::vector<analysis::Direction> lines, poles;
     std::vector<std::string> siteNames;  // of the fits drawn, UTF-8, in their order
     FoldersWithFits folders;
     bool leftOut = false;
-    for (const auto& [path, name] : sources) {
+    for (const SpecimenSource& source : sources) {
+        const std::filesystem::path& path = source.folder;
+        const std::string& name = source.fileName;
         auto found = folders.of(path);
         if (auto* error = std::get_if<std::string>(&found)) {
             return *error;
@@ -262,14 +242,8 @@ std::variant<FigureOfFits, std::string> siteFigure(
 
 // The fold test of the sources' kept line fits, drawn; a file of --dir that cannot be read is
 // named and left out, a named one stops it, as in `test fold`.
-std::variant<FigureOfFits, std::string> foldFigure(
-    const std::vector<std::pair<std::filesystem::path, std::string>>& files, bool namedFiles,
-    const Options& options) {
-    SourcesOfCommand sources;
-    sources.namedFiles = namedFiles;
-    for (const auto& [folder, name] : files) {
-        sources.sources.push_back({folder, name, (folder / name).string()});
-    }
+std::variant<FigureOfFits, std::string> foldFigure(const SourcesOfCommand& sources,
+                                                   const Options& options) {
     const auto gathered = foldTestLines(sources, options.component);
     if (gathered.said.failure) {
         return *gathered.said.failure;
@@ -327,12 +301,13 @@ struct Panels {
 };
 
 // A panel per specimen that has measurements; a file that cannot be read is named and left out.
-std::variant<Panels, std::string> panelsOf(
-    const std::vector<std::pair<std::filesystem::path, std::string>>& sources,
-    const Options& options) {
+std::variant<Panels, std::string> panelsOf(const std::vector<SpecimenSource>& sources,
+                                           const Options& options) {
     Panels panels;
     FoldersWithFits folders;
-    for (const auto& [path, name] : sources) {
+    for (const SpecimenSource& source : sources) {
+        const std::filesystem::path& path = source.folder;
+        const std::string& name = source.fileName;
         auto found = folders.of(path);
         if (auto* error = std::get_if<std::string>(&found)) {
             return *error;
@@ -458,14 +433,15 @@ int plotCommand(CommandArguments arguments) {
         }
         poleChoice = std::get<PoleOptions>(chosenPole);
     }
-    auto sources = sourcesOf(arguments_);
-    if (const auto* error = std::get_if<std::string>(&sources)) {
+    auto listed = specimenSources(arguments_, 1);
+    if (const auto* error = std::get_if<std::string>(&listed)) {
         return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
     }
+    const SourcesOfCommand& sources = std::get<SourcesOfCommand>(listed);
     std::vector<std::filesystem::path> inputs;
-    for (const auto& [folder, name] : std::get<0>(sources)) {
-        inputs.push_back(folder / name);
-        inputs.push_back(folder / std::string(sites::INTERPRETATION_FILE_NAME));
+    for (const SpecimenSource& source : sources.sources) {
+        inputs.push_back(source.folder / source.fileName);
+        inputs.push_back(source.folder / std::string(sites::INTERPRETATION_FILE_NAME));
     }
     if (const auto refused = refusedOutputFile(*out, inputs)) {
         return commandFailure(COMMAND, *refused, COMMAND_UNUSABLE_ARGUMENTS);
@@ -480,15 +456,14 @@ int plotCommand(CommandArguments arguments) {
         leftOut = std::get<FigureOfFits>(figure).leftOutUnusable;
         failure = writeFigureFile(std::get<FigureOfFits>(figure).figure, *out);
     } else if (site || fold) {
-        auto figure = fold ? foldFigure(std::get<0>(sources), !arguments_.value("--dir"), options)
-                           : siteFigure(std::get<0>(sources), options);
+        auto figure = fold ? foldFigure(sources, options) : siteFigure(sources.sources, options);
         if (const auto* error = std::get_if<std::string>(&figure)) {
             return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
         }
         leftOut = std::get<FigureOfFits>(figure).leftOutUnusable;
         failure = writeFigureFile(std::get<FigureOfFits>(figure).figure, *out);
     } else if (panel) {
-        auto panels = panelsOf(std::get<0>(sources), options);
+        auto panels = panelsOf(sources.sources, options);
         if (const auto* error = std::get_if<std::string>(&panels)) {
             return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
         }
