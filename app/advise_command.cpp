@@ -138,11 +138,9 @@ int adviseCommand(CommandArguments arguments) {
                               COMMAND_UNUSABLE_ARGUMENTS);
     }
     const std::string& path = options.names.front();
-    const HostFile file = hostFileOf(path);
-    HostFolder folder(file.folder);
-    auto read = folder.specimen(file.name);
+    auto read = namedSpecimen(path);
     if (const auto* error = std::get_if<std::string>(&read)) {
-        return commandFailure(COMMAND, path + ": " + *error, COMMAND_UNUSABLE_INPUT);
+        return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
     }
     const auto& specimen = std::get<specimens::Specimen>(read);
     if (specimen.lines.empty()) {

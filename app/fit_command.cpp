@@ -208,11 +208,9 @@ int fitCommand(CommandArguments arguments) {
                               COMMAND_UNUSABLE_ARGUMENTS);
     }
     const std::string& path = options.names.front();
-    const HostFile file = hostFileOf(path);
-    HostFolder folder(file.folder);
-    auto read = folder.specimen(file.name);
+    auto read = namedSpecimen(path);
     if (const auto* error = std::get_if<std::string>(&read)) {
-        return commandFailure(COMMAND, path + ": " + *error, COMMAND_UNUSABLE_INPUT);
+        return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
     }
     const auto& specimen = std::get<specimens::Specimen>(read);
     const sites::SpecimenFit fitted = sites::fitSpecimen(specimen, *request);
@@ -232,6 +230,7 @@ int fitCommand(CommandArguments arguments) {
                               COMMAND_UNUSABLE_INPUT);
     }
     if (options.has("--save")) {
+        HostFolder folder(hostFileOf(path).folder);
         if (const int status = save(folder, specimen, fitted, *component); status != COMMAND_DONE) {
             return status;
         }

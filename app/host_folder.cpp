@@ -124,6 +124,15 @@ HostFile hostFileOf(const std::string& path) {
     return {absolute.parent_path(), absolute.filename().string()};
 }
 
+std::variant<specimens::Specimen, std::string> namedSpecimen(const std::string& path) {
+    const HostFile file = hostFileOf(path);
+    auto read = HostFolder(file.folder).specimen(file.name);
+    if (const auto* error = std::get_if<std::string>(&read)) {
+        return path + ": " + *error;
+    }
+    return read;
+}
+
 std::string fileErrorText(platform::FileError error) {
     using platform::FileError;
     switch (error) {

@@ -83,6 +83,9 @@ struct HostFile {
 };
 HostFile hostFileOf(const std::string& path);
 
+// The specimen of a file named by its host path, or the line for the user: "PATH: why".
+std::variant<specimens::Specimen, std::string> namedSpecimen(const std::string& path);
+
 // Why the file service failed, for a command's message: "no such file".
 std::string fileErrorText(platform::FileError error);
 // Why `out` could not be written. A failed write says only that it failed: the cause is found

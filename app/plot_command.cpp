@@ -470,12 +470,9 @@ int plotCommand(CommandArguments arguments) {
         leftOut = std::get<Panels>(panels).leftOutUnusable;
         failure = writePanels(std::get<Panels>(panels), *out);
     } else {
-        const HostFile file = hostFileOf(arguments_.names[1]);
-        const HostFolder folder(file.folder);
-        auto read = folder.specimen(file.name);
+        auto read = namedSpecimen(arguments_.names[1]);
         if (const auto* error = std::get_if<std::string>(&read)) {
-            return commandFailure(COMMAND, arguments_.names[1] + ": " + *error,
-                                  COMMAND_UNUSABLE_INPUT);
+            return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
         }
         const auto& specimen = std::get<specimens::Specimen>(read);
         if (specimen.lines.empty()) {
@@ -483,7 +480,7 @@ int plotCommand(CommandArguments arguments) {
                                   COMMAND_UNUSABLE_INPUT);
         }
         FoldersWithFits folders;
-        auto fits = folders.of(file.folder);
+        auto fits = folders.of(hostFileOf(arguments_.names[1]).folder);
         if (const auto* error = std::get_if<std::string>(&fits)) {
             return commandFailure(COMMAND, *error, COMMAND_UNUSABLE_INPUT);
         }
