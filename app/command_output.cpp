@@ -132,6 +132,11 @@ std::optional<std::string> writeOutputFolder(const fs::path& out,
     fs::create_directories(absolute.parent_path(), ignored);
     const auto error = platform::replaceHostFolder(absolute.parent_path().string(),
                                                    absolute.filename().string(), files);
+    if (error == platform::FileError::AlreadyExists &&
+        fs::is_directory(fs::symlink_status(absolute))) {
+        return out.string() +
+               ": made by another program while this export was written; left as it wrote it";
+    }
     if (error != platform::FileError::None) {
         return out.string() + ": " + writeFailureText(out, error);
     }

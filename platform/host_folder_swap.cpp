@@ -152,11 +152,13 @@ FileError replaceHostFolder(const std::string& folder, const std::string& name,
             return FileError::WriteFailed;
         }
     }
-    // A folder that appeared meanwhile is not replaced.
+    // A folder that another program made meanwhile is not replaced: it is that program's
+    // export, whole, and this one says so rather than blaming the disk.
     const auto replaced = swapIn(fresh, full, hadOld);
     if (!replaced) {
+        const bool appeared = errno == EEXIST || errno == ENOTEMPTY;
         removeFolderOfFiles(fresh);
-        return FileError::WriteFailed;
+        return appeared ? FileError::AlreadyExists : FileError::WriteFailed;
     }
     if (hadOld) {
         removeFolderOfFiles(*replaced);

@@ -21,7 +21,8 @@ struct FolderFile {
 // Makes the folder `name` of the host folder `folder` hold exactly these files: they are
 // written into a new hidden folder beside it (".NAME.~PID-N"), which then takes its place in
 // one rename (exchanged with the old folder, which is removed after). The caller has made sure
-// that the old folder holds nothing but files it may lose.
+// that the old folder holds nothing but files it may lose. AlreadyExists when `name` is no
+// folder, or when another program made that folder while these files were written.
 FileError replaceHostFolder(const std::string& folder, const std::string& name,
                             std::span<const FolderFile> files);
 

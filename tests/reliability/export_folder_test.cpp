@@ -1,8 +1,10 @@
-// An export to a folder killed at random moments while it replaces an earlier one: after
+// Exports to a folder. One killed at random moments while it replaces an earlier one: after
 // every kill the folder is the old export or the new one, whole, and the next export clears
-// what the killed one left beside it.
+// what the killed one left beside it. Two racing to make one new folder: the
+// folder is one of them whole, and the other says that another program made it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -59,7 +61,8 @@ void writeSpecimens(const fs::path& folder, const std::string& remark, int first
     }
 }
 
-pid_t startExport(const fs::path& from, const fs::path& to) {
+// The export's messages go to `messages` when one is named.
+pid_t startExport(const fs::path& from, const fs::path& to, const fs::path& messages = {}) {
     std::vector<std::string> words = {JR4LAB_BINARY, "export", "pmd-compat", "--dir",
                                       from.string(), "-o",     to.string()};
     std::vector<char*> argv;
@@ -67,8 +70,15 @@ pid_t startExport(const fs::path& from, const fs::path& to) {
         argv.push_back(word.data());
     }
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!messages.empty()) {
+        posix_spawn_file_actions_addopen(&actions, 2, messages.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     pid_t child = -1;
-    posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ);
+    posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     return child;
 }
 
@@ -126,6 +136,45 @@ TEST(KilledExport, EveryKillLeavesTheOldFolderOrTheNewOneWhole) {
     RecordProperty("oldFound", oldFound);
     RecordProperty("newFound", newFound);
     RecordProperty("killsLeavingTemporaries", leftBehind);
+}
+
+TEST(RacingExports, OneMakesTheNewFolderAndTheOtherSaysSo) {
+    const testing_support::TemporaryFolder root;
+    const fs::path first = root.path() / "first", second = root.path() / "second";
+    writeSpecimens(first, "FIRST", 1);
+    writeSpecimens(second, "SECOND", 31);
+    const fs::path alone = root.path() / "alone";
+    ASSERT_EQ(finish(startExport(first, alone)), 0);
+    const FolderBytes firstExport = bytesOf(alone);
+    ASSERT_EQ(finish(startExport(second, alone)), 0);
+    const FolderBytes secondExport = bytesOf(alone);
+
+    // Started together, both nearly always find no folder before either has made one; they
+    // are tried until one of them loses, at most ten times.
+    const fs::path firstSays = root.path() / "first.txt", secondSays = root.path() / "second.txt";
+    bool raced = false;
+    for (int attempt = 0; attempt < 10 && !raced; ++attempt) {
+        const fs::path out = root.path() / ("out" + std::to_string(attempt));
+        const pid_t one = startExport(first, out, firstSays);
+        const pid_t other = startExport(second, out, secondSays);
+        const int firstStatus = finish(one), secondStatus = finish(other);
+        const FolderBytes now = bytesOf(out);
+        ASSERT_TRUE(now == firstExport || now == secondExport) << now.size() << " files";
+        const bool firstWon = now == firstExport;
+        ASSERT_EQ(firstWon ? firstStatus : secondStatus, 0);
+        const int loserStatus = firstWon ? secondStatus : firstStatus;
+        std::ifstream said(firstWon ? secondSays : firstSays);
+        const std::string loserSaid{std::istreambuf_iterator<char>(said), {}};
+        raced = loserStatus != 0;
+        if (raced) {
+            EXPECT_EQ(loserStatus, 1);
+            EXPECT_NE(loserSaid.find("made by another program while this export was written"),
+                      std::string::npos)
+                << loserSaid;
+        }
+    }
+    EXPECT_TRUE(raced) << "ten exports in pairs, and no pair overlapped";
+    EXPECT_EQ(hiddenEntries(root.path()), std::vector<std::string>{});
 }
 
 }  // namespace
