@@ -288,10 +288,8 @@ exchange::Figure panelOf(const specimens::Specimen& specimen, const FolderFits& 
     const auto fit = drawnFit(keptFit(specimen, folder.index, options), options);
     const auto rows = panelRows(specimen, folder.index, options);
     return exchange::specimenPanel(
-        exchange::zijderveldFigure(specimen, options.coordinates, options.projection, fit,
-                                   options.labels),
-        exchange::stepNetFigure(specimen, options.coordinates, options.net, fit),
-        exchange::decayFigure(specimen), rows);
+        specimen, {options.coordinates, options.projection, options.net, options.labels}, fit,
+        rows);
 }
 
 struct Panels {

@@ -96,9 +96,14 @@ bool placeLabel(Figure& figure, FigurePoint near, double clearance, std::string 
         {near.x - width / 2, near.y + c + ascent},
         {near.x + d, near.y + d + ascent},
     }};
+    const auto onPage = [&](const FigureBox& box) {
+        return box.left >= 0 && box.top >= 0 && box.right <= figure.widthPt &&
+               box.bottom <= figure.heightPt;
+    };
     for (const FigurePoint& place : places) {
         label.at = place;
-        if (!overlapsDrawn(figure, textBox(label), figure.paths)) {
+        const FigureBox box = textBox(label);
+        if (onPage(box) && !overlapsDrawn(figure, box, figure.paths)) {
             figure.texts.push_back(std::move(label));
             return true;
         }

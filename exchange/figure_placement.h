@@ -21,8 +21,8 @@ FigureBox textBox(const FigureText& text);
 bool overlapsDrawn(const Figure& figure, const FigureBox& box, std::span<const FigurePath> paths);
 
 // The label beside `near`, `clearance` points off it: right, above, left, below and the
-// corners between, the first place that meets nothing drawn; the first of them when none is
-// free. Whether the place was free.
+// corners between, the first place on the page that meets nothing drawn; the first of them
+// when none is free. Whether the place was free.
 bool placeLabel(Figure& figure, FigurePoint near, double clearance, std::string text,
                 double sizePt);
 

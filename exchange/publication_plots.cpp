@@ -22,8 +22,12 @@ constexpr int CIRCLE_POINTS = 180;
 constexpr double NET_TICK_PT = 1.5 / 25.4 * 72;
 // A net's top: room for the title and the N above the rim.
 constexpr double NET_TOP_PT = MARGIN_PT + 16;
-// A net figure: the rim, its S below and three lines of legend.
-constexpr double NET_FIGURE_PT = COLUMN_WIDTH_PT + 44;
+// Below a net as wide as its figure's margins leave: its S and three lines of legend, or in
+// the panel its S and the projection's line.
+constexpr double NET_BELOW_PT = 44;
+constexpr double NET_IN_PANEL_BELOW_PT = 24;
+// The fit's line under a figure.
+constexpr double FIT_LINE_PT = 10;
 
 // 1, 2 or 5 times a power of ten, about a fifth of the range.
 double niceStep(double range) {
@@ -184,9 +188,9 @@ void addDirection(Figure& figure, const NetFrame& net, analysis::Direction direc
     figure.marks.push_back({net.at(p), p.lowerHemisphere ? filled : open, size});
 }
 
-Figure newFigure(double heightPt) {
+Figure newFigure(double widthPt, double heightPt) {
     Figure figure;
-    figure.widthPt = COLUMN_WIDTH_PT;
+    figure.widthPt = widthPt;
     figure.heightPt = heightPt;
     return figure;
 }
@@ -221,10 +225,16 @@ constexpr const char* AXIS_NAMES[4][4] = {{"E", "W", "N, Up", "S, Down"},
 
 }  // namespace
 
+std::string specimenTitle(const specimens::Specimen& specimen,
+                          specimens::CoordinateSystem coordinates) {
+    return utf8Text(specimen.header.name) + ", " + std::string(coordinatesText(coordinates));
+}
+
 Figure zijderveldFigure(const specimens::Specimen& specimen,
                         specimens::CoordinateSystem coordinates, int projection,
-                        const std::optional<DrawnFit>& fit, StepLabels labels) {
-    Figure figure = newFigure(COLUMN_WIDTH_PT);
+                        const std::optional<DrawnFit>& fit, StepLabels labels,
+                        FigureSetting setting) {
+    Figure figure = newFigure(setting.widthPt, setting.widthPt);
     projection = std::clamp(projection, 1, 4);
     const auto& names = AXIS_NAMES[projection - 1];
     const std::vector<analysis::Vec3> steps = analysis::stepVectors(specimen, coordinates);
@@ -286,11 +296,12 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
         figure.paths.push_back({{at(a.hx, a.hy), at(b.hx, b.hy)}, 0.8, true});
         figure.paths.push_back({{at(a.vx, a.vy), at(b.vx, b.vy)}, 0.8, true});
     }
-    if (fit) {
-        addText(figure, {MARGIN_PT, figure.heightPt - 6}, fit->label, TextAnchor::Left, 6);
+    if (setting.captioned) {
+        if (fit) {
+            addText(figure, {MARGIN_PT, figure.heightPt - 6}, fit->label, TextAnchor::Left, 6);
+        }
+        addText(figure, {MARGIN_PT, MARGIN_PT - 8}, specimenTitle(specimen, coordinates));
     }
-    addText(figure, {MARGIN_PT, MARGIN_PT - 8},
-            utf8Text(specimen.header.name) + ", " + std::string(coordinatesText(coordinates)));
     addText(figure, {at(xMax, 0).x, at(xMax, 0).y - 4}, names[0], TextAnchor::Right);
     addText(figure, {at(xMin, 0).x, at(xMin, 0).y - 4}, names[1], TextAnchor::Left);
     addText(figure, {at(0, yMax).x + 4, at(0, yMax).y + 6}, names[2]);
@@ -353,8 +364,11 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
 }
 
 Figure stepNetFigure(const specimens::Specimen& specimen, specimens::CoordinateSystem coordinates,
-                     analysis::NetProjection projection, const std::optional<DrawnFit>& fit) {
-    Figure figure = newFigure(NET_FIGURE_PT);
+                     analysis::NetProjection projection, const std::optional<DrawnFit>& fit,
+                     FigureSetting setting) {
+    Figure figure =
+        newFigure(setting.widthPt,
+                  setting.widthPt + (setting.captioned ? NET_BELOW_PT : NET_IN_PANEL_BELOW_PT));
     const NetFrame net = addNet(figure, projection, NET_TOP_PT);
     std::vector<FigurePoint> points;
     std::vector<MarkShape> shapes;
@@ -372,15 +386,19 @@ Figure stepNetFigure(const specimens::Specimen& specimen, specimens::CoordinateS
         } else {
             addDirection(figure, net, fit->fit.direction, MarkShape::Star, MarkShape::OpenStar, 7);
         }
-        addText(figure, {MARGIN_PT, figure.heightPt - 16}, fit->label, TextAnchor::Left, 6);
     }
-    addText(figure, {MARGIN_PT, MARGIN_PT - 6},
-            utf8Text(specimen.header.name) + ", " + std::string(coordinatesText(coordinates)));
+    if (setting.captioned) {
+        if (fit) {
+            addText(figure, {MARGIN_PT, figure.heightPt - 6 - FIT_LINE_PT}, fit->label,
+                    TextAnchor::Left, 6);
+        }
+        addText(figure, {MARGIN_PT, MARGIN_PT - 6}, specimenTitle(specimen, coordinates));
+    }
     return figure;
 }
 
-Figure decayFigure(const specimens::Specimen& specimen) {
-    Figure figure = newFigure(COLUMN_WIDTH_PT * 0.75);
+Figure decayFigure(const specimens::Specimen& specimen, FigureSetting setting) {
+    Figure figure = newFigure(setting.widthPt, setting.widthPt * 0.75);
     const std::vector<analysis::Vec3> steps =
         analysis::stepVectors(specimen, specimens::CoordinateSystem::Specimen);
     std::vector<analysis::Treatment> treatments;
@@ -435,14 +453,16 @@ Figure decayFigure(const specimens::Specimen& specimen) {
                                                                 : "Treatment",
             TextAnchor::Centre, 6);
     addText(figure, {left, top - 6}, "M/Mmax", TextAnchor::Centre, 6);
-    addText(figure, {MARGIN_PT, MARGIN_PT - 8}, utf8Text(specimen.header.name));
+    if (setting.captioned) {
+        addText(figure, {MARGIN_PT, MARGIN_PT - 8}, utf8Text(specimen.header.name));
+    }
     return figure;
 }
 
 Figure siteNetFigure(const std::string& title, std::span<const SiteDirection> directions,
                      const std::optional<analysis::MeanDirection>& mean,
                      analysis::NetProjection projection, specimens::CoordinateSystem coordinates) {
-    Figure figure = newFigure(NET_FIGURE_PT);
+    Figure figure = newFigure(COLUMN_WIDTH_PT, COLUMN_WIDTH_PT + NET_BELOW_PT);
     const NetFrame net = addNet(figure, projection, NET_TOP_PT);
     std::size_t planes = 0;
     for (const SiteDirection& d : directions) {
@@ -472,7 +492,7 @@ Figure siteNetFigure(const std::string& title, std::span<const SiteDirection> di
 }
 
 Figure foldTestFigure(const std::string& title, const analysis::FoldTest& test) {
-    Figure figure = newFigure(COLUMN_WIDTH_PT * 0.8);
+    Figure figure = newFigure(COLUMN_WIDTH_PT, COLUMN_WIDTH_PT * 0.8);
     const double left = MARGIN_PT + 8, right = figure.widthPt - MARGIN_PT;
     const double top = MARGIN_PT + 14, bottom = figure.heightPt - MARGIN_PT;
     const double first = analysis::UNTILTING_FIRST_PERCENT;
@@ -594,7 +614,7 @@ std::string longitudeText(double degrees) {
 Figure poleMapFigure(const std::string& title, std::span<const analysis::GeographicPoint> vgps,
                      analysis::GeographicPoint site,
                      const std::optional<analysis::Palaeopole>& palaeopole) {
-    Figure figure = newFigure(COLUMN_WIDTH_PT + 28);
+    Figure figure = newFigure(COLUMN_WIDTH_PT, COLUMN_WIDTH_PT + 28);
     const analysis::GeographicPoint centre =
         palaeopole ? palaeopole->position
                    : (vgps.empty() ? analysis::GeographicPoint{90, 0} : vgps.front());

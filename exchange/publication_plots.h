@@ -29,20 +29,34 @@ struct DrawnFit {
 // to draw whole (figure_thinning.h).
 enum class StepLabels { None, Ends, All };
 
+// How a specimen's figure is set: alone, one column wide under its title and over its fit's
+// line; or as a part of the specimen panel, narrower, whose heading and table of fits say
+// those once. The words, marks and ticks keep their size in points either way.
+struct FigureSetting {
+    double widthPt = COLUMN_WIDTH_PT;
+    bool captioned = true;
+};
+
+// "12A, tilt-corrected co-ordinates"
+std::string specimenTitle(const specimens::Specimen& specimen,
+                          specimens::CoordinateSystem coordinates);
+
 // The projections numbered as on the screen: the horizontal plane (filled) always east to the
 // right against north up, the vertical plane (open) 1 east against up, 2 east against down,
 // 3 north against up (up to the right), 4 north against down. Tick numbers are magnitudes:
 // each axis end is named. The fitted steps are ringed.
 Figure zijderveldFigure(const specimens::Specimen& specimen,
                         specimens::CoordinateSystem coordinates, int projection,
-                        const std::optional<DrawnFit>& fit, StepLabels labels = StepLabels::Ends);
+                        const std::optional<DrawnFit>& fit, StepLabels labels = StepLabels::Ends,
+                        FigureSetting setting = {});
 
 Figure stepNetFigure(const specimens::Specimen& specimen, specimens::CoordinateSystem coordinates,
-                     analysis::NetProjection net, const std::optional<DrawnFit>& fit);
+                     analysis::NetProjection net, const std::optional<DrawnFit>& fit,
+                     FigureSetting setting = {});
 
 // Intensity over the largest of the series against treatment, the MDT (heating) or MDF
 // (alternating field) marked when reached.
-Figure decayFigure(const specimens::Specimen& specimen);
+Figure decayFigure(const specimens::Specimen& specimen, FigureSetting setting = {});
 
 // A site's kept directions: lines as points, planes as great circles.
 struct SiteDirection {

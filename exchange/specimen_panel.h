@@ -8,6 +8,7 @@
 #include <string>
 
 #include "exchange/figure.h"
+#include "exchange/publication_plots.h"
 
 namespace exchange {
 
@@ -22,7 +23,17 @@ struct PanelFitRow {
 // Two journal columns: 170 mm.
 inline constexpr double TWO_COLUMNS_WIDTH_PT = 2 * COLUMN_WIDTH_PT;
 
-Figure specimenPanel(const Figure& zijderveld, const Figure& net, const Figure& decay,
-                     std::span<const PanelFitRow> rows);
+// How the panel's plots are drawn, as the single figures take it.
+struct PanelPlots {
+    specimens::CoordinateSystem coordinates = specimens::CoordinateSystem::Stratigraphic;
+    int projection = 1;
+    analysis::NetProjection net = analysis::NetProjection::EqualArea;
+    StepLabels labels = StepLabels::Ends;
+};
+
+// Each plot drawn at a third of the width by the single figure's own code, its words, marks
+// and ticks as large as there; the specimen and its co-ordinates named once above them.
+Figure specimenPanel(const specimens::Specimen& specimen, const PanelPlots& plots,
+                     const std::optional<DrawnFit>& fit, std::span<const PanelFitRow> rows);
 
 }  // namespace exchange

@@ -116,6 +116,12 @@ TEST_F(FieldTestCommands, FoldTestOfAFoldedLocality) {
     EXPECT_EQ(plot.err,
               "jr4lab plot: 99A: its ChRM fit is a plane, the tests take lines; left out\n");
     EXPECT_TRUE(folder.bytes("fold.svg").starts_with("<?xml"));
+    // The picture was looked at: the data's t1 peaking near 96 %, the pseudo-samples' thin
+    // curves about it, the cumulative staircase rising between the dashed bounds.
+    ASSERT_EQ(run("plot fold --dir . --runs 100 -o fold.png").status, 0);
+    EXPECT_TRUE(folder.bytes("fold.png") ==
+                app_tests::fileBytes(std::filesystem::path(__FILE__).parent_path() / "reference" /
+                                     "fold_22_sites.png"));
 }
 
 TEST_F(FieldTestCommands, ReversalTestOfNormalAndReversedSites) {

@@ -69,7 +69,8 @@ TEST_F(PlotCommand, EveryPlotInEveryFormat) {
 // projection 3 with every step named, off the markers and lines; 12B's steps and fit star on
 // the net with ticks every 10 degrees and N E S W; 12A's decay against "Temperature (°C)"
 // with its MDT; the site net with its two fits, the mean, its a95 and the legend; 12A's
-// panel of the three with its kept fit's row; the program's own diagram as the screen shows it.
+// panel of the three, their words as large as in the single figures, over its kept fit's row;
+// the program's own diagram as the screen shows it.
 TEST_F(PlotCommand, TheReviewedPictures) {
     struct Case {
         const char* arguments;
