@@ -1,13 +1,16 @@
 #include "plots/stereogram.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "plots/decay_curve.h"
 #include "plots/fit_choice.h"
 #include "plots/fit_text.h"
 #include "plots/net_drawing.h"
 #include "plots/plot_help.h"
+#include "plots/plot_loop.h"
 #include "plots/plot_screen.h"
 #include "plots/plot_text.h"
 #include "shell/prompts.h"
@@ -187,50 +190,43 @@ void redrawStereogram(platform::GraphicsScreen& graphics, const shell::ProgramSt
     printNorth(text, view);
 }
 
-void showStereogram(platform::Platform& platform, shell::ProgramState& state) {
-    if (state.specimen.lines.empty()) {
-        showEmptySpecimen(platform, state);
-        return;
+namespace {
+
+class StereogramScreen final : public PlotScreen {
+  public:
+    explicit StereogramScreen(std::optional<sites::KeptFit> keptFit) {
+        stereogram_.keptFit = std::move(keptFit);
     }
-    Stereogram stereogram;
-    stereogram.keptFit = keptFitOf(platform.files, state);
-    enterPlotScreen(platform.graphics, STEREOGRAM_VIEWPORT);
-    redrawStereogram(platform.graphics, state, stereogram);
-    for (;;) {
-        switch (applyStereogramKey(stereogram, state, platform.keyboard.readKey())) {
-            case PlotAction::Ignore:
-                break;
-            case PlotAction::Help:
-                showStereogramHelp(platform);
-                redrawStereogram(platform.graphics, state, stereogram);
-                break;
-            case PlotAction::FitHelp:
-                showFitHelp(platform);
-                redrawStereogram(platform.graphics, state, stereogram);
-                break;
-            case PlotAction::SiteView:
-                if (stereogram.site) {
-                    stereogram.site.reset();
-                } else {
-                    stereogram.site = loadSiteView(platform.files, state);
-                }
-                redrawStereogram(platform.graphics, state, stereogram);
-                break;
-            case PlotAction::KeepFit:
-                keepChosenFit(platform, state);
-                [[fallthrough]];
-            case PlotAction::Redraw:
-                redrawStereogram(platform.graphics, state, stereogram);
-                break;
-            case PlotAction::Leave:
-                platform.graphics.enterTextMode();
-                return;
-            case PlotAction::OtherPlot:
-                platform.graphics.clearScreen();
-                state.menuKey = "Z";
-                return;
+    void enter(platform::Platform& platform) override {
+        enterPlotScreen(platform.graphics, STEREOGRAM_VIEWPORT);
+    }
+    PlotAction applyKey(shell::ProgramState& state, platform::Key key) override {
+        return applyStereogramKey(stereogram_, state, key);
+    }
+    void redraw(platform::GraphicsScreen& graphics, const shell::ProgramState& state) override {
+        redrawStereogram(graphics, state, stereogram_);
+    }
+    void showHelp(platform::Platform& platform) override { showStereogramHelp(platform); }
+    std::string_view otherPlotKey() const override { return "Z"; }
+    void switchSiteView(const platform::Files& files, const shell::ProgramState& state) override {
+        if (stereogram_.site) {
+            stereogram_.site.reset();
+        } else {
+            stereogram_.site = loadSiteView(files, state);
         }
     }
+
+  private:
+    Stereogram stereogram_;
+};
+
+}  // namespace
+
+void showStereogram(platform::Platform& platform, shell::ProgramState& state) {
+    showPlot(platform, state,
+             [](const shell::ProgramState& /*shown*/, std::optional<sites::KeptFit> keptFit) {
+                 return std::make_unique<StereogramScreen>(std::move(keptFit));
+             });
 }
 
 }  // namespace plots

@@ -1,15 +1,18 @@
 #include "plots/zijderveld_diagram.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "plots/diagram_fit.h"
 #include "plots/fit_choice.h"
 #include "plots/fit_text.h"
 #include "plots/plot_help.h"
+#include "plots/plot_loop.h"
 #include "plots/plot_screen.h"
 #include "plots/plot_text.h"
 #include "shell/prompts.h"
@@ -300,45 +303,41 @@ void redrawDiagram(platform::GraphicsScreen& graphics, const shell::ProgramState
     shell::printTwoColour(text, "? ", "- Help", DosColour::LightMagenta, DosColour::LightGreen);
 }
 
+namespace {
+
+class DiagramScreen final : public PlotScreen {
+  public:
+    DiagramScreen(const shell::ProgramState& state, std::optional<sites::KeptFit> keptFit)
+        : diagram_(openDiagram(state)) {
+        diagram_.keptFit = std::move(keptFit);
+    }
+    void enter(platform::Platform& platform) override {
+        platform.screen.clear();
+        enterPlotScreen(platform.graphics, DIAGRAM_VIEWPORT);
+    }
+    PlotAction applyKey(shell::ProgramState& state, platform::Key key) override {
+        return applyDiagramKey(diagram_, state, key);
+    }
+    void redraw(platform::GraphicsScreen& graphics, const shell::ProgramState& state) override {
+        redrawDiagram(graphics, state, diagram_);
+    }
+    void showHelp(platform::Platform& platform) override {
+        showDiagramHelp(platform);
+        fitDiagram(diagram_);
+    }
+    std::string_view otherPlotKey() const override { return "S"; }
+
+  private:
+    Diagram diagram_;
+};
+
+}  // namespace
+
 void showZijderveldDiagram(platform::Platform& platform, shell::ProgramState& state) {
-    if (state.specimen.lines.empty()) {
-        showEmptySpecimen(platform, state);
-        return;
-    }
-    Diagram diagram = openDiagram(state);
-    diagram.keptFit = keptFitOf(platform.files, state);
-    platform.screen.clear();
-    enterPlotScreen(platform.graphics, DIAGRAM_VIEWPORT);
-    redrawDiagram(platform.graphics, state, diagram);
-    for (;;) {
-        switch (applyDiagramKey(diagram, state, platform.keyboard.readKey())) {
-            case PlotAction::Ignore:
-            case PlotAction::SiteView:  // the stereogram's only
-                break;
-            case PlotAction::Help:
-                showDiagramHelp(platform);
-                fitDiagram(diagram);
-                redrawDiagram(platform.graphics, state, diagram);
-                break;
-            case PlotAction::FitHelp:
-                showFitHelp(platform);
-                redrawDiagram(platform.graphics, state, diagram);
-                break;
-            case PlotAction::KeepFit:
-                keepChosenFit(platform, state);
-                [[fallthrough]];
-            case PlotAction::Redraw:
-                redrawDiagram(platform.graphics, state, diagram);
-                break;
-            case PlotAction::Leave:
-                platform.graphics.enterTextMode();
-                return;
-            case PlotAction::OtherPlot:
-                platform.graphics.clearScreen();
-                state.menuKey = "S";
-                return;
-        }
-    }
+    showPlot(platform, state,
+             [](const shell::ProgramState& shown, std::optional<sites::KeptFit> keptFit) {
+                 return std::make_unique<DiagramScreen>(shown, std::move(keptFit));
+             });
 }
 
 }  // namespace plots

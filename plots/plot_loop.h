@@ -1,0 +1,49 @@
+// The loop of plot actions that every plot screen runs: one key read at a time, handed to the
+// plot, and what the plot asks for done the same way for all of them (help pages, keeping the
+// fit, redrawing, leaving, the other plot).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "plots/plot_view.h"
+#include "shell/program_state.h"
+#include "sites/site_mean.h"
+
+namespace plots {
+
+// The parts of one plot screen that the loop drives.
+class PlotScreen {
+  public:
+    PlotScreen() = default;
+    PlotScreen(const PlotScreen&) = delete;
+    PlotScreen& operator=(const PlotScreen&) = delete;
+    virtual ~PlotScreen() = default;
+
+    // The graphics screen set up for the plot: its mode, viewport and window.
+    virtual void enter(platform::Platform& platform) = 0;
+    // What a key asks for; the plot's own keys have changed the plot.
+    virtual PlotAction applyKey(shell::ProgramState& state, platform::Key key) = 0;
+    // The whole picture on a cleared screen.
+    virtual void redraw(platform::GraphicsScreen& graphics, const shell::ProgramState& state) = 0;
+    // The plot's own help screen (key ?), before the picture is drawn again.
+    virtual void showHelp(platform::Platform& platform) = 0;
+    // The menuKey that asks for the other plot of the specimen.
+    virtual std::string_view otherPlotKey() const = 0;
+    // The site view or back to the specimen; a plot without one never asks for it.
+    virtual void switchSiteView(const platform::Files& files, const shell::ProgramState& state);
+};
+
+// Makes the plot of the state's specimen, which has lines, from the specimen's kept fit.
+using PlotOpener = std::function<std::unique_ptr<PlotScreen>(
+    const shell::ProgramState& state, std::optional<sites::KeptFit> keptFit)>;
+
+// A specimen without lines gets its message (menuKey "M"); otherwise the plot is opened on
+// the specimen's kept fit and its loop runs until the operator leaves it (back to text mode)
+// or asks for the other plot (menuKey its key, the graphics screen cleared).
+void showPlot(platform::Platform& platform, shell::ProgramState& state, const PlotOpener& open);
+
+}  // namespace plots
