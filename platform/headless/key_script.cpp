@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <optional>
 #include <utility>
 
 #include "platform/cp866.h"
@@ -45,11 +47,74 @@ constexpr std::array<NamedKey, 27> NAMED_KEYS = {{
     {"{", Key::character('{')},
 }};
 
+// The mouse: a press of a button at a pixel ({Click X Y}), or a turn of the wheel.
+struct NamedPointer {
+    std::string_view name;
+    PointerEvent::Button button;
+    bool shift;
+    bool placed;  // followed by the pixel
+};
+
+constexpr std::array<NamedPointer, 5> NAMED_POINTERS = {{
+    {"Click", PointerEvent::Button::Left, false, true},
+    {"ShiftClick", PointerEvent::Button::Left, true, true},
+    {"RightClick", PointerEvent::Button::Right, false, true},
+    {"WheelUp", PointerEvent::Button::WheelUp, false, false},
+    {"WheelDown", PointerEvent::Button::WheelDown, false, false},
+}};
+
+constexpr int SCREEN_WIDTH = 640;
+constexpr int SCREEN_HEIGHT = 480;
+
 bool sameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) ==
                std::tolower(static_cast<unsigned char>(y));
     });
+}
+
+// The next word of `text` (words are parted by spaces), taken off it.
+std::string_view takeWord(std::string_view& text) {
+    const std::size_t start = std::min(text.find_first_not_of(' '), text.size());
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    const std::string_view word = text.substr(start, end - start);
+    text.remove_prefix(end);
+    return word;
+}
+
+std::optional<int> numberBelow(std::string_view word, int limit) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc{} || end != word.data() + word.size() || value < 0 || value >= limit) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The pointer event a name in braces stands for; nothing when it names none, an error when
+// it names one with a wrong pixel.
+std::variant<std::monostate, PointerEvent, KeyScriptError> pointerOfName(std::string_view text) {
+    const std::string_view name = takeWord(text);
+    const auto named = std::find_if(NAMED_POINTERS.begin(), NAMED_POINTERS.end(),
+                                    [&](const NamedPointer& p) { return sameName(p.name, name); });
+    if (named == NAMED_POINTERS.end()) {
+        return std::monostate{};
+    }
+    PointerEvent event{.button = named->button, .shift = named->shift};
+    if (named->placed) {
+        const auto x = numberBelow(takeWord(text), SCREEN_WIDTH);
+        const auto y = numberBelow(takeWord(text), SCREEN_HEIGHT);
+        if (!x || !y) {
+            return KeyScriptError{"{" + std::string(named->name) +
+                                  " X Y} needs a pixel of the 640 x 480 screen"};
+        }
+        event.x = *x;
+        event.y = *y;
+    }
+    if (!takeWord(text).empty()) {
+        return KeyScriptError{"too much in {" + std::string(named->name) + "}"};
+    }
+    return event;
 }
 
 }  // namespace
@@ -74,7 +139,13 @@ std::variant<std::vector<ScriptItem>, KeyScriptError> parseKeyScript(std::string
                 return KeyScriptError{"line " + std::to_string(line) + ": '{' without '}'"};
             }
             std::string_view name = text.substr(i + 1, close - i - 1);
-            if (sameName(name, "Snap")) {
+            const auto pointer = pointerOfName(name);
+            if (const auto* error = std::get_if<KeyScriptError>(&pointer)) {
+                return KeyScriptError{"line " + std::to_string(line) + ": " + error->message};
+            }
+            if (const auto* event = std::get_if<PointerEvent>(&pointer)) {
+                items.push_back({ScriptItem::Kind::Pointer, {}, *event});
+            } else if (sameName(name, "Snap")) {
                 items.push_back({ScriptItem::Kind::Snap, {}});
             } else {
                 auto named =

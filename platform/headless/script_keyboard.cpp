@@ -8,23 +8,36 @@ namespace platform::headless {
 ScriptKeyboard::ScriptKeyboard(std::vector<ScriptItem> items, std::function<void()> snap)
     : items_(std::move(items)), snap_(std::move(snap)) {}
 
-const Key& ScriptKeyboard::nextKey() {
-    while (next_ < items_.size() && items_[next_].kind == ScriptItem::Kind::Snap) {
-        ++next_;
-        if (snap_) {
-            snap_();
+const ScriptItem& ScriptKeyboard::nextItem(bool keysOnly) {
+    while (next_ < items_.size()) {
+        const ScriptItem& item = items_[next_];
+        if (item.kind == ScriptItem::Kind::Snap) {
+            ++next_;
+            if (snap_) {
+                snap_();
+            }
+        } else if (item.kind == ScriptItem::Kind::Press || !keysOnly) {
+            return item;
+        } else {
+            ++next_;  // a pointer event, which the keys pass over
         }
     }
-    if (next_ == items_.size()) {
-        throw KeyScriptEnded{};
-    }
-    return items_[next_].key;
+    throw KeyScriptEnded{};
 }
 
 Key ScriptKeyboard::readKey() {
-    Key key = nextKey();
+    Key key = nextItem(true).key;
     ++next_;
     return key;
+}
+
+Input ScriptKeyboard::readInput() {
+    const ScriptItem& item = nextItem(false);
+    ++next_;
+    if (item.kind == ScriptItem::Kind::Pointer) {
+        return item.pointer;
+    }
+    return item.key;
 }
 
 // A script's keys are all pressed already, so a poll always finds the next one.
@@ -33,7 +46,7 @@ std::optional<Key> ScriptKeyboard::pollKey() {
 }
 
 void ScriptKeyboard::waitForKey() {
-    nextKey();
+    nextItem(true);
 }
 
 std::size_t ScriptKeyboard::keysLeft() const {

@@ -11,6 +11,31 @@ constexpr std::size_t MAX_PARAMETER_BYTES = 16;
 constexpr std::size_t MAX_PRIVATE_PARAMETER_BYTES = 64;
 constexpr std::size_t MAX_ANSWER_BYTES = 256;
 constexpr unsigned char BEL = 0x07;
+constexpr std::size_t X10_MOUSE_BYTES = 3;
+constexpr int X10_OFFSET = 32;  // ESC [ M carries its numbers plus 32, one byte each
+
+// The button code of a mouse report: its low two bits the button (3 a release in ESC [ M),
+// 4 Shift, 32 a move, 64 the wheel, 128 the buttons beyond the wheel.
+constexpr int MOUSE_BUTTON_BITS = 3;
+constexpr int MOUSE_SHIFT = 4;
+constexpr int MOUSE_MOVE = 32;
+constexpr int MOUSE_WHEEL = 64;
+constexpr int MOUSE_EXTRA_BUTTONS = 128;
+
+std::optional<PointerEvent::Button> mouseButton(int code) {
+    if ((code & (MOUSE_MOVE | MOUSE_EXTRA_BUTTONS)) != 0) {
+        return std::nullopt;
+    }
+    const int button = code & MOUSE_BUTTON_BITS;
+    if ((code & MOUSE_WHEEL) != 0) {
+        return button == 0   ? std::optional(PointerEvent::Button::WheelUp)
+               : button == 1 ? std::optional(PointerEvent::Button::WheelDown)
+                             : std::nullopt;
+    }
+    return button == 0   ? std::optional(PointerEvent::Button::Left)
+           : button == 2 ? std::optional(PointerEvent::Button::Right)
+                         : std::nullopt;
+}
 
 bool isContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
@@ -161,6 +186,13 @@ void KeyDecoder::add(unsigned char byte, std::int64_t nowMs) {
         addInAnswer(byte, nowMs);
         return;
     }
+    if (state_ == State::X10Mouse) {
+        if (byte >= X10_OFFSET) {
+            addInX10Mouse(byte);
+            return;
+        }
+        state_ = State::Ground;  // a control byte breaks the report off and counts on its own
+    }
     if (byte == KEY_ESC) {
         if (state_ == State::Escape) {
             push(Key::character(KEY_ESC));  // Esc pressed twice in quick succession
@@ -184,6 +216,10 @@ void KeyDecoder::timeout(std::int64_t nowMs) {
         push(Key::character(KEY_ESC));
         state_ = State::Ground;
     }
+    // A report cut short: what follows is typed.
+    if (state_ == State::X10Mouse && nowMs - escapeMs_ >= ESC_TIMEOUT_MS) {
+        state_ = State::Ground;
+    }
     if ((state_ == State::Answer || state_ == State::AnswerEscape) &&
         nowMs - escapeMs_ >= ANSWER_TIMEOUT_MS) {
         state_ = State::Ground;
@@ -194,7 +230,7 @@ std::optional<std::int64_t> KeyDecoder::deadlineMs() const {
     if (state_ == State::Answer || state_ == State::AnswerEscape) {
         return escapeMs_ + ANSWER_TIMEOUT_MS;
     }
-    if (state_ != State::Escape) {
+    if (state_ != State::Escape && state_ != State::X10Mouse) {
         return std::nullopt;
     }
     return escapeMs_ + ESC_TIMEOUT_MS;
@@ -228,12 +264,21 @@ void KeyDecoder::finishAnswer() {
 }
 
 std::optional<Key> KeyDecoder::take() {
+    while (auto input = takeInput()) {
+        if (const Key* key = std::get_if<Key>(&*input)) {
+            return *key;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<DecodedInput> KeyDecoder::takeInput() {
     if (keys_.empty()) {
         return std::nullopt;
     }
-    Key key = keys_.front();
+    DecodedInput input = keys_.front();
     keys_.pop_front();
-    return key;
+    return input;
 }
 
 void KeyDecoder::addInGround(unsigned char byte) {
@@ -295,11 +340,12 @@ void KeyDecoder::addInSequence(unsigned char byte) {
         case State::Ground:
         case State::Answer:
         case State::AnswerEscape:
+        case State::X10Mouse:
             return;
     }
     if (isParameter(byte)) {
-        const std::size_t limit =
-            parameters_.starts_with('?') ? MAX_PRIVATE_PARAMETER_BYTES : MAX_PARAMETER_BYTES;
+        const bool longer = parameters_.starts_with('?') || parameters_.starts_with('<');
+        const std::size_t limit = longer ? MAX_PRIVATE_PARAMETER_BYTES : MAX_PARAMETER_BYTES;
         if (parameters_.size() < limit) {
             parameters_ += static_cast<char>(byte);
         } else {
@@ -308,12 +354,13 @@ void KeyDecoder::addInSequence(unsigned char byte) {
     } else if (isIntermediate(byte)) {
         sequenceUnknown_ = true;
     } else if (isFinal(byte)) {
-        if (state_ == State::Csi) {
+        const bool csi = state_ == State::Csi;
+        state_ = State::Ground;
+        if (csi) {
             finishCsi(byte);
         } else {
             finishSs3(byte);
         }
-        state_ = State::Ground;
     } else {
         // A byte that cannot belong to a sequence breaks it off and counts on its own.
         state_ = State::Ground;
@@ -324,6 +371,15 @@ void KeyDecoder::addInSequence(unsigned char byte) {
 void KeyDecoder::finishCsi(unsigned char final) {
     if (final == 'c' && parameters_.starts_with('?') && !sequenceUnknown_) {
         answers_.deviceAttributes = attributeList(parameters_);
+        return;
+    }
+    if (parameters_.starts_with('<')) {
+        finishSgrMouse(final);
+        return;
+    }
+    if (final == 'M' && parameters_.empty() && !sequenceUnknown_) {
+        state_ = State::X10Mouse;  // three bytes follow
+        x10Mouse_.clear();
         return;
     }
     auto number = firstParameter(parameters_);
@@ -338,6 +394,35 @@ void KeyDecoder::finishCsi(unsigned char final) {
     }
     if (scan) {
         pushExtended(*scan);
+    }
+}
+
+// ESC [ < b ; column ; row M for a press, m for a release.
+void KeyDecoder::finishSgrMouse(unsigned char final) {
+    if (sequenceUnknown_ || final != 'M') {
+        return;
+    }
+    std::vector<int> numbers = attributeList(parameters_);
+    if (numbers.size() == 3) {
+        pushMouse(numbers[0], numbers[1], numbers[2]);
+    }
+}
+
+void KeyDecoder::addInX10Mouse(unsigned char byte) {
+    x10Mouse_ += static_cast<char>(byte);
+    if (x10Mouse_.size() < X10_MOUSE_BYTES) {
+        return;
+    }
+    state_ = State::Ground;
+    const auto number = [&](std::size_t index) {
+        return static_cast<unsigned char>(x10Mouse_[index]) - X10_OFFSET;
+    };
+    pushMouse(number(0), number(1), number(2));
+}
+
+void KeyDecoder::pushMouse(int code, int column, int row) {
+    if (const auto button = mouseButton(code); button && column >= 1 && row >= 1) {
+        keys_.push_back(MouseReport{*button, (code & MOUSE_SHIFT) != 0, row, column});
     }
 }
 

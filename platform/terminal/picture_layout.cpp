@@ -1,6 +1,7 @@
 #include "platform/terminal/picture_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/graphics_screen.h"
 
@@ -43,11 +44,25 @@ PictureLayout symbolLayout(TerminalSize size) {
     return layout;
 }
 
-PictureLayout imageLayout(PictureMode mode, TerminalSize size) {
+struct CellSize {
+    int width;
+    int height;
+};
+
+// A cell in the points the picture is fitted into: the terminal's pixels where it tells them,
+// else 8 x 16; two by two quadrants in symbols.
+CellSize cellPoints(PictureMode mode, TerminalSize size) {
+    if (mode == PictureMode::Symbols) {
+        return {2, 2};
+    }
     bool toldPixels = size.pixelWidth >= size.columns && size.pixelHeight >= size.rows &&
                       size.pixelWidth > 0 && size.pixelHeight > 0;
-    int cellWidth = toldPixels ? size.pixelWidth / size.columns : CELL_WIDTH;
-    int cellHeight = toldPixels ? size.pixelHeight / size.rows : CELL_HEIGHT;
+    return {toldPixels ? size.pixelWidth / size.columns : CELL_WIDTH,
+            toldPixels ? size.pixelHeight / size.rows : CELL_HEIGHT};
+}
+
+PictureLayout imageLayout(PictureMode mode, TerminalSize size) {
+    const auto [cellWidth, cellHeight] = cellPoints(mode, size);
     int usableRows = size.rows - 1;
     int areaWidth = size.columns * cellWidth;
     int areaHeight = usableRows * cellHeight;
@@ -85,6 +100,30 @@ PictureLayout imageLayout(PictureMode mode, TerminalSize size) {
 PictureLayout pictureLayout(PictureMode mode, TerminalSize size) {
     size = withDefaults(size);
     return mode == PictureMode::Symbols ? symbolLayout(size) : imageLayout(mode, size);
+}
+
+std::optional<CellInPicture> cellInPicture(PictureMode mode, TerminalSize size, int row,
+                                           int column) {
+    size = withDefaults(size);
+    const PictureLayout layout = pictureLayout(mode, size);
+    const CellSize cell = cellPoints(mode, size);
+    const int left = (column - layout.column) * cell.width;
+    const int top = (row - layout.row) * cell.height;
+    if (left < 0 || top < 0 || left >= layout.pictureWidth || top >= layout.pictureHeight) {
+        return std::nullopt;
+    }
+    const double xScale = static_cast<double>(WIDTH) / layout.pictureWidth;
+    const double yScale = static_cast<double>(HEIGHT) / layout.pictureHeight;
+    const auto middle = [](int start, int length, int limit, double scale, int pixels) {
+        const double point = std::min(start + length / 2.0, static_cast<double>(limit));
+        return std::min(static_cast<int>(point * scale), pixels - 1);
+    };
+    CellInPicture shown;
+    shown.x = middle(left, cell.width, layout.pictureWidth, xScale, WIDTH);
+    shown.y = middle(top, cell.height, layout.pictureHeight, yScale, HEIGHT);
+    shown.halfWidth = static_cast<int>(std::ceil(cell.width * xScale / 2));
+    shown.halfHeight = static_cast<int>(std::ceil(cell.height * yScale / 2));
+    return shown;
 }
 
 }  // namespace platform::terminal

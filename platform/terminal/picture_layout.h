@@ -1,6 +1,8 @@
 // Where the graphics screen goes in a terminal of a given size, and at what size.
 #pragma once
 
+#include <optional>
+
 #include "platform/terminal/picture_mode.h"
 #include "platform/terminal/terminal_size.h"
 
@@ -28,5 +30,20 @@ struct PictureLayout {
 // shrunk to fit; the cell size in pixels is the terminal's where it tells it, else 8 x 16.
 // Either is centred.
 PictureLayout pictureLayout(PictureMode mode, TerminalSize size);
+
+// What a cell of the terminal shows of the 640 x 480 picture: the pixel in its middle and
+// half its width and height, in the picture's pixels.
+struct CellInPicture {
+    int x = 0;
+    int y = 0;
+    int halfWidth = 0;
+    int halfHeight = 0;
+    friend bool operator==(const CellInPicture&, const CellInPicture&) = default;
+};
+
+// The cell at `row` and `column` (from 1) in the layout of `mode` and `size`; nothing for a cell
+// beside the picture.
+std::optional<CellInPicture> cellInPicture(PictureMode mode, TerminalSize size, int row,
+                                           int column);
 
 }  // namespace platform::terminal

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/terminal/terminal_restore.h"
+
 namespace platform::terminal {
 
 TerminalKeyboard::TerminalKeyboard(TerminalSession& session, TerminalPresenter& presenter,
@@ -15,31 +17,88 @@ TerminalKeyboard::TerminalKeyboard(TerminalSession& session, TerminalPresenter& 
     : session_(session), presenter_(presenter), bell_(session), decoder_(std::move(decoder)) {}
 
 Key TerminalKeyboard::readKey() {
-    waitForKey();
-    return *std::exchange(waiting_, std::nullopt);
+    waitFor(true);
+    return std::get<Key>(*std::exchange(waiting_, std::nullopt));
 }
 
 std::optional<Key> TerminalKeyboard::pollKey() {
     presenter_.present();
-    if (!waiting_) {
-        readInput(false);
-        waiting_ = decoder_.take();
+    if (waiting_ && std::holds_alternative<MouseReport>(*waiting_)) {
+        waiting_.reset();
     }
-    return std::exchange(waiting_, std::nullopt);
+    if (!waiting_) {
+        readBytes(false);
+        if (auto key = decoder_.take()) {
+            return key;
+        }
+        return std::nullopt;
+    }
+    return std::get<Key>(*std::exchange(waiting_, std::nullopt));
 }
 
 void TerminalKeyboard::waitForKey() {
-    presenter_.present();
-    while (!waiting_) {
-        waiting_ = decoder_.take();
-        if (!waiting_) {
-            readInput(true);
-            presenter_.present();  // a size change or a stop woke us
+    waitFor(true);
+}
+
+Input TerminalKeyboard::readInput() {
+    for (;;) {
+        waitFor(false);
+        const DecodedInput input = *std::exchange(waiting_, std::nullopt);
+        if (const Key* key = std::get_if<Key>(&input)) {
+            return *key;
+        }
+        if (auto pointer = pointerOf(std::get<MouseReport>(input))) {
+            return *pointer;
         }
     }
 }
 
-void TerminalKeyboard::readInput(bool wait) {
+void TerminalKeyboard::reportPointer(bool on) {
+    reportMouse(on);
+}
+
+void TerminalKeyboard::waitFor(bool keysOnly) {
+    presenter_.present();
+    for (;;) {
+        if (keysOnly && waiting_ && std::holds_alternative<MouseReport>(*waiting_)) {
+            waiting_.reset();
+        }
+        if (!waiting_) {
+            if (keysOnly) {
+                if (auto key = decoder_.take()) {
+                    waiting_ = *key;
+                }
+            } else {
+                waiting_ = decoder_.takeInput();
+            }
+        }
+        if (waiting_) {
+            return;
+        }
+        readBytes(true);
+        presenter_.present();  // a size change or a stop woke us
+    }
+}
+
+// A click beside the picture points at nothing; the wheel counts wherever it is turned.
+std::optional<PointerEvent> TerminalKeyboard::pointerOf(const MouseReport& report) const {
+    const auto cell = presenter_.cellInPicture(report.row, report.column);
+    const bool wheel = report.button == PointerEvent::Button::WheelUp ||
+                       report.button == PointerEvent::Button::WheelDown;
+    if (!cell && !wheel) {
+        return std::nullopt;
+    }
+    PointerEvent event{.button = report.button, .shift = report.shift};
+    if (cell) {
+        event.x = cell->x;
+        event.y = cell->y;
+        event.reachX = cell->halfWidth;
+        event.reachY = cell->halfHeight;
+    }
+    return event;
+}
+
+void TerminalKeyboard::readBytes(bool wait) {
     int timeoutMs = wait ? -1 : 0;
     if (auto deadline = decoder_.deadlineMs(); deadline && wait) {
         timeoutMs = static_cast<int>(std::max<std::int64_t>(*deadline - steadyClockMs(), 0));

@@ -1,6 +1,7 @@
-// The operator's keys from the terminal. The screen is presented before every wait; keys typed
-// while the terminal is too small to show it are dropped with the bell, so that nothing
-// happens that the operator did not see.
+// The operator's keys from the terminal, and its mouse reports as pointer events on the
+// picture. The screen is presented before every wait; keys typed while the terminal is too
+// small to show it are dropped with the bell, so that nothing happens that the operator did
+// not see.
 #pragma once
 
 #include <optional>
@@ -24,17 +25,23 @@ class TerminalKeyboard : public Keyboard {
     Key readKey() override;
     std::optional<Key> pollKey() override;
     void waitForKey() override;
+    Input readInput() override;
+    // Mouse reports from the terminal, or none (the terminal's selection by mouse back).
+    void reportPointer(bool on) override;
 
   private:
+    // Waits until a key, or also a mouse report, is decoded and keeps it in waiting_.
+    void waitFor(bool keysOnly);
     // Reads what the terminal sent; waits for it, or for the Esc timeout, when `wait`.
-    void readInput(bool wait);
+    void readBytes(bool wait);
     void dropUnseenKeys();
+    std::optional<PointerEvent> pointerOf(const MouseReport& report) const;
 
     TerminalSession& session_;
     TerminalPresenter& presenter_;
     TerminalBell bell_;
     KeyDecoder decoder_;
-    std::optional<Key> waiting_;  // decoded, left to be read by waitForKey
+    std::optional<DecodedInput> waiting_;  // decoded, left to be read by waitForKey
 };
 
 }  // namespace platform::terminal

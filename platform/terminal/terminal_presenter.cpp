@@ -12,7 +12,15 @@ TerminalPresenter::TerminalPresenter(TerminalSession& session, const TextScreen&
       graphics_(graphics),
       renderer_(colours),
       picture_(pictures, colours),
+      pictures_(pictures),
       size_(session.size()) {}
+
+std::optional<CellInPicture> TerminalPresenter::cellInPicture(int row, int column) const {
+    if (shownMode_ != ScreenMode::Graphics || requestShown_) {
+        return std::nullopt;
+    }
+    return terminal::cellInPicture(pictures_, size_, row, column);
+}
 
 void TerminalPresenter::present() {
     frame_.clear();

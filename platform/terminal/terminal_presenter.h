@@ -8,6 +8,7 @@
 
 #include "platform/graphics_screen.h"
 #include "platform/terminal/colour_mode.h"
+#include "platform/terminal/picture_layout.h"
 #include "platform/terminal/picture_mode.h"
 #include "platform/terminal/picture_renderer.h"
 #include "platform/terminal/terminal_renderer.h"
@@ -26,6 +27,9 @@ class TerminalPresenter {
     void present();
     // Whether the terminal shows the request for a larger terminal instead of the screen.
     bool showsEnlargeRequest() const { return !holdsTextScreen(size_); }
+    // What a cell (from 1) shows of the graphics screen as it was last presented; nothing
+    // while the terminal shows no picture there.
+    std::optional<CellInPicture> cellInPicture(int row, int column) const;
 
   private:
     TerminalSession& session_;
@@ -33,6 +37,7 @@ class TerminalPresenter {
     const GraphicsScreen& graphics_;
     TerminalRenderer renderer_;
     PictureRenderer picture_;
+    PictureMode pictures_;
     TerminalSize size_;
     ScreenMode shownMode_ = ScreenMode::Text;
     bool requestShown_ = false;

@@ -19,6 +19,7 @@ constexpr std::array<int, 9> ENDING_SIGNALS = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT
 // Signal handlers can reach nothing but globals: the one terminal the process holds.
 TerminalHold hold{};
 volatile sig_atomic_t state = NOT_HELD;
+volatile sig_atomic_t mouseReported = 0;
 std::array<struct sigaction, ENDING_SIGNALS.size()> previousEnding{};
 struct sigaction previousStop {};
 struct sigaction previousContinue {};
@@ -66,9 +67,15 @@ void askForRedraw() {
 void take() {
     tcsetattr(hold.inputFd, TCSADRAIN, &hold.raw);
     writeAll(hold.outputFd, TAKE_SCREEN);
+    if (mouseReported != 0) {
+        writeAll(hold.outputFd, REPORT_MOUSE);
+    }
 }
 
 void giveBack() {
+    if (mouseReported != 0) {
+        writeAll(hold.outputFd, STOP_MOUSE);
+    }
     writeAll(hold.outputFd, GIVE_BACK_SCREEN);
     tcsetattr(hold.inputFd, TCSADRAIN, &hold.original);
 }
@@ -119,6 +126,7 @@ void giveBackAtExit() {
         giveBack();
     }
     state = NOT_HELD;
+    mouseReported = 0;
 }
 
 }  // namespace
@@ -151,6 +159,20 @@ void releaseTerminal() {
     sigaction(SIGTSTP, &previousStop, nullptr);
     sigaction(SIGCONT, &previousContinue, nullptr);
     sigaction(SIGWINCH, &previousResize, nullptr);
+}
+
+void reportMouse(bool on) {
+    // In the order that leaves no moment in which a signal would give the terminal back with
+    // the reports on.
+    if (on) {
+        mouseReported = 1;
+    }
+    if (state == HELD) {
+        writeAll(hold.outputFd, on ? REPORT_MOUSE : STOP_MOUSE);
+    }
+    if (!on) {
+        mouseReported = 0;
+    }
 }
 
 }  // namespace platform::terminal

@@ -13,6 +13,10 @@ inline constexpr std::string_view TAKE_SCREEN = "\x1b[?1049h\x1b[?7l";
 // Default colours, the cursor shown, wrapping on, the main screen back.
 inline constexpr std::string_view GIVE_BACK_SCREEN = "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l";
 
+// Reports of the mouse's presses and wheel in the SGR form, and no more of them.
+inline constexpr std::string_view REPORT_MOUSE = "\x1b[?1000h\x1b[?1006h";
+inline constexpr std::string_view STOP_MOUSE = "\x1b[?1006l\x1b[?1000l";
+
 struct TerminalHold {
     int inputFd;       // whose settings are changed
     int outputFd;      // where the screen sequences go
@@ -29,5 +33,9 @@ bool holdTerminal(const TerminalHold& hold);
 
 // Gives the terminal back and puts the previous handlers back.
 void releaseTerminal();
+
+// Asks the held terminal for mouse reports, or for no more. While they are on, every way of
+// giving the terminal back stops them first, and taking it again after Ctrl-Z asks again.
+void reportMouse(bool on);
 
 }  // namespace platform::terminal

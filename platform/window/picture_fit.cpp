@@ -26,4 +26,13 @@ PictureRect fitPicture(int width, int height) {
     return fitted;
 }
 
+std::optional<PicturePixel> picturePixelAt(const PictureRect& fitted, int x, int y) {
+    x -= fitted.x;
+    y -= fitted.y;
+    if (x < 0 || y < 0 || x >= fitted.width || y >= fitted.height) {
+        return std::nullopt;
+    }
+    return PicturePixel{x * PICTURE_WIDTH / fitted.width, y * PICTURE_HEIGHT / fitted.height};
+}
+
 }  // namespace platform::window

@@ -2,6 +2,8 @@
 // the middle, with black bands around it; in a window smaller than the picture, as large as fits.
 #pragma once
 
+#include <optional>
+
 namespace platform::window {
 
 struct PictureRect {
@@ -14,5 +16,15 @@ struct PictureRect {
 
 // `width` and `height` are the window's drawable size in pixels.
 PictureRect fitPicture(int width, int height);
+
+struct PicturePixel {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const PicturePixel&, const PicturePixel&) = default;
+};
+
+// The pixel of the 640 x 480 picture that a point of the drawable area shows, when the
+// picture fills `fitted`; nothing for a point on the black bands.
+std::optional<PicturePixel> picturePixelAt(const PictureRect& fitted, int x, int y);
 
 }  // namespace platform::window

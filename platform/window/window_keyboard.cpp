@@ -8,7 +8,7 @@
 namespace platform::window {
 
 Key WindowKeyboard::readKey() {
-    waitForKey();
+    waitFor(true);
     return *takeWaitingKey();
 }
 
@@ -20,9 +20,26 @@ std::optional<Key> WindowKeyboard::pollKey() {
 }
 
 void WindowKeyboard::waitForKey() {
+    waitFor(true);
+}
+
+Input WindowKeyboard::readInput() {
+    waitFor(false);
+    Input input = inputs_.front();
+    inputs_.pop_front();
+    return input;
+}
+
+void WindowKeyboard::waitFor(bool keysOnly) {
     takeEvents();
     presenter_.present();
-    while (keys_.empty() && !closed_) {
+    for (;;) {
+        if (keysOnly) {
+            dropPointerEvents();
+        }
+        if (!inputs_.empty() || closed_) {
+            break;
+        }
         SDL_Event event;
         if (SDL_WaitEvent(&event) == 0) {
             closed_ = true;  // no more events can come: the keys are gone for good
@@ -35,6 +52,12 @@ void WindowKeyboard::waitForKey() {
     throwIfClosed();
 }
 
+void WindowKeyboard::dropPointerEvents() {
+    while (!inputs_.empty() && std::holds_alternative<PointerEvent>(inputs_.front())) {
+        inputs_.pop_front();
+    }
+}
+
 bool WindowKeyboard::takeEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -44,11 +67,12 @@ bool WindowKeyboard::takeEvents() {
 }
 
 std::optional<Key> WindowKeyboard::takeWaitingKey() {
-    if (keys_.empty()) {
+    dropPointerEvents();
+    if (inputs_.empty()) {
         return std::nullopt;
     }
-    Key key = keys_.front();
-    keys_.pop_front();
+    Key key = std::get<Key>(inputs_.front());
+    inputs_.pop_front();
     return key;
 }
 
@@ -59,11 +83,18 @@ void WindowKeyboard::take(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
             if (auto key = keyOfKeyDown(event.key.keysym)) {
-                keys_.push_back(*key);
+                inputs_.emplace_back(*key);
             }
             break;
-        case SDL_TEXTINPUT:
-            appendTextKeys(event.text.text, keys_);
+        case SDL_TEXTINPUT: {
+            std::deque<Key> typed;
+            appendTextKeys(event.text.text, typed);
+            inputs_.insert(inputs_.end(), typed.begin(), typed.end());
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEWHEEL:
+            takePointer(event);
             break;
         case SDL_WINDOWEVENT:
         case SDL_RENDER_TARGETS_RESET:
@@ -72,6 +103,38 @@ void WindowKeyboard::take(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+// Only while a screen asks for the pointer: a click elsewhere is no event at all. A press
+// beside the picture points at nothing; the wheel counts wherever it is turned.
+void WindowKeyboard::takePointer(const SDL_Event& event) {
+    if (!pointerReported_) {
+        return;
+    }
+    PointerEvent pointer;
+    pointer.shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+    if (event.type == SDL_MOUSEWHEEL) {
+        const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
+        const Sint32 away = flipped ? -event.wheel.y : event.wheel.y;
+        if (away == 0) {
+            return;  // a sideways turn
+        }
+        pointer.button = away > 0 ? PointerEvent::Button::WheelUp : PointerEvent::Button::WheelDown;
+        inputs_.emplace_back(pointer);
+        return;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) {
+        return;
+    }
+    const auto pixel = presenter_.picturePixelAt(event.button.x, event.button.y);
+    if (!pixel) {
+        return;
+    }
+    pointer.button = event.button.button == SDL_BUTTON_LEFT ? PointerEvent::Button::Left
+                                                            : PointerEvent::Button::Right;
+    pointer.x = pixel->x;
+    pointer.y = pixel->y;
+    inputs_.emplace_back(pointer);
 }
 
 void WindowKeyboard::throwIfClosed() const {

@@ -180,6 +180,20 @@ std::uint32_t WindowPresenter::windowId() const {
     return SDL_GetWindowID(sdl_->window.get());
 }
 
+std::optional<PicturePixel> WindowPresenter::picturePixelAt(int windowX, int windowY) const {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(sdl_->window.get(), &windowWidth, &windowHeight);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(sdl_->renderer.get(), &width, &height);
+    if (windowWidth <= 0 || windowHeight <= 0) {
+        return std::nullopt;
+    }
+    return platform::window::picturePixelAt(
+        fitPicture(width, height), windowX * width / windowWidth, windowY * height / windowHeight);
+}
+
 WindowPresenter::Shown WindowPresenter::current() const {
     Shown now{graphics_.mode(), text_.revision(), graphics_.revision(), 0, 0};
     SDL_GetRendererOutputSize(sdl_->renderer.get(), &now.width, &now.height);

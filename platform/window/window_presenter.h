@@ -10,6 +10,7 @@
 
 #include "platform/graphics_screen.h"
 #include "platform/text_screen.h"
+#include "platform/window/picture_fit.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/window_picture.h"
 
@@ -39,6 +40,10 @@ class WindowPresenter {
     // The picture in inverted colours for a moment, then as it is: the beep one can see.
     void flash();
     Screenshot screenshot();
+    // The pixel of the 640 x 480 picture under a point of the window (in SDL's window
+    // co-ordinates, which differ from the drawable's pixels on a display that scales);
+    // nothing beside the picture.
+    std::optional<PicturePixel> picturePixelAt(int windowX, int windowY) const;
     std::uint32_t windowId() const;
 
   private:

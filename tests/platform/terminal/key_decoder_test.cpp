@@ -268,4 +268,74 @@ TEST(KeyDecoder, TheTerminalsAnswersAreTakenApartAndNeverKeys) {
     }
 }
 
+// Keys and mouse reports in their order, a report as "Left@row,column" ("+Shift" with Shift).
+std::string decodeInputs(const std::vector<Chunk>& chunks) {
+    KeyDecoder decoder;
+    std::int64_t lastMs = 0;
+    for (const Chunk& chunk : chunks) {
+        for (char byte : chunk.bytes) {
+            decoder.add(static_cast<unsigned char>(byte), chunk.atMs);
+        }
+        lastMs = chunk.atMs;
+    }
+    decoder.timeout(lastMs + 1000);
+    std::string names;
+    while (auto input = decoder.takeInput()) {
+        if (!names.empty()) {
+            names += ' ';
+        }
+        if (const Key* key = std::get_if<Key>(&*input)) {
+            names += describe(*key);
+            continue;
+        }
+        const auto& report = std::get<platform::terminal::MouseReport>(*input);
+        static constexpr const char* BUTTONS[] = {"Left", "Right", "WheelUp", "WheelDown"};
+        names += std::string(BUTTONS[static_cast<int>(report.button)]) +
+                 (report.shift ? "+Shift" : "") + "@" + std::to_string(report.row) + "," +
+                 std::to_string(report.column);
+    }
+    return names;
+}
+
+TEST(KeyDecoder, MouseReportsComeBetweenTheKeysInTheirOrderAndNeverBecomeKeys) {
+    const Case cases[] = {
+        {"left press among keys", {{"a\x1b[<0;12;5Mb", 0}}, "a Left@5,12 b"},
+        {"the release is no report", {{"\x1b[<0;12;5M\x1b[<0;12;5m", 0}}, "Left@5,12"},
+        {"right, shifted left, wheel",
+         {{"\x1b[<2;1;1M\x1b[<4;80;25M\x1b[<64;3;4M\x1b[<65;3;4M", 0}},
+         "Right@1,1 Left+Shift@25,80 WheelUp@4,3 WheelDown@4,3"},
+        {"moves, the middle button and sideways wheels are none",
+         {{"\x1b[<32;5;5M\x1b[<1;5;5M\x1b[<66;5;5M\x1b[<128;5;5Mx", 0}},
+         "x"},
+        {"a wide terminal's large cells", {{"\x1b[<0;1000;300M", 0}}, "Left@300,1000"},
+        {"cut across reads", {{"\x1b[<", 0}, {"0;7", 1}, {";9M", 2}, {"q", 3}}, "Left@9,7 q"},
+        {"a report next to a cursor key", {{"\x1b[A\x1b[<0;2;3M\x1b[B", 0}}, "Up Left@3,2 Down"},
+        {"a report cut by an Esc leaves the next sequence whole",
+         {{"\x1b[<0;2\x1b[C", 0}},
+         "Right"},
+        {"a report broken by Enter", {{"\x1b[<0;2;", 0}, {"\r", 5}}, "Enter"},
+        {"a report with too few numbers", {{"\x1b[<0;2Mk", 0}}, "k"},
+        {"the older form of a terminal without SGR reports",
+         {{"\x1b[M \x2c\x25k", 0}},
+         "Left@5,12 k"},
+        {"the older form cut short is typed after its timeout",
+         {{"\x1b[M", 0}, {"ab", 100}},
+         "a b"},
+        {"the older form broken by Enter", {{"\x1b[M \r", 0}}, "Enter"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decodeInputs(c.chunks), c.keys) << c.what;
+    }
+}
+
+TEST(KeyDecoder, TakingKeysPassesOverTheMouseReports) {
+    KeyDecoder decoder;
+    for (char byte : std::string_view("\x1b[<0;1;1Ma\x1b[<2;1;1M")) {
+        decoder.add(static_cast<unsigned char>(byte), 0);
+    }
+    EXPECT_EQ(decoder.take(), Key::character('a'));
+    EXPECT_EQ(decoder.take(), std::nullopt);
+    EXPECT_EQ(decoder.takeInput(), std::nullopt);
+}
+
 }  // namespace

@@ -71,4 +71,47 @@ TEST(TerminalPictureLayout, FitsTheTerminal) {
     }
 }
 
+TEST(TerminalPictureLayout, ACellIsThePartOfThePictureItShows) {
+    using platform::terminal::CellInPicture;
+    using platform::terminal::cellInPicture;
+    struct Case {
+        const char* what;
+        PictureMode mode;
+        TerminalSize size;
+        int row;
+        int column;
+        std::optional<CellInPicture> shown;
+    };
+    const Case cases[] = {
+        // 80 x 25 symbols: a cell is 8 x 19.2 pixels of the picture.
+        {"symbols, the first cell",
+         PictureMode::Symbols,
+         {80, 25},
+         1,
+         1,
+         CellInPicture{4, 9, 4, 10}},
+        {"symbols, the last cell",
+         PictureMode::Symbols,
+         {80, 25},
+         25,
+         80,
+         CellInPicture{636, 470, 4, 10}},
+        // Sixel at 8 x 16 in 100 x 40: the picture whole, from column 11 and row 5.
+        {"sixel, its first cell", PictureMode::Sixel, {100, 40}, 5, 11, CellInPicture{4, 8, 4, 8}},
+        {"sixel, left of it", PictureMode::Sixel, {100, 40}, 5, 10, std::nullopt},
+        {"sixel, below it", PictureMode::Sixel, {100, 40}, 35, 11, std::nullopt},
+        // Kitty at 16 x 32 pixels a cell in 80 x 25: at its own size, 40 x 15 cells from row 5
+        // and column 21.
+        {"kitty, large cells",
+         PictureMode::Kitty,
+         {80, 25, 1280, 800},
+         7,
+         25,
+         CellInPicture{72, 80, 8, 16}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cellInPicture(c.mode, c.size, c.row, c.column), c.shown) << c.what;
+    }
+}
+
 }  // namespace

@@ -74,6 +74,29 @@ TEST_F(TerminalOnPty, WaitLeavesTheKeyAndPollTakesOnlyWhatIsThere) {
     EXPECT_FALSE(keyboard.pollKey().has_value());
 }
 
+TEST_F(TerminalOnPty, MouseReportsArePointerEventsOnThePictureAndKeysPassOverThem) {
+    using platform::PointerEvent;
+    graphics.enterGraphicsMode();
+    // 80 x 25 symbols: the cell at row 13, column 41 shows the pixels around 324, 240.
+    pty.type("\x1b[<0;41;13Ma\x1b[<6;1;1M\x1b[<64;200;200Mb\x1b[<2;41;13M");
+    EXPECT_EQ(keyboard.readInput(),
+              platform::Input(PointerEvent{.x = 324, .y = 240, .reachX = 4, .reachY = 10}));
+    EXPECT_EQ(keyboard.readInput(), platform::Input(Key::character('a')));
+    EXPECT_EQ(keyboard.readInput(),
+              platform::Input(PointerEvent{.button = PointerEvent::Button::Right,
+                                           .x = 4,
+                                           .y = 9,
+                                           .reachX = 4,
+                                           .reachY = 10,
+                                           .shift = true}));
+    // The wheel beside the picture counts, a click there would not.
+    EXPECT_EQ(keyboard.readInput(),
+              platform::Input(PointerEvent{.button = PointerEvent::Button::WheelUp}));
+    EXPECT_EQ(keyboard.readKey(), Key::character('b'));
+    pty.type("c");
+    EXPECT_EQ(keyboard.readKey(), Key::character('c'));
+}
+
 TEST_F(TerminalOnPty, SmallTerminalIsAskedToGrowAndTheScreenComesBack) {
     screen.setColour(DosColour::Yellow);
     screen.print("Zijderveld");

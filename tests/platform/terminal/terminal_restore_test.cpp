@@ -24,8 +24,9 @@ constexpr unsigned COOKED = ECHO | ICANON | ISIG;
 
 enum class Ending { Return, Exit, Signal };
 
-// In a child process: takes the terminal, draws, and ends as told.
-pid_t runChild(const PseudoTerminal& pty, Ending ending, int signalNumber) {
+// In a child process: takes the terminal, draws (with the mouse reported when `mouse`), and
+// ends as told.
+pid_t runChild(const PseudoTerminal& pty, Ending ending, int signalNumber, bool mouse = false) {
     pid_t child = fork();
     if (child != 0) {
         return child;
@@ -41,6 +42,9 @@ pid_t runChild(const PseudoTerminal& pty, Ending ending, int signalNumber) {
         _exit(100);
     }
     session->write("drawn");
+    if (mouse) {
+        platform::terminal::reportMouse(true);
+    }
     switch (ending) {
         case Ending::Return:
             session.reset();
@@ -114,6 +118,47 @@ TEST(TerminalRestore, CtrlZGivesTheTerminalBackUntilTheProgramContinues) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(pty.localModes() & COOKED, COOKED);
+}
+
+TEST(TerminalRestore, TheMouseReportsStopOnEveryWayOutAndComeBackAfterCtrlZ) {
+    using platform::terminal::REPORT_MOUSE;
+    using platform::terminal::STOP_MOUSE;
+    struct Case {
+        const char* what;
+        Ending ending;
+        int signal;
+    };
+    const Case cases[] = {
+        {"return", Ending::Return, 0},
+        {"std::exit", Ending::Exit, 0},
+        {"Ctrl-C", Ending::Signal, SIGINT},
+        {"SIGSEGV", Ending::Signal, SIGSEGV},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PseudoTerminal pty;
+        pid_t child = runChild(pty, c.ending, c.signal, true);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const std::string output = afterDrawing(pty.output(GIVE_BACK_SCREEN));
+        const std::size_t reported = output.find(REPORT_MOUSE);
+        const std::size_t stopped = output.find(STOP_MOUSE);
+        ASSERT_NE(reported, std::string::npos);
+        ASSERT_NE(stopped, std::string::npos);
+        EXPECT_LT(reported, stopped);
+        EXPECT_LT(stopped, output.find(GIVE_BACK_SCREEN));
+    }
+
+    PseudoTerminal pty;
+    pid_t child = runChild(pty, Ending::Signal, SIGTSTP, true);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    EXPECT_NE(afterDrawing(pty.output(GIVE_BACK_SCREEN)).find(STOP_MOUSE), std::string::npos);
+    kill(child, SIGCONT);
+    const std::string taken = pty.output(REPORT_MOUSE);
+    EXPECT_LT(taken.find(TAKE_SCREEN), taken.find(REPORT_MOUSE));
+    kill(child, SIGTERM);
+    ASSERT_EQ(waitpid(child, &status, 0), child);
 }
 
 TEST(TerminalRestore, SignalsIgnoredAtTheStartStayIgnored) {

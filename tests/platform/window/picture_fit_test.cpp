@@ -30,4 +30,26 @@ TEST(PictureFit, WholeMultiplesWhereTheyFitAndTheLargest43PictureBelowThem) {
     }
 }
 
+TEST(PictureFit, APointOfTheWindowIsThePixelOfThePictureItShows) {
+    using platform::window::PicturePixel;
+    struct Case {
+        PictureRect fitted;
+        int x;
+        int y;
+        std::optional<PicturePixel> pixel;
+    };
+    const Case cases[] = {
+        {{0, 0, 640, 480}, 0, 0, PicturePixel{0, 0}},
+        {{0, 0, 640, 480}, 639, 479, PicturePixel{639, 479}},
+        {{640, 120, 2560, 1920}, 640 + 1003, 120 + 7, PicturePixel{250, 1}},
+        {{640, 120, 2560, 1920}, 639, 500, std::nullopt},   // the band on the left
+        {{640, 120, 2560, 1920}, 3200, 500, std::nullopt},  // just beyond the right edge
+        {{100, 0, 400, 300}, 499, 299, PicturePixel{638, 478}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::window::picturePixelAt(c.fitted, c.x, c.y), c.pixel)
+            << c.x << "," << c.y;
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/cp866_literal.h"
 #include "platform/key.h"
+#include "platform/window/picture_fit.h"
 #include "platform/window/window_front_end.h"
 #include "window_test_fixture.h"
 
@@ -139,6 +140,74 @@ TEST_F(WindowKeysTest, AKeyOrClosingTheWindowStopsATuneAndTheKeyIsTaken) {
     push({quit});
     EXPECT_TRUE(front->stopRequested());
     EXPECT_TRUE(front->stopRequested());
+}
+
+SDL_Event mouseEvent(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event wheel(Sint32 y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = y;
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    return event;
+}
+
+TEST_F(WindowKeysTest, MouseButtonsAndTheWheelComeAmongTheKeysOnlyWhileAsked) {
+    using platform::PointerEvent;
+    platform::Keyboard& keyboard = front->keyboard();
+    SDL_Window* window = SDL_GetWindowFromID(front->windowId());
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const platform::window::PictureRect fitted = platform::window::fitPicture(width, height);
+    // The middle of the picture, and a point on the band around it where there is one.
+    const int middleX = fitted.x + fitted.width / 2;
+    const int middleY = fitted.y + fitted.height / 2;
+    const std::vector<SDL_Event> mouse = {
+        mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, middleX, middleY),
+        mouseEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, middleX, middleY),
+        mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, middleX, middleY),
+        mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, fitted.x, fitted.y),
+        mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, fitted.x - 1, fitted.y - 1),
+        wheel(1),
+        wheel(-2),
+    };
+
+    // Not asked for: the keys alone, by either call.
+    std::vector<SDL_Event> unasked = mouse;
+    unasked.insert(unasked.begin() + 1, typed("a"));
+    push(unasked);
+    EXPECT_EQ(keyboard.readInput(), platform::Input(Key::character('a')));
+    push({typed("b")});
+    EXPECT_EQ(keyboard.readInput(), platform::Input(Key::character('b')));
+
+    // Asked for: in their order among the keys; readKey passes over them.
+    {
+        platform::PointerReporting reporting(keyboard);
+        std::vector<SDL_Event> asked = mouse;
+        asked.insert(asked.begin() + 1, typed("c"));
+        push(asked);
+        EXPECT_EQ(keyboard.readInput(), platform::Input(PointerEvent{.x = 320, .y = 240}));
+        EXPECT_EQ(keyboard.readInput(), platform::Input(Key::character('c')));
+        EXPECT_EQ(keyboard.readInput(),
+                  platform::Input(PointerEvent{.button = PointerEvent::Button::Right}));
+        EXPECT_EQ(keyboard.readInput(),
+                  platform::Input(PointerEvent{.button = PointerEvent::Button::WheelUp}));
+        EXPECT_EQ(keyboard.readInput(),
+                  platform::Input(PointerEvent{.button = PointerEvent::Button::WheelDown}));
+        push({mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, middleX, middleY), typed("d")});
+        EXPECT_EQ(keyboard.readKey(), Key::character('d'));
+    }
+    push({mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, middleX, middleY), typed("e")});
+    EXPECT_EQ(keyboard.readInput(), platform::Input(Key::character('e')));
 }
 
 }  // namespace
