@@ -56,6 +56,11 @@ FigureBox textBox(const FigureText& text) {
             text.at.y + DESCENT_EM * text.sizePt};
 }
 
+bool onPage(const Figure& figure, const FigureBox& box) {
+    return box.left >= 0 && box.top >= 0 && box.right <= figure.widthPt &&
+           box.bottom <= figure.heightPt;
+}
+
 bool overlapsDrawn(const Figure& figure, const FigureBox& box, std::span<const FigurePath> paths) {
     for (const FigureMark& mark : figure.marks) {
         const double r = mark.sizePt / 2;
@@ -96,14 +101,10 @@ bool placeLabel(Figure& figure, FigurePoint near, double clearance, std::string 
         {near.x - width / 2, near.y + c + ascent},
         {near.x + d, near.y + d + ascent},
     }};
-    const auto onPage = [&](const FigureBox& box) {
-        return box.left >= 0 && box.top >= 0 && box.right <= figure.widthPt &&
-               box.bottom <= figure.heightPt;
-    };
     for (const FigurePoint& place : places) {
         label.at = place;
         const FigureBox box = textBox(label);
-        if (onPage(box) && !overlapsDrawn(figure, box, figure.paths)) {
+        if (onPage(figure, box) && !overlapsDrawn(figure, box, figure.paths)) {
             figure.texts.push_back(std::move(label));
             return true;
         }

@@ -17,6 +17,9 @@ struct FigureBox {
 // renderer alone knows the glyphs.
 FigureBox textBox(const FigureText& text);
 
+// Whether the box lies inside the figure's page.
+bool onPage(const Figure& figure, const FigureBox& box);
+
 // Whether the box meets a mark, a text or a stroke of `paths` drawn so far.
 bool overlapsDrawn(const Figure& figure, const FigureBox& box, std::span<const FigurePath> paths);
 

@@ -315,12 +315,14 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
                        utf8Text(trimmedLabel(specimen.lines[i].stepLabel)), 5.5);
         }
     }
-    // Ticks at a round step, numbered where the number covers no step, line or word; the
-    // unit once, after the rightmost abscissa number that has room for it.
+    // Ticks at a round step, numbered where the number covers no step, line or word and stays
+    // on the figure (in the panel, off its neighbour); the unit once, after the rightmost
+    // abscissa number that has room for it.
     const std::span<const FigurePath> data(
         figure.paths.begin() + static_cast<std::ptrdiff_t>(firstDataPath), figure.paths.end());
     const auto fits = [&](const FigureText& text) {
-        return !overlapsDrawn(figure, textBox(text), data);
+        const FigureBox box = textBox(text);
+        return onPage(figure, box) && !overlapsDrawn(figure, box, data);
     };
     const double step = niceStep(std::max(xMax - xMin, yMax - yMin));
     std::vector<FigurePath> ticks;

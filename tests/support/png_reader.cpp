@@ -30,4 +30,24 @@ std::optional<IndexedPicture> readIndexedPng(const std::filesystem::path& path) 
     return picture;
 }
 
+std::optional<RgbPicture> readRgbPng(const std::filesystem::path& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr) == 0) {
+        return std::nullopt;
+    }
+    RgbPicture picture;
+    picture.width = static_cast<int>(image.width);
+    picture.height = static_cast<int>(image.height);
+    for (std::size_t i = 0; i + 2 < bytes.size(); i += 3) {
+        picture.pixels.push_back({bytes[i], bytes[i + 1], bytes[i + 2]});
+    }
+    return picture;
+}
+
 }  // namespace testing_support

@@ -20,4 +20,18 @@ struct IndexedPicture {
 // Nothing when the file cannot be read or is not an indexed-colour PNG.
 std::optional<IndexedPicture> readIndexedPng(const std::filesystem::path& path);
 
+struct RgbPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<platform::Rgb> pixels;  // row by row from the top
+
+    const platform::Rgb& at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
+};
+
+// Any PNG as red, green and blue; nothing when the file cannot be read.
+std::optional<RgbPicture> readRgbPng(const std::filesystem::path& path);
+
 }  // namespace testing_support

@@ -1,0 +1,456 @@
+// The figures of jr4lab plot checked in the files they are written to, as a reader of the
+// paper sees them: the words of the PDF as poppler reads them back, the pixels of the PNG at
+// the places the steps are drawn, the PNG's recorded resolution. Small specimens whose
+// directions are known show each fault.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <regex>
+#include <sstream>
+
+#include "analysis/fits.h"
+#include "analysis/step_vectors.h"
+#include "command_run.h"
+#include "exchange/publication_plots.h"
+#include "exchange/specimen_panel.h"
+#include "simulated_site.h"
+#include "support/png_reader.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using exchange::Figure;
+using exchange::FigurePoint;
+
+constexpr double DOTS_PER_POINT = 300.0 / 72;
+constexpr double MM_PER_POINT = 25.4 / 72;
+
+specimens::MeasurementLine step(const char* label, double x, double y, double z) {
+    specimens::MeasurementLine line;
+    line.stepLabel = label;
+    line.Xc = static_cast<float>(x * 1e-6);
+    line.Yc = static_cast<float>(y * 1e-6);
+    line.Zc = static_cast<float>(z * 1e-6);
+    return line;
+}
+
+specimens::Specimen specimenOf(const std::string& name, float azimuth,
+                               std::vector<specimens::MeasurementLine> lines) {
+    specimens::Specimen specimen;
+    specimen.header = {name, "", azimuth, 0, -90, 0, 8.0e-6f};
+    specimen.lines = std::move(lines);
+    return specimen;
+}
+
+// NRM off the line; T100 and T300 on a line not through the origin, T200 off it across the
+// line's middle, so that the fitted line runs a third of T200's offset from T100 and T300,
+// where no step's line is drawn. Every value is written in three digits as read back.
+specimens::Specimen zigzag(const std::string& name, const std::array<const char*, 4>& labels,
+                           float azimuth = 0) {
+    return specimenOf(name, azimuth,
+                      {step(labels[0], 6, 1, 5), step(labels[1], 5, 4, 3),
+                       step(labels[2], 3.5, 4.75, 0.75), step(labels[3], 2, 2.5, 1.5)});
+}
+
+// Along the east-west diameter of the net: NRM up (open), T100 and T200 down (filled), their
+// line fit pointing west and up (an open star).
+specimens::Specimen upAndDown() {
+    return specimenOf("2A", 0,
+                      {step("NRM", 0, 1, -1), step("T100", 0, 2, 0.5), step("T200", 0, 3, 2)});
+}
+
+exchange::DrawnFit lineFit(const specimens::Specimen& specimen, std::vector<std::size_t> steps) {
+    const auto all = analysis::stepVectors(specimen, specimens::CoordinateSystem::Specimen);
+    std::vector<analysis::Vec3> fitted;
+    for (std::size_t i : steps) {
+        fitted.push_back(all[i]);
+    }
+    return {*analysis::fitSteps(fitted, analysis::FitKind::Line), "fit", std::move(steps)};
+}
+
+// The darkest channel of the pixel at a point of the figure, in points.
+int ink(const testing_support::RgbPicture& picture, FigurePoint at) {
+    const int x = static_cast<int>(std::lround(at.x * DOTS_PER_POINT - 0.5));
+    const int y = static_cast<int>(std::lround(at.y * DOTS_PER_POINT - 0.5));
+    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) {
+        return 255;
+    }
+    const platform::Rgb& p = picture.at(x, y);
+    return std::min({p.red, p.green, p.blue});
+}
+
+constexpr int DARK = 128, WHITE = 230;
+
+FigurePoint along(FigurePoint from, FigurePoint to, double share) {
+    return {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
+}
+
+double distance(FigurePoint a, FigurePoint b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// The text poppler reads from a PDF, its runs of blanks made one; nothing without pdftotext.
+std::optional<std::string> pdfText(const fs::path& pdf, const char* mode = "-raw") {
+    const std::string command = std::string("pdftotext ") + mode + " '" + pdf.string() + "' -";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        text.append(buffer, n);
+    }
+    if (pclose(pipe) != 0) {
+        return std::nullopt;
+    }
+    return std::regex_replace(text, std::regex(" +"), " ");
+}
+
+bool hasPdfText() {
+    return std::system("command -v pdftotext >/dev/null 2>&1") == 0;
+}
+
+constexpr const char* NO_PDFTOTEXT =
+    "pdftotext (poppler-utils) reads the figures' words back: scripts/install-deps installs it";
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& word) {
+    std::size_t count = 0;
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// A word of the PDF with its box in points from the page's top left, as poppler sets it.
+struct PdfWord {
+    std::string text;
+    double left, top, right, bottom;
+};
+
+std::vector<PdfWord> pdfWords(const fs::path& pdf) {
+    std::vector<PdfWord> words;
+    const std::string html = pdfText(pdf, "-bbox").value_or("");
+    const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        const auto& m = *it;
+        words.push_back({m[5].str(), std::stod(m[1].str()), std::stod(m[2].str()),
+                         std::stod(m[3].str()), std::stod(m[4].str())});
+    }
+    return words;
+}
+
+class FigureFiles : public ::testing::Test {
+  protected:
+    FigureFiles() {
+        app_tests::writePmdFile(folder.path(), zigzag("1A", {"NRM", "T100", "T200", "T300"}));
+        app_tests::writePmdFile(folder.path(), upAndDown());
+        app_tests::writePmdFile(folder.path(), zigzag("3A", {"NRM", "M010", "M020", "M030"}));
+        EXPECT_EQ(run("fit 1A.pmd --from T100 --to T300 --save").status, 0);
+        EXPECT_EQ(run("fit 2A.pmd --from NRM --to T200 --save").status, 0);
+    }
+    app_tests::Ran run(const std::string& arguments) const {
+        return app_tests::runCommand(folder.path(), arguments);
+    }
+    // The PNG the command writes; nothing when it failed.
+    std::optional<testing_support::RgbPicture> png(const std::string& arguments) const {
+        const app_tests::Ran ran = run(arguments + " -o out.png");
+        EXPECT_EQ(ran.status, 0) << arguments << "\n" << ran.err;
+        return testing_support::readRgbPng(folder.path() / "out.png");
+    }
+    // The text of the PDF the command writes.
+    std::string pdf(const std::string& arguments) const {
+        const app_tests::Ran ran = run(arguments + " -o out.pdf");
+        EXPECT_EQ(ran.status, 0) << arguments << "\n" << ran.err;
+        return pdfText(folder.path() / "out.pdf").value_or("");
+    }
+
+    testing_support::TemporaryFolder folder;
+};
+
+// Whether the text holds the phrase as a line of its own, or the word among a line's words
+// (poppler joins the words of one baseline).
+bool says(const std::string& text, const std::string& phrase) {
+    const std::vector<std::string> lines = linesOf(text);
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        if (line == phrase) {
+            return true;
+        }
+        std::istringstream words(line);
+        return phrase.find(' ') == std::string::npos &&
+               std::any_of(std::istream_iterator<std::string>(words),
+                           std::istream_iterator<std::string>(),
+                           [&](const std::string& word) { return word == phrase; });
+    });
+}
+
+TEST_F(FigureFiles, TheWordsOfEachFigure) {
+    ASSERT_TRUE(hasPdfText()) << NO_PDFTOTEXT;
+    struct Case {
+        const char* plot;
+        std::vector<std::string> said, unsaid;
+    };
+    const Case cases[] = {
+        {"zijderveld 1A.pmd --coords specimen",
+         {"E", "W", "N, Up", "S, Down", "NRM", "T300"},
+         {"T100", "T200"}},
+        {"zijderveld 1A.pmd --coords specimen --labels all", {"NRM", "T100", "T200", "T300"}, {}},
+        {"zijderveld 1A.pmd --coords specimen --labels none", {"E", "W"}, {"NRM", "T300"}},
+        {"zijderveld 1A.pmd --coords specimen --projection 2", {"N, Down", "S, Up"}, {}},
+        {"zijderveld 1A.pmd --coords specimen --projection 3", {"E, Up", "W, Down", "N", "S"}, {}},
+        {"zijderveld 1A.pmd --coords specimen --projection 4", {"E, Down", "W, Up", "N", "S"}, {}},
+        {"stereogram 2A.pmd", {"N", "E", "S", "W", "equal-area, lower hemisphere filled"}, {}},
+        {"decay 1A.pmd", {"Temperature (°C)", "M/Mmax", "MDT 283 °C"}, {"MDF"}},
+        {"decay 3A.pmd", {"Peak field (mT)", "M/Mmax", "MDF 28 mT"}, {"MDT"}},
+        {"panel 1A.pmd",
+         {"component kind steps n D I MAD DANG", "ChRM line T100-T300 3 26.6 24.1 33.7 19.7"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        const std::string text = pdf(std::string("plot ") + c.plot);
+        for (const std::string& phrase : c.said) {
+            EXPECT_TRUE(says(text, phrase)) << c.plot << ": no \"" << phrase << "\" in\n" << text;
+        }
+        for (const std::string& word : c.unsaid) {
+            EXPECT_FALSE(says(text, word)) << c.plot << ": " << word << " in\n" << text;
+        }
+        if (std::string(c.plot).starts_with("zijderveld")) {
+            // The axis ends are named: every tick's number is a magnitude (the fit's line, its
+            // MAD named, may have a negative inclination); the unit is named once.
+            for (const std::string& line : linesOf(text)) {
+                EXPECT_TRUE(line.find("MAD") != std::string::npos ||
+                            !std::regex_search(line, std::regex("-[0-9]")))
+                    << c.plot << ": " << line;
+            }
+            EXPECT_EQ(occurrences(text, "A/m"), 1u) << c.plot << "\n" << text;
+        }
+    }
+}
+
+// Five kept fits of site 5, four lines and a plane, each specimen turned another way.
+TEST_F(FigureFiles, TheSiteLegend) {
+    ASSERT_TRUE(hasPdfText()) << NO_PDFTOTEXT;
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = std::string("5") + static_cast<char>('A' + i);
+        app_tests::writePmdFile(folder.path(), zigzag(name, {"NRM", "T100", "T200", "T300"},
+                                                      static_cast<float>(10 * i)));
+        ASSERT_EQ(run("fit " + name + ".pmd --from T100 --to T300 --save" +
+                      (i == 4 ? " --kind plane" : ""))
+                      .status,
+                  0);
+    }
+    const std::string text =
+        pdf("plot site 5A.pmd 5B.pmd 5C.pmd 5D.pmd 5E.pmd --coords geographic");
+    EXPECT_TRUE(std::regex_search(text, std::regex("\nsite 5, ChRM\n"))) << text;
+    EXPECT_TRUE(std::regex_search(
+        text,
+        std::regex(R"(\nn 5 \(4 lines, 1 plane\) D [0-9.]+ I [0-9.]+ a95 [0-9.]+ k [0-9.]+\n)")))
+        << text;
+    EXPECT_NE(text.find("\ngeographic co-ordinates\n"), std::string::npos) << text;
+}
+
+// The panel's words are as large as the single figures': the smallest and the largest word
+// of each as tall; and no step's name covers a marker of the diagram.
+TEST_F(FigureFiles, WordsKeepTheirSizeAndStayOffTheMarkers) {
+    ASSERT_TRUE(hasPdfText()) << NO_PDFTOTEXT;
+    const auto heights = [&](const std::string& plot) {
+        EXPECT_EQ(run("plot " + plot + " -o words.pdf").status, 0) << plot;
+        std::vector<double> tall;
+        for (const PdfWord& word : pdfWords(folder.path() / "words.pdf")) {
+            tall.push_back(word.bottom - word.top);
+        }
+        return tall;
+    };
+    std::vector<double> single;
+    for (const char* plot : {"zijderveld 1A.pmd", "stereogram 1A.pmd", "decay 1A.pmd"}) {
+        const std::vector<double> tall = heights(plot);
+        single.insert(single.end(), tall.begin(), tall.end());
+    }
+    const std::vector<double> panel = heights("panel 1A.pmd");
+    ASSERT_FALSE(single.empty());
+    ASSERT_FALSE(panel.empty());
+    EXPECT_NEAR(*std::min_element(panel.begin(), panel.end()),
+                *std::min_element(single.begin(), single.end()), 0.01);
+    EXPECT_NEAR(*std::max_element(panel.begin(), panel.end()),
+                *std::max_element(single.begin(), single.end()), 0.01);
+
+    const specimens::Specimen specimen = zigzag("1A", {"NRM", "T100", "T200", "T300"});
+    const Figure figure =
+        exchange::zijderveldFigure(specimen, specimens::CoordinateSystem::Specimen, 1,
+                                   lineFit(specimen, {1, 2, 3}), exchange::StepLabels::All);
+    ASSERT_EQ(run("plot zijderveld 1A.pmd --coords specimen --labels all -o labels.pdf").status, 0);
+    int labels = 0;
+    for (const PdfWord& word : pdfWords(folder.path() / "labels.pdf")) {
+        if (!std::regex_match(word.text, std::regex("NRM|T[0-9]00"))) {
+            continue;
+        }
+        ++labels;
+        for (const exchange::FigureMark& mark : figure.marks) {
+            const double x = std::clamp(mark.at.x, word.left, word.right);
+            const double y = std::clamp(mark.at.y, word.top, word.bottom);
+            EXPECT_GE(distance({x, y}, mark.at), mark.sizePt / 2) << word.text;
+        }
+    }
+    EXPECT_EQ(labels, 4);
+}
+
+// A PNG is 300 dots an inch and says so: one column (85 mm) or the panel's two (170 mm) wide
+// as a page layout places it.
+TEST_F(FigureFiles, APngIsPrintedAsWideAsItsColumns) {
+    for (const auto& [plot, millimetres] :
+         {std::pair{"zijderveld 1A.pmd", 85.0}, {"panel 1A.pmd", 170.0}}) {
+        ASSERT_EQ(run(std::string("plot ") + plot + " -o out.png").status, 0);
+        const std::string bytes = app_tests::fileBytes(folder.path() / "out.png");
+        const auto at = bytes.find("pHYs");
+        ASSERT_NE(at, std::string::npos) << plot;
+        const auto number = [&](std::size_t from) {
+            std::uint32_t value = 0;
+            for (std::size_t i = 0; i < 4; ++i) {
+                value = value << 8 | static_cast<unsigned char>(bytes[from + i]);
+            }
+            return value;
+        };
+        const std::uint32_t perMetreX = number(at + 4), perMetreY = number(at + 8);
+        EXPECT_EQ(perMetreX, perMetreY) << plot;
+        EXPECT_EQ(bytes[at + 12], '\x01') << plot << ": the unit is the metre";
+        const auto picture = testing_support::readRgbPng(folder.path() / "out.png");
+        ASSERT_TRUE(picture) << plot;
+        EXPECT_NEAR(picture->width * 1000.0 / perMetreX, millimetres, 0.1) << plot;
+    }
+}
+
+// Marker centres and rings: the horizontal plane's filled, the vertical's open; on the net a
+// step or fit below the horizontal filled, above it open.
+TEST_F(FigureFiles, MarkersAreFilledBelowAndOpenAbove) {
+    struct Case {
+        const char* plot;
+        Figure figure;
+        std::vector<bool> filled;  // of the figure's first marks, in their order
+    };
+    const specimens::Specimen line = zigzag("1A", {"NRM", "T100", "T200", "T300"});
+    const specimens::Specimen net = upAndDown();
+    const Case cases[] = {
+        {"plot zijderveld 1A.pmd --coords specimen",
+         exchange::zijderveldFigure(line, specimens::CoordinateSystem::Specimen, 1,
+                                    lineFit(line, {1, 2, 3})),
+         {true, true, true, true, false, false, false, false}},
+        {"plot stereogram 2A.pmd --coords specimen",
+         exchange::stepNetFigure(net, specimens::CoordinateSystem::Specimen,
+                                 analysis::NetProjection::EqualArea, lineFit(net, {0, 1, 2})),
+         {false, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        const auto picture = png(c.plot);
+        ASSERT_TRUE(picture) << c.plot;
+        ASSERT_GE(c.figure.marks.size(), c.filled.size()) << c.plot;
+        for (std::size_t i = 0; i < c.filled.size(); ++i) {
+            const exchange::FigureMark& mark = c.figure.marks[i];
+            const int centre = ink(*picture, mark.at);
+            EXPECT_TRUE(c.filled[i] ? centre < DARK : centre > WHITE)
+                << c.plot << ", mark " << i << ": " << centre;
+            if (mark.shape != exchange::MarkShape::Star &&
+                mark.shape != exchange::MarkShape::OpenStar) {
+                EXPECT_LT(ink(*picture, {mark.at.x + mark.sizePt / 2, mark.at.y}), WHITE)
+                    << c.plot << ", the ring of mark " << i;
+            }
+        }
+    }
+}
+
+// The fitted line runs from T100's place along it to T300's: drawn over the middle of that
+// span, nothing beyond either end, in both projections.
+TEST_F(FigureFiles, AFreeLineSpansItsFittedStepsOnly) {
+    const auto picture = png("plot zijderveld 1A.pmd --coords specimen --labels none");
+    ASSERT_TRUE(picture);
+    const specimens::Specimen specimen = zigzag("1A", {"NRM", "T100", "T200", "T300"});
+    const Figure figure =
+        exchange::zijderveldFigure(specimen, specimens::CoordinateSystem::Specimen, 1, std::nullopt,
+                                   exchange::StepLabels::None);
+    for (std::size_t projection : {0u, 4u}) {  // the horizontal steps' marks, the vertical's
+        const FigurePoint first = figure.marks[projection + 1].at;
+        const FigurePoint middle = figure.marks[projection + 2].at;
+        const FigurePoint last = figure.marks[projection + 3].at;
+        // The line through the centre of mass: T100 and T300 moved a third of T200's offset.
+        const FigurePoint centre = along(first, last, 0.5);
+        const FigurePoint shift{(middle.x - centre.x) / 3, (middle.y - centre.y) / 3};
+        const FigurePoint from{first.x + shift.x, first.y + shift.y};
+        const FigurePoint to{last.x + shift.x, last.y + shift.y};
+        const double span = distance(from, to);
+        int drawn = 0, samples = 0;
+        for (double share = 0.35; share <= 0.65; share += 0.25 / span, ++samples) {
+            drawn += ink(*picture, along(from, to, share)) < DARK ? 1 : 0;
+        }
+        EXPECT_GT(drawn, samples / 3)
+            << "projection " << projection << ": " << drawn << " of " << samples;
+        for (double beyond = 4; beyond <= 16; beyond += 0.25) {
+            EXPECT_GT(ink(*picture, along(from, to, 1 + beyond / span)), WHITE)
+                << "projection " << projection << ", " << beyond << " pt past T300";
+            EXPECT_GT(ink(*picture, along(to, from, 1 + beyond / span)), WHITE)
+                << "projection " << projection << ", " << beyond << " pt past T100";
+        }
+    }
+}
+
+// Every 10 degrees a tick of at least 1.5 mm outside the rim and none inside, alone and in
+// the panel.
+TEST_F(FigureFiles, NetTicksStandOutsideThePrimitive) {
+    const specimens::Specimen net = upAndDown();
+    struct Case {
+        const char* plot;
+        Figure figure;
+    };
+    const Case cases[] = {
+        {"plot stereogram 2A.pmd --coords specimen",
+         exchange::stepNetFigure(net, specimens::CoordinateSystem::Specimen,
+                                 analysis::NetProjection::EqualArea, std::nullopt)},
+        {"plot panel 2A.pmd --coords specimen",
+         exchange::specimenPanel(net, {specimens::CoordinateSystem::Specimen}, std::nullopt, {})},
+    };
+    for (const Case& c : cases) {
+        const auto rim = std::find_if(c.figure.paths.begin(), c.figure.paths.end(),
+                                      [](const exchange::FigurePath& p) { return p.closed; });
+        ASSERT_NE(rim, c.figure.paths.end()) << c.plot;
+        const auto [left, right] = std::minmax_element(
+            rim->points.begin(), rim->points.end(),
+            [](const FigurePoint& a, const FigurePoint& b) { return a.x < b.x; });
+        const double radius = (right->x - left->x) / 2;
+        const FigurePoint centre{(right->x + left->x) / 2, rim->points.front().y + radius};
+        const auto picture = png(c.plot);
+        ASSERT_TRUE(picture) << c.plot;
+        for (int degrees = 10; degrees < 360; degrees += 10) {
+            if (degrees % 90 == 0) {
+                continue;  // the cardinal points' ticks carry their names
+            }
+            const double angle = degrees * std::numbers::pi / 180;
+            const auto at = [&](double r) {
+                return FigurePoint{centre.x + r * std::sin(angle), centre.y - r * std::cos(angle)};
+            };
+            for (double in : {1.5, 3.0}) {
+                EXPECT_GT(ink(*picture, at(radius - in)), WHITE) << c.plot << " " << degrees;
+            }
+            for (double out = 1.0; out <= 1.5 / MM_PER_POINT - 0.25; out += 0.5) {
+                EXPECT_LT(ink(*picture, at(radius + out)), DARK)
+                    << c.plot << " " << degrees << "°, " << out << " pt out";
+            }
+        }
+    }
+}
+
+}  // namespace
