@@ -127,6 +127,19 @@ NetFrame addPrimitive(Figure& figure, analysis::NetProjection projection, double
     return net;
 }
 
+// A name outside a circle about `centre`, `out` from it towards (sx, sy) on the page: beside
+// that point at the sides, over it at the top, under it at the bottom.
+void addOutside(Figure& figure, FigurePoint centre, double out, double sx, double sy,
+                std::string text, double size) {
+    const double halfCapital = size / TEXT_PT * 2.5;
+    addText(figure, {centre.x + sx * out, centre.y + sy * out + halfCapital + sy * halfCapital},
+            std::move(text),
+            sx > 0.5    ? TextAnchor::Left
+            : sx < -0.5 ? TextAnchor::Right
+                        : TextAnchor::Centre,
+            size);
+}
+
 NetFrame addNet(Figure& figure, analysis::NetProjection projection, double top) {
     const NetFrame net = addPrimitive(figure, projection, top);
     const double r = net.radius;
@@ -141,12 +154,7 @@ NetFrame addNet(Figure& figure, analysis::NetProjection projection, double top) 
             {{{c.x + sx * r, c.y + sy * r}, {c.x + sx * (r + length), c.y + sy * (r + length)}},
              0.5});
         if (degrees % 90 == 0) {
-            const double out = r + length + 2.5;
-            addText(figure, {c.x + sx * out, c.y + sy * out + 2.5 + sy * 2.5},
-                    CARDINALS[degrees / 90],
-                    sx > 0.5    ? TextAnchor::Left
-                    : sx < -0.5 ? TextAnchor::Right
-                                : TextAnchor::Centre);
+            addOutside(figure, c, r + length + 2.5, sx, sy, CARDINALS[degrees / 90], TEXT_PT);
         }
     }
     figure.paths.push_back({{{c.x - TICK_PT, c.y}, {c.x + TICK_PT, c.y}}, 0.4});
@@ -591,10 +599,9 @@ GlobeMap addGlobe(Figure& figure, bool north, double top) {
     } labels[] = {{0, "0°"}, {90, "90°E"}, {180, "180°"}, {270, "90°W"}};
     for (const auto& label : labels) {
         const FigurePoint rim = map.at({0, label.longitude});
-        const double dx = rim.x - map.net.centre.x, dy = rim.y - map.net.centre.y;
-        const double away = 8 / map.net.radius;
-        addText(figure, {rim.x + dx * away, rim.y + dy * away + 2.5}, label.text,
-                TextAnchor::Centre, 6);
+        const double r = map.net.radius;
+        addOutside(figure, map.net.centre, r + 3, (rim.x - map.net.centre.x) / r,
+                   (rim.y - map.net.centre.y) / r, label.text, 6);
     }
     addText(figure, {figure.widthPt - MARGIN_PT, figure.heightPt - 6},
             north ? "equal-area, north pole at the centre" : "equal-area, south pole at the centre",
@@ -616,11 +623,12 @@ std::string longitudeText(double degrees) {
 Figure poleMapFigure(const std::string& title, std::span<const analysis::GeographicPoint> vgps,
                      analysis::GeographicPoint site,
                      const std::optional<analysis::Palaeopole>& palaeopole) {
-    Figure figure = newFigure(COLUMN_WIDTH_PT, COLUMN_WIDTH_PT + 28);
+    Figure figure = newFigure(COLUMN_WIDTH_PT, COLUMN_WIDTH_PT + 32);
     const analysis::GeographicPoint centre =
         palaeopole ? palaeopole->position
                    : (vgps.empty() ? analysis::GeographicPoint{90, 0} : vgps.front());
-    const GlobeMap map = addGlobe(figure, centre.latitudeDeg >= 0, MARGIN_PT + 6);
+    // The map's top: room for the title and the longitude over the rim.
+    const GlobeMap map = addGlobe(figure, centre.latitudeDeg >= 0, MARGIN_PT + 10);
     const analysis::Vec3 towards = globeVector(centre);
     int reversed = 0;
     for (const analysis::GeographicPoint& vgp : vgps) {
