@@ -37,10 +37,8 @@ DecayScale findDecayScale(const specimens::Specimen& specimen) {
     return scale;
 }
 
-void drawDecayCurve(platform::GraphicsScreen& graphics, const specimens::Specimen& specimen,
-                    const DecayScale& scale) {
-    graphics.drawLine({AXIS_LENGTH, AXIS_Y}, {0, AXIS_Y}, FRAME_COLOUR);
-    graphics.drawLine({0, AXIS_Y}, {0, TOP_Y}, FRAME_COLOUR);
+std::vector<platform::WindowPoint> decayPoints(const specimens::Specimen& specimen,
+                                               const DecayScale& scale) {
     std::vector<platform::WindowPoint> points;
     points.reserve(specimen.lines.size());
     for (const specimens::MeasurementLine& line : specimen.lines) {
@@ -48,7 +46,17 @@ void drawDecayCurve(platform::GraphicsScreen& graphics, const specimens::Specime
         points.push_back(
             {specimens::cleaningParameter(line.stepLabel) / scale.maxParameter * AXIS_LENGTH,
              AXIS_Y + relative * CURVE_HEIGHT});
-        graphics.drawCircle(points.back(), POINT_RADIUS, POINT_COLOUR);
+    }
+    return points;
+}
+
+void drawDecayCurve(platform::GraphicsScreen& graphics, const specimens::Specimen& specimen,
+                    const DecayScale& scale) {
+    graphics.drawLine({AXIS_LENGTH, AXIS_Y}, {0, AXIS_Y}, FRAME_COLOUR);
+    graphics.drawLine({0, AXIS_Y}, {0, TOP_Y}, FRAME_COLOUR);
+    const std::vector<platform::WindowPoint> points = decayPoints(specimen, scale);
+    for (const platform::WindowPoint& point : points) {
+        graphics.drawCircle(point, POINT_RADIUS, POINT_COLOUR);
     }
     for (std::size_t k = 1; k < points.size(); ++k) {
         graphics.drawLine(points[k - 1], points[k], CURVE_COLOUR);

@@ -18,6 +18,10 @@ struct DecayScale {
 
 DecayScale findDecayScale(const specimens::Specimen& specimen);
 
+// Per line, where the curve has its point.
+std::vector<platform::WindowPoint> decayPoints(const specimens::Specimen& specimen,
+                                               const DecayScale& scale);
+
 // The frame, a small ring at each step joined in step order, the ticks under the parameter
 // axis and the dashed lines at a quarter, a half, three quarters and all of the largest
 // magnetization. When no MAG is above 0 the points lie on the parameter axis.

@@ -140,6 +140,26 @@ std::optional<PlotAction> applyFitKey(shell::ProgramState& state, platform::Key 
     return PlotAction::Redraw;
 }
 
+std::optional<PlotAction> applyFitPointer(shell::ProgramState& state,
+                                          const platform::PointerEvent& pointer,
+                                          std::optional<int> step,
+                                          const std::optional<sites::KeptFit>& kept) {
+    using Button = platform::PointerEvent::Button;
+    if (pointer.button == Button::WheelUp || pointer.button == Button::WheelDown) {
+        return applyFitKey(
+            state, platform::Key::character(pointer.button == Button::WheelUp ? ',' : '.'), kept);
+    }
+    if (!step || *step < 0 || *step >= state.specimen.lineCount()) {
+        return std::nullopt;
+    }
+    if (!fitChoiceShown(state)) {
+        startChoice(state, kept);  // as the first analysis key would, before the cursor moves
+    }
+    state.fitChoice.cursor = *step;
+    const char key = pointer.button == Button::Right ? '-' : pointer.shift ? ']' : '[';
+    return applyFitKey(state, platform::Key::character(static_cast<unsigned char>(key)), kept);
+}
+
 sites::SpecimenFit chosenFit(const shell::ProgramState& state) {
     const shell::FitChoice& choice = state.fitChoice;
     const specimens::Specimen& specimen = state.specimen;

@@ -8,6 +8,7 @@
 
 #include "platform/key.h"
 #include "platform/platform.h"
+#include "platform/pointer.h"
 #include "plots/plot_view.h"
 #include "shell/program_state.h"
 #include "sites/site_mean.h"
@@ -33,6 +34,15 @@ std::optional<sites::KeptFit> keptFitOf(const platform::Files& files,
 // shows that fit. Nothing for other keys.
 std::optional<PlotAction> applyFitKey(shell::ProgramState& state, platform::Key key,
                                       const std::optional<sites::KeptFit>& kept = {});
+
+// Applies the mouse as the analysis keys: a click on a step makes it the first of the fit as
+// [ with the cursor on it, with Shift the last as ], a right click leaves it out or takes it
+// back as -, the cursor then on that step; the wheel moves the cursor as , and . do. `step`
+// is the line the pointer is on; a click on none does nothing.
+std::optional<PlotAction> applyFitPointer(shell::ProgramState& state,
+                                          const platform::PointerEvent& pointer,
+                                          std::optional<int> step,
+                                          const std::optional<sites::KeptFit>& kept = {});
 
 // The fit of the choice in the state's co-ordinate system: the steps from the first to the
 // last in file order without those left out, named as a kept fit names them.

@@ -1,5 +1,7 @@
 #include "plots/plot_loop.h"
 
+#include <variant>
+
 #include "plots/fit_choice.h"
 #include "plots/plot_help.h"
 #include "plots/plot_text.h"
@@ -17,8 +19,15 @@ void showPlot(platform::Platform& platform, shell::ProgramState& state, const Pl
     const std::unique_ptr<PlotScreen> plot = open(state, keptFitOf(platform.files, state));
     plot->enter(platform);
     plot->redraw(platform.graphics, state);
+    const platform::PointerReporting pointer(platform.keyboard);
+    const auto apply = [&](const platform::Input& input) {
+        if (const auto* key = std::get_if<platform::Key>(&input)) {
+            return plot->applyKey(state, *key);
+        }
+        return plot->applyPointer(state, std::get<platform::PointerEvent>(input));
+    };
     for (;;) {
-        switch (plot->applyKey(state, platform.keyboard.readKey())) {
+        switch (apply(platform.keyboard.readInput())) {
             case PlotAction::Ignore:
                 break;
             case PlotAction::Help:

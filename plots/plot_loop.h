@@ -1,6 +1,6 @@
-// The loop of plot actions that every plot screen runs: one key read at a time, handed to the
-// plot, and what the plot asks for done the same way for all of them (help pages, keeping the
-// fit, redrawing, leaving, the other plot).
+// The loop of plot actions that every plot screen runs: one key or click read at a time, handed
+// to the plot, and what the plot asks for done the same way for all of them (help pages, keeping
+// the fit, redrawing, leaving, the other plot).
 #pragma once
 
 #include <functional>
@@ -27,6 +27,9 @@ class PlotScreen {
     virtual void enter(platform::Platform& platform) = 0;
     // What a key asks for; the plot's own keys have changed the plot.
     virtual PlotAction applyKey(shell::ProgramState& state, platform::Key key) = 0;
+    // What a click or a turn of the wheel asks for, on the picture as last drawn.
+    virtual PlotAction applyPointer(shell::ProgramState& state,
+                                    const platform::PointerEvent& pointer) = 0;
     // The whole picture on a cleared screen.
     virtual void redraw(platform::GraphicsScreen& graphics, const shell::ProgramState& state) = 0;
     // The plot's own help screen (key ?), before the picture is drawn again.
@@ -42,8 +45,8 @@ using PlotOpener = std::function<std::unique_ptr<PlotScreen>(
     const shell::ProgramState& state, std::optional<sites::KeptFit> keptFit)>;
 
 // A specimen without lines gets its message (menuKey "M"); otherwise the plot is opened on
-// the specimen's kept fit and its loop runs until the operator leaves it (back to text mode)
-// or asks for the other plot (menuKey its key, the graphics screen cleared).
+// the specimen's kept fit and its loop, the mouse reported, runs until the operator leaves it (back
+// to text mode) or asks for the other plot (menuKey its key, the graphics screen cleared).
 void showPlot(platform::Platform& platform, shell::ProgramState& state, const PlotOpener& open);
 
 }  // namespace plots

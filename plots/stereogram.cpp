@@ -13,6 +13,7 @@
 #include "plots/plot_loop.h"
 #include "plots/plot_screen.h"
 #include "plots/plot_text.h"
+#include "plots/step_hit.h"
 #include "shell/prompts.h"
 
 namespace plots {
@@ -128,6 +129,33 @@ PlotAction applyStereogramKey(Stereogram& stereogram, shell::ProgramState& state
     }
 }
 
+std::optional<int> stereogramStepAt(const Stereogram& stereogram, const shell::ProgramState& state,
+                                    const platform::PointerEvent& pointer) {
+    if (stereogram.site) {
+        return std::nullopt;
+    }
+    std::vector<StepMarker> markers;
+    for (std::size_t i = 0; i < stereogram.netPoints.size(); ++i) {
+        markers.push_back({static_cast<int>(i), stereogram.netPoints[i]});
+    }
+    const auto decay = decayPoints(state.specimen, findDecayScale(state.specimen));
+    for (std::size_t i = 0; i < decay.size(); ++i) {
+        markers.push_back({static_cast<int>(i), decay[i]});
+    }
+    return stepAt(markers, STEREOGRAM_VIEWPORT, pointer);
+}
+
+PlotAction applyStereogramPointer(Stereogram& stereogram, shell::ProgramState& state,
+                                  const platform::PointerEvent& pointer) {
+    const auto step = stereogramStepAt(stereogram, state, pointer);
+    const auto action = applyFitPointer(state, pointer, step, stereogram.keptFit);
+    if (!action) {
+        return PlotAction::Ignore;
+    }
+    stereogram.site.reset();
+    return *action;
+}
+
 void redrawStereogram(platform::GraphicsScreen& graphics, const shell::ProgramState& state,
                       Stereogram& stereogram) {
     // The whole screen: every text around the picture is printed again, and a shorter status
@@ -202,6 +230,10 @@ class StereogramScreen final : public PlotScreen {
     }
     PlotAction applyKey(shell::ProgramState& state, platform::Key key) override {
         return applyStereogramKey(stereogram_, state, key);
+    }
+    PlotAction applyPointer(shell::ProgramState& state,
+                            const platform::PointerEvent& pointer) override {
+        return applyStereogramPointer(stereogram_, state, pointer);
     }
     void redraw(platform::GraphicsScreen& graphics, const shell::ProgramState& state) override {
         redrawStereogram(graphics, state, stereogram_);

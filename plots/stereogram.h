@@ -38,6 +38,16 @@ struct Stereogram {
 PlotAction applyStereogramKey(Stereogram& stereogram, shell::ProgramState& state,
                               platform::Key key);
 
+// The line whose marker on the net, or whose point on the decay curve, the pointer is on, as
+// last drawn; nothing when it is on none or the site view is shown.
+std::optional<int> stereogramStepAt(const Stereogram& stereogram, const shell::ProgramState& state,
+                                    const platform::PointerEvent& pointer);
+
+// Applies a click or a turn of the wheel as the analysis keys (applyFitPointer) on the step
+// the pointer is on; what acts brings the specimen back from the site view, as the keys do.
+PlotAction applyStereogramPointer(Stereogram& stereogram, shell::ProgramState& state,
+                                  const platform::PointerEvent& pointer);
+
 // The decay curve, the net with its ticks, the directions and the texts, on a cleared screen.
 void redrawStereogram(platform::GraphicsScreen& graphics, const shell::ProgramState& state,
                       Stereogram& stereogram);

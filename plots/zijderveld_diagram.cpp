@@ -15,6 +15,7 @@
 #include "plots/plot_loop.h"
 #include "plots/plot_screen.h"
 #include "plots/plot_text.h"
+#include "plots/step_hit.h"
 #include "shell/prompts.h"
 
 namespace plots {
@@ -111,23 +112,36 @@ std::optional<float> windowCoordinate(std::int16_t origin, float value, float sc
     return coordinate;
 }
 
-// The points of one projection, line 1 ringed, every point a disc, joined in step order.
-void drawProjection(platform::GraphicsScreen& graphics, const PlotView& view,
-                    std::span<const float> xs, std::span<const float> ys, DosColour colour) {
-    std::vector<platform::WindowPoint> drawn;
-    drawn.reserve(xs.size());
+// Per line, where a projection draws its point; nothing for a point outside the 16-bit range
+// of the point list.
+std::vector<std::optional<platform::WindowPoint>> projectedPoints(const PlotView& view,
+                                                                  std::span<const float> xs,
+                                                                  std::span<const float> ys) {
+    std::vector<std::optional<platform::WindowPoint>> points;
+    points.reserve(xs.size());
     for (std::size_t i = 0; i < xs.size(); ++i) {
         auto x = windowCoordinate(view.originX, xs[i], view.scale);
         auto y = windowCoordinate(view.originY, ys[i], view.scale);
-        if (!x || !y) {
+        points.push_back(x && y ? std::optional(platform::WindowPoint{*x, *y}) : std::nullopt);
+    }
+    return points;
+}
+
+// The points of one projection, line 1 ringed, every point a disc, joined in step order.
+void drawProjection(platform::GraphicsScreen& graphics, const PlotView& view,
+                    std::span<const float> xs, std::span<const float> ys, DosColour colour) {
+    const auto points = projectedPoints(view, xs, ys);
+    std::vector<platform::WindowPoint> drawn;
+    drawn.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!points[i]) {
             continue;
         }
-        const platform::WindowPoint point{*x, *y};
-        drawn.push_back(point);
+        drawn.push_back(*points[i]);
         if (i == 0) {
-            graphics.drawCircle(point, FIRST_RING_RADIUS, colour);
+            graphics.drawCircle(*points[i], FIRST_RING_RADIUS, colour);
         }
-        drawDisc(graphics, point, DISC_RADIUS, colour);
+        drawDisc(graphics, *points[i], DISC_RADIUS, colour);
     }
     for (std::size_t k = 1; k < drawn.size(); ++k) {
         graphics.drawLine(drawn[k - 1], drawn[k], colour);
@@ -200,6 +214,27 @@ float largestMagnetization(const specimens::Specimen& specimen) {
 }
 
 }  // namespace
+
+std::optional<int> diagramStepAt(const Diagram& diagram, const platform::PointerEvent& pointer) {
+    const DiagramArrays& arrays = diagram.arrays;
+    std::vector<StepMarker> markers;
+    for (const auto& points :
+         {projectedPoints(diagram.view, arrays.horizontalX, arrays.horizontalY),
+          projectedPoints(diagram.view, arrays.verticalX, arrays.verticalY)}) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (points[i]) {
+                markers.push_back({static_cast<int>(i), *points[i]});
+            }
+        }
+    }
+    return stepAt(markers, DIAGRAM_VIEWPORT, pointer);
+}
+
+PlotAction applyDiagramPointer(Diagram& diagram, shell::ProgramState& state,
+                               const platform::PointerEvent& pointer) {
+    return applyFitPointer(state, pointer, diagramStepAt(diagram, pointer), diagram.keptFit)
+        .value_or(PlotAction::Ignore);
+}
 
 Diagram openDiagram(const shell::ProgramState& state) {
     Diagram diagram;
@@ -317,6 +352,10 @@ class DiagramScreen final : public PlotScreen {
     }
     PlotAction applyKey(shell::ProgramState& state, platform::Key key) override {
         return applyDiagramKey(diagram_, state, key);
+    }
+    PlotAction applyPointer(shell::ProgramState& state,
+                            const platform::PointerEvent& pointer) override {
+        return applyDiagramPointer(diagram_, state, pointer);
     }
     void redraw(platform::GraphicsScreen& graphics, const shell::ProgramState& state) override {
         redrawDiagram(graphics, state, diagram_);

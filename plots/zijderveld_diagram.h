@@ -52,6 +52,14 @@ void fitDiagram(Diagram& diagram);
 // the navigation keys; the coordinate system is the state's.
 PlotAction applyDiagramKey(Diagram& diagram, shell::ProgramState& state, platform::Key key);
 
+// The line whose point, in either projection, the pointer is on; nothing when it is on none.
+std::optional<int> diagramStepAt(const Diagram& diagram, const platform::PointerEvent& pointer);
+
+// Applies a click or a turn of the wheel as the analysis keys (applyFitPointer) on the step
+// the pointer is on.
+PlotAction applyDiagramPointer(Diagram& diagram, shell::ProgramState& state,
+                               const platform::PointerEvent& pointer);
+
 // Axes, both projections, labels, status and step lines, on a cleared screen.
 void redrawDiagram(platform::GraphicsScreen& graphics, const shell::ProgramState& state,
                    const Diagram& diagram);

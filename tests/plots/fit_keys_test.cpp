@@ -23,16 +23,6 @@ void useFiveSteps(shell::ProgramState& state) {
     }
 }
 
-std::vector<int> excludedLines(const shell::FitChoice& choice) {
-    std::vector<int> lines;
-    for (std::size_t i = 0; i < choice.excluded.size(); ++i) {
-        if (choice.excluded[i]) {
-            lines.push_back(static_cast<int>(i));
-        }
-    }
-    return lines;
-}
-
 TEST(FitKeys, ChooseTheStepsAndTheKindInBothPlots) {
     struct Case {
         const char* keys;
@@ -66,7 +56,7 @@ TEST(FitKeys, ChooseTheStepsAndTheKindInBothPlots) {
             EXPECT_EQ(choice.cursor, c.cursor) << c.keys;
             EXPECT_EQ(choice.first, c.first) << c.keys;
             EXPECT_EQ(choice.last, c.last) << c.keys;
-            EXPECT_EQ(excludedLines(choice), c.excluded) << c.keys;
+            EXPECT_EQ(plot_testing::excludedLines(choice), c.excluded) << c.keys;
             EXPECT_EQ(choice.kind, c.kind) << c.keys;
         }
     }

@@ -208,4 +208,14 @@ int countColour(const platform::GraphicsScreen& graphics,
     return count;
 }
 
+std::vector<int> excludedLines(const shell::FitChoice& choice) {
+    std::vector<int> lines;
+    for (std::size_t i = 0; i < choice.excluded.size(); ++i) {
+        if (choice.excluded[i]) {
+            lines.push_back(static_cast<int>(i));
+        }
+    }
+    return lines;
+}
+
 }  // namespace plot_testing

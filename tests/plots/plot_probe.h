@@ -75,6 +75,9 @@ Stroke strokeOf(const platform::GraphicsScreen& graphics, platform::WindowPoint 
                 platform::WindowPoint to, int colour, double keepOut);
 const char* strokeName(Stroke stroke);
 
+// The lines that the fit choice leaves out, from 0.
+std::vector<int> excludedLines(const shell::FitChoice& choice);
+
 // How many of the pixels have the colour.
 int countColour(const platform::GraphicsScreen& graphics,
                 const std::vector<platform::PixelPoint>& pixels, int colour);
