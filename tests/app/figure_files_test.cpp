@@ -21,6 +21,7 @@
 #include "simulated_site.h"
 #include "support/png_reader.h"
 #include "support/temporary_folder.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -120,14 +121,7 @@ bool hasPdfText() {
 constexpr const char* NO_PDFTOTEXT =
     "pdftotext (poppler-utils) reads the figures' words back: scripts/install-deps installs it";
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
+using testing_support::linesOf;
 
 std::size_t occurrences(const std::string& text, const std::string& word) {
     std::size_t count = 0;

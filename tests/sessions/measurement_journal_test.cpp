@@ -11,6 +11,7 @@
 #include "measure/measure_specimen.h"
 #include "specimens/journal.h"
 #include "support/headless_session.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -30,14 +31,7 @@ constexpr std::string_view READINGS =
     "3.0E-6 1.0E-6\n"
     "3.1E-6 1.1E-6\n";
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
+using testing_support::linesOf;
 
 enum class ReadOut { Replayed, Simulated };
 

@@ -10,6 +10,7 @@
 #include "platform/vga_palette.h"
 #include "support/png_reader.h"
 #include "support/temporary_folder.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -18,14 +19,7 @@ using platform::GraphicsScreen;
 using platform::TextScreen;
 using platform::headless::DumpWriter;
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
+using testing_support::linesOf;
 
 class GraphicsDumpTest : public ::testing::Test {
   protected:
