@@ -214,8 +214,10 @@ TEST_F(FigureFiles, TheWordsOfEachFigure) {
         {"decay 1A.pmd", {"Temperature (°C)", "M/Mmax", "MDT 283 °C"}, {"MDF"}},
         {"decay 3A.pmd", {"Peak field (mT)", "M/Mmax", "MDF 28 mT"}, {"MDT"}},
         {"panel 1A.pmd",
-         {"component kind steps n D I MAD DANG", "ChRM line T100-T300 3 26.6 24.1 33.7 19.7"},
-         {}},
+         {"NRM", "T300", "component kind steps n D I MAD DANG",
+          "ChRM line T100-T300 3 26.6 24.1 33.7 19.7"},
+         {"T100", "T200"}},
+        {"panel 1A.pmd --labels all", {"NRM", "T100", "T200", "T300"}, {}},
     };
     for (const Case& c : cases) {
         const std::string text = pdf(std::string("plot ") + c.plot);
@@ -261,8 +263,8 @@ TEST_F(FigureFiles, TheSiteLegend) {
 }
 
 // The panel's words are as large as the single figures': the smallest and the largest word
-// of each as tall; and no step's name covers a marker of the diagram.
-TEST_F(FigureFiles, WordsKeepTheirSizeAndStayOffTheMarkers) {
+// of each as tall; and no step's name covers a marker or a line of the diagram.
+TEST_F(FigureFiles, WordsKeepTheirSizeAndStayOffTheDrawing) {
     ASSERT_TRUE(hasPdfText()) << NO_PDFTOTEXT;
     const auto heights = [&](const std::string& plot) {
         EXPECT_EQ(run("plot " + plot + " -o words.pdf").status, 0) << plot;
@@ -300,6 +302,18 @@ TEST_F(FigureFiles, WordsKeepTheirSizeAndStayOffTheMarkers) {
             const double x = std::clamp(mark.at.x, word.left, word.right);
             const double y = std::clamp(mark.at.y, word.top, word.bottom);
             EXPECT_GE(distance({x, y}, mark.at), mark.sizePt / 2) << word.text;
+        }
+        for (const exchange::FigurePath& path : figure.paths) {
+            for (std::size_t i = 1; i < path.points.size(); ++i) {
+                const FigurePoint from = path.points[i - 1], to = path.points[i];
+                const double length = distance(from, to);
+                for (double share = 0; share <= 1; share += 0.1 / std::max(length, 0.1)) {
+                    const FigurePoint p = along(from, to, share);
+                    EXPECT_FALSE(p.x > word.left && p.x < word.right && p.y > word.top &&
+                                 p.y < word.bottom)
+                        << word.text << " covers a line at " << p.x << " " << p.y;
+                }
+            }
         }
     }
     EXPECT_EQ(labels, 4);
@@ -369,7 +383,7 @@ TEST_F(FigureFiles, MarkersAreFilledBelowAndOpenAbove) {
 }
 
 // The fitted line runs from T100's place along it to T300's: drawn over the middle of that
-// span, nothing beyond either end, in both projections.
+// span, nothing beyond either end, in both projections; the fitted steps are ringed, NRM not.
 TEST_F(FigureFiles, AFreeLineSpansItsFittedStepsOnly) {
     const auto picture = png("plot zijderveld 1A.pmd --coords specimen --labels none");
     ASSERT_TRUE(picture);
@@ -377,7 +391,26 @@ TEST_F(FigureFiles, AFreeLineSpansItsFittedStepsOnly) {
     const Figure figure =
         exchange::zijderveldFigure(specimen, specimens::CoordinateSystem::Specimen, 1, std::nullopt,
                                    exchange::StepLabels::None);
+    const double ringRadius =
+        exchange::zijderveldFigure(specimen, specimens::CoordinateSystem::Specimen, 1,
+                                   lineFit(specimen, {1, 2, 3}))
+            .marks.back()
+            .sizePt /
+        2;
     for (std::size_t projection : {0u, 4u}) {  // the horizontal steps' marks, the vertical's
+        for (std::size_t i = 0; i < 4; ++i) {
+            const FigurePoint at = figure.marks[projection + i].at;
+            int inked = 0;
+            for (int degrees = 0; degrees < 360; degrees += 30) {
+                const double angle = degrees * std::numbers::pi / 180;
+                inked += ink(*picture, {at.x + ringRadius * std::cos(angle),
+                                        at.y + ringRadius * std::sin(angle)}) < WHITE
+                             ? 1
+                             : 0;
+            }
+            EXPECT_EQ(inked > 9, i > 0) << "projection " << projection << ", step " << i << ": "
+                                        << inked << " of 12 round it inked";
+        }
         const FigurePoint first = figure.marks[projection + 1].at;
         const FigurePoint middle = figure.marks[projection + 2].at;
         const FigurePoint last = figure.marks[projection + 3].at;
