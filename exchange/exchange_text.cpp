@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "exchange/stored_decimal.h"
 #include "platform/cp866.h"
 #include "shell/short_decimal.h"
 
@@ -75,6 +76,9 @@ void appendDerivedNumber(std::string& out, double value) {
 }
 
 double storedValue(float value) {
+    if (const auto quick = quickStoredDecimal(value)) {
+        return *quick;
+    }
     const std::string text = shortest(value);
     if (const auto decimal = shell::shortDecimalValue(text)) {
         return *decimal;

@@ -23,4 +23,11 @@ bool holdsOneNumber(std::string_view text, double perValue = 1);
 // nothing for any other text.
 std::optional<float> oneNumberValue(std::string_view text);
 
+// The value of a field in one of the two forms the program writes its numbers in, read without
+// taking the text apart character by character: a scientific "##.##^^^^" (" 1.20E-05",
+// "-3.40E-06") and a decimal with one digit after the point, right-aligned in its field ("  0.0",
+// "-12.5"). Where it gives a value, oneNumberValue and singleValue give the same; nothing for
+// any other text, which they read.
+std::optional<float> writtenFieldValue(std::string_view field);
+
 }  // namespace specimens

@@ -181,7 +181,9 @@ std::variant<MeasurementLine, UnreadableValue> readDataLine(std::string_view lin
     for (float* value : {&read.Xc, &read.Yc, &read.Zc, &read.MAG, &read.Dg, &read.Ig, &read.Ds,
                          &read.Is, &read.a95}) {
         const std::string_view text = texts.values[i];
-        if (!checked) {
+        if (const auto written = writtenFieldValue(text)) {
+            *value = *written;  // the program's own layout, the form of nearly every field
+        } else if (!checked) {
             *value = singleValue(text);
         } else if (const auto number = oneNumberValue(text)) {
             *value = *number;

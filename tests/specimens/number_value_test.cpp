@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
 #include "specimens/number_value.h"
 #include "specimens/specimen.h"
 
@@ -73,6 +80,52 @@ TEST(NumberValue, AVolumeInCm3IsHeldInCubicMetres) {
     EXPECT_FALSE(specimens::holdsOneNumber("1.0D+39"));
     EXPECT_TRUE(specimens::holdsOneNumber("1.0D+39", specimens::CM3_PER_M3));
     EXPECT_FALSE(specimens::holdsOneNumber("1.0D+45", specimens::CM3_PER_M3));
+}
+
+// The quick reading of the program's two layouts gives the value of the general reading, to
+// the bit, over fields of every digit, sign and exponent; any other text is left to it.
+TEST(NumberValue, AWrittenFieldReadsAsTheGeneralReadingReadsIt) {
+    std::mt19937 random(20);
+    const auto same = [](std::string_view field) {
+        const auto written = specimens::writtenFieldValue(field);
+        const auto general = specimens::oneNumberValue(field);
+        ASSERT_TRUE(written && general) << field;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(*written), std::bit_cast<std::uint32_t>(*general))
+            << field;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(*written),
+                  std::bit_cast<std::uint32_t>(specimens::singleValue(field)))
+            << field;
+    };
+    char text[32];
+    for (int exponent = -99; exponent <= 99; ++exponent) {
+        for (int k = 0; k < 200; ++k) {
+            const int mantissa = static_cast<int>(random() % 1000);
+            const char* sign = random() % 2 == 0 ? " " : "-";
+            std::snprintf(text, sizeof text, "%s%d.%02dE%c%02d", sign, mantissa / 100,
+                          mantissa % 100, exponent < 0 ? '-' : '+',
+                          exponent < 0 ? -exponent : exponent);
+            if (specimens::writtenFieldValue(text)) {
+                same(text);
+            } else {  // beyond the exact powers of ten: the general reading's
+                EXPECT_GT(std::abs(exponent - 2), 22) << text;
+            }
+        }
+    }
+    for (int tenths = -99999; tenths <= 999999; tenths += 7) {
+        std::snprintf(
+            text, sizeof text, "%7s",
+            (std::to_string(tenths / 10) + "." + std::to_string(std::abs(tenths % 10))).c_str());
+        if (tenths < 0 && tenths > -10) {
+            std::snprintf(text, sizeof text, "%7s", ("-0." + std::to_string(-tenths)).c_str());
+        }
+        same(text);
+        same(std::string_view(text).substr(std::string_view(text).find_first_not_of(' ')));
+    }
+    for (const char* other : {" 1.20E-5 ", " 1.20e-05", "+1.20E-05", " 1,20E-05", "  1.2E-05",
+                              "1.20E-05 ", " 1.20D-05", " 1.20E 05", "  .5", " 12.", "- 5.3",
+                              "  5.30", "1 2.5", "12.5 ", "    ", "", "--1.5", " 3.4x"}) {
+        EXPECT_FALSE(specimens::writtenFieldValue(other)) << other;
+    }
 }
 
 }  // namespace
