@@ -335,41 +335,52 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
     const double step = niceStep(std::max(xMax - xMin, yMax - yMin));
     std::vector<FigurePath> ticks;
     std::vector<FigureText> numbers;
+    const std::string unit = milli ? "mA/m" : "A/m";
     bool unitNamed = false;
+    // A number under its abscissa tick, or over it where the steps leave no room under it.
     for (double t = std::floor(xMax / step) * step; t >= xMin - step * 1e-9; t -= step) {
         const FigurePoint p = at(t, 0);
         ticks.push_back({{{p.x, p.y - TICK_PT}, {p.x, p.y + TICK_PT}}, 0.4});
-        FigureText number{
-            {p.x, p.y + TICK_PT + 7}, numberText(std::fabs(t)), 6, TextAnchor::Centre};
-        FigureText named{{textBox(number).left, number.at.y},
-                         number.text + (milli ? " mA/m" : " A/m"),
-                         6,
-                         TextAnchor::Left};
         if (std::fabs(t) < step / 2) {
             continue;
         }
-        if (!unitNamed && fits(named)) {
-            numbers.push_back(std::move(named));
-            unitNamed = true;
-        } else if (fits(number)) {
-            numbers.push_back(std::move(number));
+        for (const double baseline : {p.y + TICK_PT + 7, p.y - TICK_PT - 1.5}) {
+            FigureText number{{p.x, baseline}, numberText(std::fabs(t)), 6, TextAnchor::Centre};
+            FigureText named{
+                {textBox(number).left, baseline}, number.text + " " + unit, 6, TextAnchor::Left};
+            if (!unitNamed && fits(named)) {
+                numbers.push_back(std::move(named));
+                unitNamed = true;
+                break;
+            }
+            if (fits(number)) {
+                numbers.push_back(std::move(number));
+                break;
+            }
         }
     }
+    // A number left of its ordinate tick, or right of it.
     for (double t = std::ceil(yMin / step) * step; t <= yMax + step * 1e-9; t += step) {
         const FigurePoint p = at(0, t);
         ticks.push_back({{{p.x - TICK_PT, p.y}, {p.x + TICK_PT, p.y}}, 0.4});
-        FigureText number{
-            {p.x - TICK_PT - 1.5, p.y + 2}, numberText(std::fabs(t)), 6, TextAnchor::Right};
-        if (std::fabs(t) > step / 2 && fits(number)) {
-            numbers.push_back(std::move(number));
+        if (std::fabs(t) < step / 2) {
+            continue;
+        }
+        const std::string text = numberText(std::fabs(t));
+        for (const FigureText& number :
+             {FigureText{{p.x - TICK_PT - 1.5, p.y + 2}, text, 6, TextAnchor::Right},
+              FigureText{{p.x + TICK_PT + 1.5, p.y + 2}, text, 6, TextAnchor::Left}}) {
+            if (fits(number)) {
+                numbers.push_back(number);
+                break;
+            }
         }
     }
-    if (!unitNamed) {  // above the abscissa's right end, where no step comes
-        addText(figure, {at(xMax, 0).x, at(xMax, 0).y - 12}, milli ? "mA/m" : "A/m",
-                TextAnchor::Right, 6);
+    figure.texts.insert(figure.texts.end(), numbers.begin(), numbers.end());
+    if (!unitNamed) {  // beside the abscissa's right end, where it covers nothing
+        placeLabel(figure, at(xMax, 0), 3, unit, 6);
     }
     figure.paths.insert(figure.paths.end(), ticks.begin(), ticks.end());
-    figure.texts.insert(figure.texts.end(), numbers.begin(), numbers.end());
     return figure;
 }
 
