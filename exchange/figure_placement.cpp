@@ -83,34 +83,41 @@ bool overlapsDrawn(const Figure& figure, const FigureBox& box, std::span<const F
     return false;
 }
 
-bool placeLabel(Figure& figure, FigurePoint near, double clearance, std::string text,
-                double sizePt) {
+bool placeLabel(Figure& figure, FigurePoint near, double clearance, std::string text, double sizePt,
+                LabelNeed need) {
     FigureText label{{}, std::move(text), sizePt, TextAnchor::Left};
     const FigureBox size = textBox(label);
     const double width = size.right - size.left, ascent = label.at.y - size.top;
     const double descent = size.bottom - label.at.y;
-    // The box's left and baseline for each place, right of the point first.
-    const double c = clearance, d = clearance * std::numbers::sqrt2 / 2;
-    const std::array<FigurePoint, 8> places{{
-        {near.x + c, near.y + (ascent - descent) / 2},
-        {near.x + d, near.y - d - descent},
-        {near.x - width / 2, near.y - c - descent},
-        {near.x - d - width, near.y - d - descent},
-        {near.x - c - width, near.y + (ascent - descent) / 2},
-        {near.x - d - width, near.y + d + ascent},
-        {near.x - width / 2, near.y + c + ascent},
-        {near.x + d, near.y + d + ascent},
-    }};
-    for (const FigurePoint& place : places) {
-        label.at = place;
-        const FigureBox box = textBox(label);
-        if (onPage(figure, box) && !overlapsDrawn(figure, box, figure.paths)) {
-            figure.texts.push_back(std::move(label));
-            return true;
+    // The box's left and baseline for each place, right of the point first; then the same
+    // places twice as far off.
+    const auto placesAt = [&](double c) {
+        const double d = c * std::numbers::sqrt2 / 2;
+        return std::array<FigurePoint, 8>{{
+            {near.x + c, near.y + (ascent - descent) / 2},
+            {near.x + d, near.y - d - descent},
+            {near.x - width / 2, near.y - c - descent},
+            {near.x - d - width, near.y - d - descent},
+            {near.x - c - width, near.y + (ascent - descent) / 2},
+            {near.x - d - width, near.y + d + ascent},
+            {near.x - width / 2, near.y + c + ascent},
+            {near.x + d, near.y + d + ascent},
+        }};
+    };
+    for (const double c : {clearance, 2 * clearance}) {
+        for (const FigurePoint& place : placesAt(c)) {
+            label.at = place;
+            const FigureBox box = textBox(label);
+            if (onPage(figure, box) && !overlapsDrawn(figure, box, figure.paths)) {
+                figure.texts.push_back(std::move(label));
+                return true;
+            }
         }
     }
-    label.at = places[0];
-    figure.texts.push_back(std::move(label));
+    if (need == LabelNeed::Always) {
+        label.at = placesAt(clearance)[0];
+        figure.texts.push_back(std::move(label));
+    }
     return false;
 }
 

@@ -23,10 +23,14 @@ bool onPage(const Figure& figure, const FigureBox& box);
 // Whether the box meets a mark, a text or a stroke of `paths` drawn so far.
 bool overlapsDrawn(const Figure& figure, const FigureBox& box, std::span<const FigurePath> paths);
 
+// Whether a label goes in when no place is free: covering something, or not at all.
+enum class LabelNeed { Always, WhereFree };
+
 // The label beside `near`, `clearance` points off it: right, above, left, below and the
-// corners between, the first place on the page that meets nothing drawn; the first of them
-// when none is free. Whether the place was free.
-bool placeLabel(Figure& figure, FigurePoint near, double clearance, std::string text,
-                double sizePt);
+// corners between, then the same twice as far, the first place on the page that meets
+// nothing drawn; when none is free, the first of them if it must go in. Whether the place was
+// free.
+bool placeLabel(Figure& figure, FigurePoint near, double clearance, std::string text, double sizePt,
+                LabelNeed need = LabelNeed::Always);
 
 }  // namespace exchange

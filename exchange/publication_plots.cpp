@@ -314,13 +314,23 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
     addText(figure, {at(xMin, 0).x, at(xMin, 0).y - 4}, names[1], TextAnchor::Left);
     addText(figure, {at(0, yMax).x + 4, at(0, yMax).y + 6}, names[2]);
     addText(figure, {at(0, yMin).x + 4, at(0, yMin).y}, names[3]);
-    // Every step named only where the series is drawn whole: the names of a thinned series
-    // would cover one another, and finding each a place would take as long as the steps are many.
-    const bool every = labels == StepLabels::All && horizontal.size() <= THINNED_ABOVE_POINTS;
-    for (std::size_t i = 0; i < horizontal.size() && labels != StepLabels::None; ++i) {
-        if (every || i == 0 || i + 1 == horizontal.size()) {
-            placeLabel(figure, horizontal[i], MARK_PT + 1.5,
-                       utf8Text(trimmedLabel(specimen.lines[i].stepLabel)), 5.5);
+    // The first and last steps named first, always; the others, with All, where a free place
+    // is found, so that no name covers another. Every step named only where the series is
+    // drawn whole: the names of a thinned series would cover one another, and finding each a
+    // place would take as long as the steps are many.
+    const auto name = [&](std::size_t i, LabelNeed need) {
+        placeLabel(figure, horizontal[i], MARK_PT + 1.5,
+                   utf8Text(trimmedLabel(specimen.lines[i].stepLabel)), 5.5, need);
+    };
+    if (labels != StepLabels::None && !horizontal.empty()) {
+        name(0, LabelNeed::Always);
+        if (horizontal.size() > 1) {
+            name(horizontal.size() - 1, LabelNeed::Always);
+        }
+        if (labels == StepLabels::All && horizontal.size() <= THINNED_ABOVE_POINTS) {
+            for (std::size_t i = 1; i + 1 < horizontal.size(); ++i) {
+                name(i, LabelNeed::WhereFree);
+            }
         }
     }
     // Ticks at a round step, numbered where the number covers no step, line or word and stays

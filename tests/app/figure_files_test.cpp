@@ -319,6 +319,42 @@ TEST_F(FigureFiles, WordsKeepTheirSizeAndStayOffTheDrawing) {
     EXPECT_EQ(labels, 4);
 }
 
+// Steps crowding the origin: with every step asked for, the first and last are named and no
+// name covers another; a step without a free place goes unnamed.
+TEST_F(FigureFiles, NamesOfACrowdedSeriesCoverNoOtherName) {
+    ASSERT_TRUE(hasPdfText()) << NO_PDFTOTEXT;
+    std::vector<specimens::MeasurementLine> lines{step("NRM", 6, 1, 5)};
+    const char* labels[] = {"T100", "T150", "T200", "T250", "T300",
+                            "T350", "T400", "T450", "T500", "T550"};
+    double share = 1;
+    for (const char* label : labels) {
+        lines.push_back(step(label, 4 * share, 3 * share, 2 * share));
+        share /= 2;
+    }
+    app_tests::writePmdFile(folder.path(), specimenOf("4A", 0, lines));
+    ASSERT_EQ(run("plot zijderveld 4A.pmd --coords specimen --labels all -o crowd.pdf").status, 0);
+    std::vector<PdfWord> names;
+    for (const PdfWord& word : pdfWords(folder.path() / "crowd.pdf")) {
+        if (std::regex_match(word.text, std::regex("NRM|T[0-9]+"))) {
+            names.push_back(word);
+        }
+    }
+    const auto named = [&](const char* label) {
+        return std::any_of(names.begin(), names.end(),
+                           [&](const PdfWord& word) { return word.text == label; });
+    };
+    EXPECT_TRUE(named("NRM"));
+    EXPECT_TRUE(named("T550"));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        for (std::size_t j = i + 1; j < names.size(); ++j) {
+            const PdfWord &a = names[i], &b = names[j];
+            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom &&
+                         b.top < a.bottom)
+                << a.text << " covers " << b.text;
+        }
+    }
+}
+
 // A PNG is 300 dots an inch and says so: one column (85 mm) or the panel's two (170 mm) wide
 // as a page layout places it.
 TEST_F(FigureFiles, APngIsPrintedAsWideAsItsColumns) {
