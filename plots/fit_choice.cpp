@@ -177,6 +177,10 @@ sites::SpecimenFit chosenFit(const shell::ProgramState& state) {
     return sites::fitSpecimen(specimen, request);
 }
 
+std::optional<sites::SpecimenFit> shownFit(const shell::ProgramState& state) {
+    return fitChoiceShown(state) ? std::optional(chosenFit(state)) : std::nullopt;
+}
+
 void keepChosenFit(platform::Platform& platform, shell::ProgramState& state) {
     const sites::SpecimenFit fitted = chosenFit(state);
     if (!fitted.ok()) {

@@ -48,6 +48,10 @@ std::optional<PlotAction> applyFitPointer(shell::ProgramState& state,
 // last in file order without those left out, named as a kept fit names them.
 sites::SpecimenFit chosenFit(const shell::ProgramState& state);
 
+// The fit of the choice once the analysis keys were used on the specimen as it is now
+// (fitChoiceShown); nothing before.
+std::optional<sites::SpecimenFit> shownFit(const shell::ProgramState& state);
+
 // Keeps the fit of the choice as the specimen's interpretation (component ChRM) in the
 // working directory's interpretation file, replacing an earlier one; the choice remembers how
 // that went. A choice that gives no fit keeps nothing and beeps.

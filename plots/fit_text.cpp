@@ -156,15 +156,26 @@ void printKeepRow(platform::TextScreen& text, const shell::ProgramState& state) 
     text.print(words);
 }
 
+void printStepAndFitRows(platform::TextScreen& text, const shell::ProgramState& state,
+                         const std::optional<sites::SpecimenFit>& fit) {
+    if (fit) {
+        printFitStepLine(text, state);
+        printFitRow(text, state, *fit);
+        printKeepRow(text, state);
+    } else {
+        printStepLine(text, state);
+    }
+}
+
 void printMedianDestructiveField(platform::TextScreen& text, const specimens::Specimen& specimen,
-                                 int row) {
+                                 TextCell at) {
     std::vector<analysis::Treatment> treatments;
     for (const specimens::MeasurementLine& line : specimen.lines) {
         treatments.push_back(analysis::treatmentOf(line.stepLabel));
     }
     const auto mdf = analysis::medianDestructiveField(
         analysis::stepVectors(specimen, specimens::CoordinateSystem::Specimen), treatments);
-    text.locate(row, 1);
+    text.locate(at.row, at.column);
     if (!mdf.ok()) {
         shell::printTwoColour(text, "MDF", " -", DosColour::LightGreen, DosColour::Yellow);
         return;

@@ -2,9 +2,12 @@
 // step line, the fit's result on the last row, and the MDF beside the decay curve.
 #pragma once
 
+#include <optional>
+
 #include "platform/dos_colour.h"
 #include "platform/text_screen.h"
 #include "plots/fit_choice.h"
+#include "plots/plot_screen.h"
 #include "shell/program_state.h"
 
 namespace plots {
@@ -24,9 +27,14 @@ void printFitRow(platform::TextScreen& text, const shell::ProgramState& state,
 // that the specimen's kept fit is stale.
 void printKeepRow(platform::TextScreen& text, const shell::ProgramState& state);
 
+// The step line of printStepLine while no fit is shown; with one, the step line of
+// printFitStepLine, the fit's row and the keep row.
+void printStepAndFitRows(platform::TextScreen& text, const shell::ProgramState& state,
+                         const std::optional<sites::SpecimenFit>& fit);
+
 // "MDF=" with the field or temperature at which the specimen lost half its first intensity,
-// at the row and column 1; "MDF -" when it never did.
+// at the cell; "MDF -" when it never did.
 void printMedianDestructiveField(platform::TextScreen& text, const specimens::Specimen& specimen,
-                                 int row);
+                                 TextCell at);
 
 }  // namespace plots

@@ -140,8 +140,8 @@ void drawCircleOnNet(platform::GraphicsScreen& graphics, const PlotView& view,
     }
 }
 
-void printNetName(platform::TextScreen& text, bool equalArea) {
-    text.locate(2, 1);
+void printNetName(platform::TextScreen& text, bool equalArea, TextCell at) {
+    text.locate(at.row, at.column);
     text.setColour(TICK_COLOUR);
     text.print(equalArea ? "Равноплощадная"_cp866 : "Равноугольная"_cp866);
 }

@@ -8,6 +8,7 @@
 #include "analysis/vector3.h"
 #include "measure/direction_math.h"
 #include "platform/graphics_screen.h"
+#include "plots/plot_screen.h"
 #include "plots/plot_view.h"
 
 namespace plots {
@@ -42,8 +43,8 @@ void drawCircleOnNet(platform::GraphicsScreen& graphics, const PlotView& view,
                      const analysis::Direction& centre, double angleDeg, platform::DosColour colour,
                      bool equalArea);
 
-// Row 2: "Равноугольная" or "Равноплощадная".
-void printNetName(platform::TextScreen& text, bool equalArea);
+// "Равноугольная" or "Равноплощадная" at the cell (row 2, column 1 beside the single net).
+void printNetName(platform::TextScreen& text, bool equalArea, TextCell at);
 // The letter N above the net while it fits on the screen.
 void printNorth(platform::TextScreen& text, const PlotView& view);
 

@@ -28,6 +28,12 @@ void enterPlotScreen(platform::GraphicsScreen& graphics, platform::PixelRect vie
     graphics.setWindow(PLOT_WINDOW);
 }
 
+TextCell textCellOf(const platform::GraphicsScreen& graphics, platform::WindowPoint point) {
+    const platform::PixelPoint pixel = graphics.toPixel(point);
+    return {pixel.y / platform::GraphicsScreen::CELL_HEIGHT + 1,
+            pixel.x / platform::GraphicsScreen::CELL_WIDTH + 1};
+}
+
 void drawDisc(platform::GraphicsScreen& graphics, platform::WindowPoint centre, float radius,
               DosColour colour) {
     drawFilledRing(graphics, centre, radius, colour, colour);

@@ -9,6 +9,15 @@ namespace plots {
 // x 0 to 9150, y 0 to 6800, y upward.
 inline constexpr platform::LogicalWindow PLOT_WINDOW{0, 0, 9150, 6800};
 
+// A cell of the text grid, row and column from 1.
+struct TextCell {
+    int row = 0;
+    int column = 0;
+};
+
+// The text cell that holds the pixel of a window point in the viewport and window set.
+TextCell textCellOf(const platform::GraphicsScreen& graphics, platform::WindowPoint point);
+
 // The graphics mode afresh, black, with the plot's viewport and window.
 void enterPlotScreen(platform::GraphicsScreen& graphics, platform::PixelRect viewport);
 

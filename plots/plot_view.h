@@ -37,6 +37,8 @@ enum class PlotAction {
     FitHelp,    // the help page of the analysis keys, then the picture again
     KeepFit,    // the fit shown becomes the specimen's interpretation
     SiteView,   // the stereogram's site view, or back to the specimen
+    Panel,      // the panel of the specimen's three plots, then the plot again
+    Back,       // from the panel back to the plot it was opened from
 };
 
 // Moves and zooms by 400 units and a factor of 1.3, resizes the net by 500 units; the

@@ -176,7 +176,7 @@ void redrawSiteView(platform::GraphicsScreen& graphics, const shell::ProgramStat
     platform::TextScreen& text = graphics.text();
     text.locate(1, 1);
     shell::printTwoColour(text, "?", "-Help", DosColour::LightMagenta, DosColour::LightGreen);
-    printNetName(text, state.equalAreaNet);
+    printNetName(text, state.equalAreaNet, {2, 1});
     drawPrimitiveCircle(graphics, view);
     drawNetTicks(graphics, view, state.equalAreaNet);
     const bool loaded = site.failure.empty();

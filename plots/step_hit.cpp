@@ -1,14 +1,22 @@
 #include "plots/step_hit.h"
 
 #include <cstdlib>
-
-#include "plots/plot_screen.h"
+#include <vector>
 
 namespace plots {
 
+std::vector<StepMarker> stepMarkers(std::span<const platform::WindowPoint> points) {
+    std::vector<StepMarker> markers;
+    markers.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        markers.push_back({static_cast<int>(i), points[i]});
+    }
+    return markers;
+}
+
 std::optional<int> stepAt(std::span<const StepMarker> markers, platform::PixelRect viewport,
-                          const platform::PointerEvent& pointer) {
-    const platform::LogicalWindowMapping mapping(viewport, PLOT_WINDOW);
+                          const platform::PointerEvent& pointer, platform::LogicalWindow window) {
+    const platform::LogicalWindowMapping mapping(viewport, window);
     std::optional<int> nearest;
     long nearestDistance = 0;
     for (const StepMarker& marker : markers) {

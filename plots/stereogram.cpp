@@ -110,6 +110,9 @@ PlotAction applyStereogramKey(Stereogram& stereogram, shell::ProgramState& state
         case 'X':
         case 'x':
             return PlotAction::OtherPlot;
+        case 'V':
+        case 'v':
+            return PlotAction::Panel;
         case 'N':  // the capitals of the analysis keys act too
         case 'n':
             state.equalAreaNet = !state.equalAreaNet;
@@ -134,14 +137,10 @@ std::optional<int> stereogramStepAt(const Stereogram& stereogram, const shell::P
     if (stereogram.site) {
         return std::nullopt;
     }
-    std::vector<StepMarker> markers;
-    for (std::size_t i = 0; i < stereogram.netPoints.size(); ++i) {
-        markers.push_back({static_cast<int>(i), stereogram.netPoints[i]});
-    }
-    const auto decay = decayPoints(state.specimen, findDecayScale(state.specimen));
-    for (std::size_t i = 0; i < decay.size(); ++i) {
-        markers.push_back({static_cast<int>(i), decay[i]});
-    }
+    std::vector<StepMarker> markers = stepMarkers(stereogram.netPoints);
+    const std::vector<StepMarker> decay =
+        stepMarkers(decayPoints(state.specimen, findDecayScale(state.specimen)));
+    markers.insert(markers.end(), decay.begin(), decay.end());
     return stepAt(markers, STEREOGRAM_VIEWPORT, pointer);
 }
 
@@ -154,6 +153,31 @@ PlotAction applyStereogramPointer(Stereogram& stereogram, shell::ProgramState& s
     }
     stereogram.site.reset();
     return *action;
+}
+
+void placeDirections(Stereogram& stereogram, const shell::ProgramState& state) {
+    stereogram.directions.clear();
+    stereogram.netPoints.clear();
+    for (const specimens::MeasurementLine& line : state.specimen.lines) {
+        stereogram.directions.push_back(directionIn(line, state.coordinateSystem));
+        stereogram.netPoints.push_back(
+            netPoint(stereogram.view, stereogram.directions.back(), state.equalAreaNet));
+    }
+}
+
+void drawDirectionsOnNet(platform::GraphicsScreen& graphics, const shell::ProgramState& state,
+                         const Stereogram& stereogram,
+                         const std::optional<sites::SpecimenFit>& fit) {
+    drawNetTicks(graphics, stereogram.view, state.equalAreaNet);
+    drawPaths(graphics, stereogram);
+    const bool fitted = fit && fit->fit.ok();
+    if (fitted && fit->fit->kind == specimens::FitKind::Plane) {
+        drawFitOnNet(graphics, stereogram, *fit->fit, state.equalAreaNet);
+    }
+    drawMarkers(graphics, stereogram);
+    if (fitted && fit->fit->kind != specimens::FitKind::Plane) {
+        drawFitOnNet(graphics, stereogram, *fit->fit, state.equalAreaNet);
+    }
 }
 
 void redrawStereogram(platform::GraphicsScreen& graphics, const shell::ProgramState& state,
@@ -180,42 +204,20 @@ void redrawStereogram(platform::GraphicsScreen& graphics, const shell::ProgramSt
     // than the step line its first labels.
     const DecayScale scale = findDecayScale(state.specimen);
     printStatusLine(text, state, TEXT_COLOUR, scale.maxMagnetization);
-    const std::optional<sites::SpecimenFit> fit =
-        fitChoiceShown(state) ? std::optional(chosenFit(state)) : std::nullopt;
+    const std::optional<sites::SpecimenFit> fit = shownFit(state);
+    printStepAndFitRows(text, state, fit);
     if (fit) {
-        printFitStepLine(text, state);
-        printFitRow(text, state, *fit);
-        printKeepRow(text, state);
-        printMedianDestructiveField(text, state.specimen, MDF_ROW);
-    } else {
-        printStepLine(text, state);
+        printMedianDestructiveField(text, state.specimen, {MDF_ROW, 1});
     }
     if (fit || state.equalAreaNet) {
-        printNetName(text, state.equalAreaNet);
+        printNetName(text, state.equalAreaNet, {2, 1});
     }
-    const PlotView& view = stereogram.view;
-    stereogram.directions.clear();
-    stereogram.netPoints.clear();
-    for (const specimens::MeasurementLine& line : state.specimen.lines) {
-        stereogram.directions.push_back(directionIn(line, state.coordinateSystem));
-        stereogram.netPoints.push_back(
-            netPoint(view, stereogram.directions.back(), state.equalAreaNet));
-    }
-
+    placeDirections(stereogram, state);
     drawDecayCurve(graphics, state.specimen, scale);
-    drawPrimitiveCircle(graphics, view);
+    drawPrimitiveCircle(graphics, stereogram.view);
     printParameterAxis(text, state, scale);
-    drawNetTicks(graphics, view, state.equalAreaNet);
-    drawPaths(graphics, stereogram);
-    const bool fitted = fit && fit->fit.ok();
-    if (fitted && fit->fit->kind == specimens::FitKind::Plane) {
-        drawFitOnNet(graphics, stereogram, *fit->fit, state.equalAreaNet);
-    }
-    drawMarkers(graphics, stereogram);
-    if (fitted && fit->fit->kind != specimens::FitKind::Plane) {
-        drawFitOnNet(graphics, stereogram, *fit->fit, state.equalAreaNet);
-    }
-    printNorth(text, view);
+    drawDirectionsOnNet(graphics, state, stereogram, fit);
+    printNorth(text, stereogram.view);
 }
 
 namespace {
@@ -225,7 +227,7 @@ class StereogramScreen final : public PlotScreen {
     explicit StereogramScreen(std::optional<sites::KeptFit> keptFit) {
         stereogram_.keptFit = std::move(keptFit);
     }
-    void enter(platform::Platform& platform) override {
+    void enter(platform::Platform& platform, const shell::ProgramState& /*state*/) override {
         enterPlotScreen(platform.graphics, STEREOGRAM_VIEWPORT);
     }
     PlotAction applyKey(shell::ProgramState& state, platform::Key key) override {

@@ -11,6 +11,7 @@
 #include "plots/plot_view.h"
 #include "plots/site_view.h"
 #include "shell/program_state.h"
+#include "sites/specimen_fit.h"
 
 namespace plots {
 
@@ -34,7 +35,8 @@ struct Stereogram {
 
 // Applies one key of the stereogram's loop: co-ordinate systems (the net stays where it is),
 // the navigation keys, the analysis keys (which bring the specimen back from the site view),
-// n for the other net, m for the site view or back and, in the site view, w for the next site.
+// n for the other net, m for the site view or back and, in the site view, w for the next site;
+// x for the diagram and v for the panel.
 PlotAction applyStereogramKey(Stereogram& stereogram, shell::ProgramState& state,
                               platform::Key key);
 
@@ -47,6 +49,16 @@ std::optional<int> stereogramStepAt(const Stereogram& stereogram, const shell::P
 // the pointer is on; what acts brings the specimen back from the site view, as the keys do.
 PlotAction applyStereogramPointer(Stereogram& stereogram, shell::ProgramState& state,
                                   const platform::PointerEvent& pointer);
+
+// Each line's direction in the state's co-ordinate system and its place on the net of the
+// stereogram's view.
+void placeDirections(Stereogram& stereogram, const shell::ProgramState& state);
+
+// On the net whose primitive circle is drawn: its ticks, the paths between the placed
+// directions, their markers and the fit (when one is shown), in the viewport and window set.
+void drawDirectionsOnNet(platform::GraphicsScreen& graphics, const shell::ProgramState& state,
+                         const Stereogram& stereogram,
+                         const std::optional<sites::SpecimenFit>& fit);
 
 // The decay curve, the net with its ticks, the directions and the texts, on a cleared screen.
 void redrawStereogram(platform::GraphicsScreen& graphics, const shell::ProgramState& state,

@@ -80,27 +80,6 @@ void setProjection(Diagram& diagram, std::int16_t projection) {
     }
 }
 
-// The components of every line in the state's co-ordinate system, in projection 1, fitted.
-void selectCoordinateSystem(Diagram& diagram, const shell::ProgramState& state) {
-    DiagramArrays& arrays = diagram.arrays;
-    switch (state.coordinateSystem) {
-        case specimens::CoordinateSystem::Specimen:
-            arrays.current.clear();
-            for (const specimens::MeasurementLine& line : state.specimen.lines) {
-                arrays.current.push_back({line.Xc, line.Yc, line.Zc});
-            }
-            break;
-        case specimens::CoordinateSystem::Geographic:
-            arrays.current = arrays.geographic;
-            break;
-        case specimens::CoordinateSystem::Stratigraphic:
-            arrays.current = arrays.stratigraphic;
-            break;
-    }
-    setProjection(diagram, 1);
-    fitDiagram(diagram);
-}
-
 // Origin plus the value in window units rounded down; nothing when it falls outside the
 // 16-bit range of the point list.
 std::optional<float> windowCoordinate(std::int16_t origin, float value, float scale) {
@@ -148,30 +127,21 @@ void drawProjection(platform::GraphicsScreen& graphics, const PlotView& view,
     }
 }
 
-void printLabel(platform::TextScreen& text, int row, int column, int lastRow,
-                std::string_view label) {
-    if (row >= 1 && row <= lastRow && column >= 1 && column <= LABEL_LAST_COLUMN) {
-        text.locate(row, column);
-        text.print(label);
-    }
-}
-
-// The label of the vertical axis above its upper end, that of the horizontal axis beyond its
-// right end; a label whose cell falls off the picture's text area is left out.
-void printAxisLabels(platform::TextScreen& text, const shell::ProgramState& state,
-                     const Diagram& diagram) {
+// The label cells of the diagram alone on its screen: the window's units per text cell as
+// that screen has always counted them.
+AxisLabelPlaces singlePlotLabelPlaces(const shell::ProgramState& state, const Diagram& diagram) {
     const PlotView& view = diagram.view;
-    const int lastRow = state.textRows - 3;
-    text.setColour(LABEL_COLOUR);
-    const int yRow = state.textRows - (view.originY + diagram.yHigh) / LABEL_ROW_HEIGHT - 4;
+    AxisLabelPlaces places;
+    places.lastRow = state.textRows - 3;
+    places.lastColumn = LABEL_LAST_COLUMN;
+    places.y.row = state.textRows - (view.originY + diagram.yHigh) / LABEL_ROW_HEIGHT - 4;
     // The origin's text column is a whole column; only the label's half width is fractional.
     const int originColumn = view.originX / LABEL_COLUMN_WIDTH;
-    const int yColumn = static_cast<int>(std::nearbyint(
+    places.y.column = static_cast<int>(std::nearbyint(
         static_cast<float>(originColumn) - static_cast<float>(diagram.yLabel.size()) / 2));
-    printLabel(text, yRow, yColumn, lastRow, diagram.yLabel);
-    const int xRow = state.textRows - view.originY / LABEL_ROW_HEIGHT - 4;
-    const int xColumn = (view.originX + diagram.xHigh) / LABEL_COLUMN_WIDTH + 2;
-    printLabel(text, xRow, xColumn, lastRow, diagram.xLabel);
+    places.x.row = state.textRows - view.originY / LABEL_ROW_HEIGHT - 4;
+    places.x.column = (view.originX + diagram.xHigh) / LABEL_COLUMN_WIDTH + 2;
+    return places;
 }
 
 // A line fit across both projections: through its centre of mass, or the origin when
@@ -215,7 +185,7 @@ float largestMagnetization(const specimens::Specimen& specimen) {
 
 }  // namespace
 
-std::optional<int> diagramStepAt(const Diagram& diagram, const platform::PointerEvent& pointer) {
+std::vector<StepMarker> diagramMarkers(const Diagram& diagram) {
     const DiagramArrays& arrays = diagram.arrays;
     std::vector<StepMarker> markers;
     for (const auto& points :
@@ -227,13 +197,38 @@ std::optional<int> diagramStepAt(const Diagram& diagram, const platform::Pointer
             }
         }
     }
-    return stepAt(markers, DIAGRAM_VIEWPORT, pointer);
+    return markers;
+}
+
+std::optional<int> diagramStepAt(const Diagram& diagram, const platform::PointerEvent& pointer) {
+    return stepAt(diagramMarkers(diagram), DIAGRAM_VIEWPORT, pointer);
 }
 
 PlotAction applyDiagramPointer(Diagram& diagram, shell::ProgramState& state,
                                const platform::PointerEvent& pointer) {
     return applyFitPointer(state, pointer, diagramStepAt(diagram, pointer), diagram.keptFit)
         .value_or(PlotAction::Ignore);
+}
+
+void selectCoordinateSystem(Diagram& diagram, const shell::ProgramState& state) {
+    DiagramArrays& arrays = diagram.arrays;
+    arrays.coordinateSystem = state.coordinateSystem;
+    switch (state.coordinateSystem) {
+        case specimens::CoordinateSystem::Specimen:
+            arrays.current.clear();
+            for (const specimens::MeasurementLine& line : state.specimen.lines) {
+                arrays.current.push_back({line.Xc, line.Yc, line.Zc});
+            }
+            break;
+        case specimens::CoordinateSystem::Geographic:
+            arrays.current = arrays.geographic;
+            break;
+        case specimens::CoordinateSystem::Stratigraphic:
+            arrays.current = arrays.stratigraphic;
+            break;
+    }
+    setProjection(diagram, 1);
+    fitDiagram(diagram);
 }
 
 Diagram openDiagram(const shell::ProgramState& state) {
@@ -298,6 +293,9 @@ PlotAction applyDiagramKey(Diagram& diagram, shell::ProgramState& state, platfor
         case 'X':
         case 'x':
             return PlotAction::OtherPlot;
+        case 'V':  // the capitals of the analysis keys act too
+        case 'v':
+            return PlotAction::Panel;
         case '?':
             return PlotAction::Help;
         default:
@@ -305,18 +303,13 @@ PlotAction applyDiagramKey(Diagram& diagram, shell::ProgramState& state, platfor
     }
 }
 
-void redrawDiagram(platform::GraphicsScreen& graphics, const shell::ProgramState& state,
-                   const Diagram& diagram) {
-    // The whole screen: the text beside and under the picture is all printed again, and a
-    // shorter status line or a label moved by panning must leave nothing behind.
-    graphics.clearScreen();
+void drawDiagram(platform::GraphicsScreen& graphics, const Diagram& diagram,
+                 const std::optional<sites::SpecimenFit>& fit) {
     const PlotView& view = diagram.view;
     const auto x = static_cast<float>(view.originX);
     const auto y = static_cast<float>(view.originY);
     graphics.drawLine({x, y + diagram.yLow}, {x, y + diagram.yHigh}, AXIS_COLOUR);
     graphics.drawLine({x + diagram.xLow, y}, {x + diagram.xHigh, y}, AXIS_COLOUR);
-    const std::optional<sites::SpecimenFit> fit =
-        fitChoiceShown(state) ? std::optional(chosenFit(state)) : std::nullopt;
     if (fit && fit->fit.ok()) {
         drawFittedLine(graphics, diagram, *fit->fit);
     }
@@ -324,16 +317,33 @@ void redrawDiagram(platform::GraphicsScreen& graphics, const shell::ProgramState
                    HORIZONTAL_COLOUR);
     drawProjection(graphics, view, diagram.arrays.verticalX, diagram.arrays.verticalY,
                    VERTICAL_COLOUR);
+}
+
+void printAxisLabels(platform::TextScreen& text, const Diagram& diagram,
+                     const AxisLabelPlaces& places) {
+    text.setColour(LABEL_COLOUR);
+    const auto print = [&](TextCell cell, std::string_view label) {
+        if (cell.row >= 1 && cell.row <= places.lastRow && cell.column >= 1 &&
+            cell.column <= places.lastColumn) {
+            text.locate(cell.row, cell.column);
+            text.print(label);
+        }
+    };
+    print(places.y, diagram.yLabel);
+    print(places.x, diagram.xLabel);
+}
+
+void redrawDiagram(platform::GraphicsScreen& graphics, const shell::ProgramState& state,
+                   const Diagram& diagram) {
+    // The whole screen: the text beside and under the picture is all printed again, and a
+    // shorter status line or a label moved by panning must leave nothing behind.
+    graphics.clearScreen();
+    const std::optional<sites::SpecimenFit> fit = shownFit(state);
+    drawDiagram(graphics, diagram, fit);
     platform::TextScreen& text = graphics.text();
-    printAxisLabels(text, state, diagram);
+    printAxisLabels(text, diagram, singlePlotLabelPlaces(state, diagram));
     printStatusLine(text, state, NAME_COLOUR, largestMagnetization(state.specimen));
-    if (fit) {
-        printFitStepLine(text, state);
-        printFitRow(text, state, *fit);
-        printKeepRow(text, state);
-    } else {
-        printStepLine(text, state);
-    }
+    printStepAndFitRows(text, state, fit);
     text.locate(1, 71);
     shell::printTwoColour(text, "? ", "- Help", DosColour::LightMagenta, DosColour::LightGreen);
 }
@@ -346,7 +356,10 @@ class DiagramScreen final : public PlotScreen {
         : diagram_(openDiagram(state)) {
         diagram_.keptFit = std::move(keptFit);
     }
-    void enter(platform::Platform& platform) override {
+    void enter(platform::Platform& platform, const shell::ProgramState& state) override {
+        if (diagram_.arrays.coordinateSystem != state.coordinateSystem) {  // c, g or s in the panel
+            selectCoordinateSystem(diagram_, state);
+        }
         platform.screen.clear();
         enterPlotScreen(platform.graphics, DIAGRAM_VIEWPORT);
     }

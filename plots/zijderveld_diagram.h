@@ -10,9 +10,12 @@
 
 #include "measure/direction_math.h"
 #include "platform/platform.h"
+#include "plots/plot_screen.h"
 #include "plots/plot_view.h"
+#include "plots/step_hit.h"
 #include "shell/program_state.h"
 #include "sites/site_mean.h"
+#include "sites/specimen_fit.h"
 
 namespace plots {
 
@@ -24,6 +27,7 @@ struct DiagramArrays {
     std::vector<measure::Vector3> geographic;
     std::vector<measure::Vector3> stratigraphic;
     std::vector<measure::Vector3> current;  // in the chosen co-ordinate system
+    specimens::CoordinateSystem coordinateSystem = specimens::CoordinateSystem::Stratigraphic;
     std::vector<float> horizontalX, horizontalY;
     std::vector<float> verticalX, verticalY;
 };
@@ -45,12 +49,19 @@ struct Diagram {
 // projection 1, fitted.
 Diagram openDiagram(const shell::ProgramState& state);
 
+// The components of every line in the state's co-ordinate system, in projection 1, fitted.
+void selectCoordinateSystem(Diagram& diagram, const shell::ProgramState& state);
+
 // Fits scale and origin to the projection and makes that the view Home brings back.
 void fitDiagram(Diagram& diagram);
 
-// Applies one key of the diagram's loop: projections, co-ordinate systems (a new fit) and
-// the navigation keys; the coordinate system is the state's.
+// Applies one key of the diagram's loop: projections, co-ordinate systems (a new fit), the
+// navigation keys, x for the stereogram and v for the panel; the coordinate system is the
+// state's.
 PlotAction applyDiagramKey(Diagram& diagram, shell::ProgramState& state, platform::Key key);
+
+// The points of both projections as the diagram draws them, each the marker of its line.
+std::vector<StepMarker> diagramMarkers(const Diagram& diagram);
 
 // The line whose point, in either projection, the pointer is on; nothing when it is on none.
 std::optional<int> diagramStepAt(const Diagram& diagram, const platform::PointerEvent& pointer);
@@ -59,6 +70,22 @@ std::optional<int> diagramStepAt(const Diagram& diagram, const platform::Pointer
 // the pointer is on.
 PlotAction applyDiagramPointer(Diagram& diagram, shell::ProgramState& state,
                                const platform::PointerEvent& pointer);
+
+// The axes, the line of the fit (when one is shown) and both projections, in the viewport and
+// window set.
+void drawDiagram(platform::GraphicsScreen& graphics, const Diagram& diagram,
+                 const std::optional<sites::SpecimenFit>& fit);
+
+// Where the axis labels go: the label of the vertical axis (above its upper end), that of the
+// horizontal axis (beyond its right end), and the last row and column that a label may start
+// in; a label whose cell falls outside is left out.
+struct AxisLabelPlaces {
+    TextCell y, x;
+    int lastRow = 0;
+    int lastColumn = 0;
+};
+void printAxisLabels(platform::TextScreen& text, const Diagram& diagram,
+                     const AxisLabelPlaces& places);
 
 // Axes, both projections, labels, status and step lines, on a cleared screen.
 void redrawDiagram(platform::GraphicsScreen& graphics, const shell::ProgramState& state,

@@ -187,4 +187,13 @@ TEST(PlotChain, TheSimulatedSpecimenLooksAsReviewed) {
     }
 }
 
+TEST(PlotChain, ThePanelLooksAsReviewed) {
+    HeadlessSession session("z{Enter}v.....[>>>>>>>]");
+    session.driveC.put("19A.pmd", simulatedSpecimenFile(session));
+    shell::ProgramState state = inDriveC();
+    EXPECT_FALSE(session.run([&](platform::Platform& p) { menu::runMenuPass(p, state); }));
+    ASSERT_EQ(session.graphics.mode(), platform::ScreenMode::Graphics);
+    expectReferencePicture(session.graphics, "panel_19a.png");
+}
+
 }  // namespace
