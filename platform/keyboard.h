@@ -26,7 +26,8 @@ class Keyboard {
     virtual void waitForKey() = 0;
     // Waits for a key or a pointer event and takes it; a keyboard without a pointer gives keys.
     virtual Input readInput() { return readKey(); }
-    // Asks for pointer events from now on, or no more; a keyboard without a pointer has none.
+    // Tells that a screen takes pointer events from now on, or no more: a terminal reports its
+    // mouse only then, and leaves the mouse to its own selection otherwise.
     virtual void reportPointer(bool /*on*/) {}
 };
 

@@ -82,9 +82,13 @@ void WindowKeyboard::take(const SDL_Event& event) {
             closed_ = true;
             break;
         case SDL_KEYDOWN:
+            shiftHeld_ = (event.key.keysym.mod & KMOD_SHIFT) != 0;
             if (auto key = keyOfKeyDown(event.key.keysym)) {
                 inputs_.emplace_back(*key);
             }
+            break;
+        case SDL_KEYUP:
+            shiftHeld_ = (event.key.keysym.mod & KMOD_SHIFT) != 0;
             break;
         case SDL_TEXTINPUT: {
             std::deque<Key> typed;
@@ -105,14 +109,10 @@ void WindowKeyboard::take(const SDL_Event& event) {
     }
 }
 
-// Only while a screen asks for the pointer: a click elsewhere is no event at all. A press
-// beside the picture points at nothing; the wheel counts wherever it is turned.
+// A press beside the picture points at nothing; the wheel counts wherever it is turned.
 void WindowKeyboard::takePointer(const SDL_Event& event) {
-    if (!pointerReported_) {
-        return;
-    }
     PointerEvent pointer;
-    pointer.shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+    pointer.shift = shiftHeld_;
     if (event.type == SDL_MOUSEWHEEL) {
         const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
         const Sint32 away = flipped ? -event.wheel.y : event.wheel.y;

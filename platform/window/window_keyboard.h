@@ -1,5 +1,7 @@
-// The operator's keys from the window, and its mouse buttons and wheel while a screen asks for
-// them. The screens are presented before every wait, and the window is kept drawn while the
+// The operator's keys from the window, and its mouse buttons and wheel. The window needs no
+// asking for them: they are kept among the keys in the order given, so that a click made just
+// after the key that opens a plot reaches the plot, and the calls for keys pass over them.
+// The screens are presented before every wait, and the window is kept drawn while the
 // program waits. Once the operator closed the window, every call throws WindowClosed.
 #pragma once
 
@@ -21,7 +23,6 @@ class WindowKeyboard : public Keyboard {
     std::optional<Key> pollKey() override;
     void waitForKey() override;
     Input readInput() override;
-    void reportPointer(bool on) override { pointerReported_ = on; }
 
     // Takes the events that arrived, without waiting: keys are kept to be read, the window is
     // redrawn where it needs it. True once the window was closed.
@@ -40,7 +41,9 @@ class WindowKeyboard : public Keyboard {
     WindowPresenter& presenter_;
     std::deque<Input> inputs_;
     bool closed_ = false;
-    bool pointerReported_ = false;
+    // Whether Shift was held at the last key event taken: SDL's own state is that of the last
+    // event pumped, which may be later than the press being taken.
+    bool shiftHeld_ = false;
 };
 
 }  // namespace platform::window

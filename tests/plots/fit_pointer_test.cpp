@@ -2,7 +2,6 @@
 // as [ with the cursor on it, with Shift as ], a right click as -; the wheel moves the cursor.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,37 +19,12 @@ using platform::PixelPoint;
 using platform::WindowPoint;
 using plot_testing::PlotSession;
 
-constexpr float UNIT = 1e-9f;  // A·m²
-constexpr int HORIZONTAL_COLOUR = 13;
-constexpr int VERTICAL_COLOUR = 10;
+constexpr float UNIT = 1e-9f;           // A·m²
 constexpr int LOWER_MARKER_COLOUR = 9;  // light blue
 constexpr int DECAY_POINT_COLOUR = 14;
 
-// Four steps whose markers lie well apart in both projections, on the net (all below the
-// horizontal plane) and on the decay curve.
-void useFourSteps(shell::ProgramState& state) {
-    const specimens::SpecimenHeader header{"4D", "", 0, 0, -90, 0, 8.0e-6f};
-    state.specimen.header = header;
-    state.specimen.lines = {
-        plot_testing::measuredLine(header, "NRM", 4 * UNIT, 1 * UNIT, 3 * UNIT),
-        plot_testing::measuredLine(header, "T200", 3 * UNIT, 2 * UNIT, 2 * UNIT),
-        plot_testing::measuredLine(header, "T400", 2 * UNIT, 3 * UNIT, 1 * UNIT),
-        plot_testing::measuredLine(header, "T500", 0.5f * UNIT, 1 * UNIT, 0.4f * UNIT),
-    };
-}
-
-// The pixel of a point of the window, checked to show the marker's colour (within a pixel:
-// the decay curve's rings are small).
-PixelPoint markerPixel(const platform::GraphicsScreen& graphics, WindowPoint point, int colour) {
-    const PixelPoint centre = graphics.toPixel(point);
-    bool shown = false;
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            shown = shown || graphics.pixel({centre.x + dx, centre.y + dy}) == colour;
-        }
-    }
-    EXPECT_TRUE(shown) << "no marker of colour " << colour << " at " << centre.x << "," << centre.y;
-    return centre;
+void useSpreadSpecimen(shell::ProgramState& state) {
+    state.specimen = plot_testing::spreadSpecimen();
 }
 
 struct Place {
@@ -58,47 +32,29 @@ struct Place {
     std::vector<PixelPoint> pixels;  // per line
 };
 
-// Every place the diagram draws the lines: the points of both projections, each the origin
-// plus the component times the scale, rounded down.
+// Every place the diagram draws the lines: the points of both projections.
 std::vector<Place> diagramPlaces() {
-    PlotSession plot("");
-    useFourSteps(plot.state);
-    const plots::Diagram diagram = plots::openDiagram(plot.state);
-    plots::enterPlotScreen(plot.graphics, plots::DIAGRAM_VIEWPORT);
-    plots::redrawDiagram(plot.graphics, plot.state, diagram);
-    const plots::PlotView& view = diagram.view;
-    const auto at = [&](float x, float y, int colour) {
-        return markerPixel(
-            plot.graphics,
-            {view.originX + std::floor(x * view.scale), view.originY + std::floor(y * view.scale)},
-            colour);
-    };
-    Place horizontal{"diagram, horizontal projection", {}};
-    Place vertical{"diagram, vertical projection", {}};
-    for (std::size_t i = 0; i < plot.state.specimen.lines.size(); ++i) {
-        horizontal.pixels.push_back(
-            at(diagram.arrays.horizontalX[i], diagram.arrays.horizontalY[i], HORIZONTAL_COLOUR));
-        vertical.pixels.push_back(
-            at(diagram.arrays.verticalX[i], diagram.arrays.verticalY[i], VERTICAL_COLOUR));
-    }
-    return {horizontal, vertical};
+    shell::ProgramState state;
+    useSpreadSpecimen(state);
+    return {{"diagram, horizontal projection", plot_testing::diagramPointPixels(state, false)},
+            {"diagram, vertical projection", plot_testing::diagramPointPixels(state, true)}};
 }
 
 // The net's markers where the stereogram drew them, and the decay curve's points.
 std::vector<Place> stereogramPlaces() {
     PlotSession plot("");
-    useFourSteps(plot.state);
+    useSpreadSpecimen(plot.state);
     plots::Stereogram stereogram;
     plots::enterPlotScreen(plot.graphics, plots::STEREOGRAM_VIEWPORT);
     plots::redrawStereogram(plot.graphics, plot.state, stereogram);
     Place net{"net", {}};
     for (const WindowPoint& point : stereogram.netPoints) {
-        net.pixels.push_back(markerPixel(plot.graphics, point, LOWER_MARKER_COLOUR));
+        net.pixels.push_back(plot_testing::markerPixel(plot.graphics, point, LOWER_MARKER_COLOUR));
     }
     Place decay{"decay curve", {}};
     const specimens::Specimen& specimen = plot.state.specimen;
     for (const WindowPoint& point : plots::decayPoints(specimen, plots::findDecayScale(specimen))) {
-        decay.pixels.push_back(markerPixel(plot.graphics, point, DECAY_POINT_COLOUR));
+        decay.pixels.push_back(plot_testing::markerPixel(plot.graphics, point, DECAY_POINT_COLOUR));
     }
     return {net, decay};
 }
@@ -123,7 +79,7 @@ TEST(FitPointer, AClickOnAStepWhereverItIsDrawnActsAsTheKeyWithTheCursorOnIt) {
                                        pointer("ShiftClick", place.pixels[2]) +
                                        pointer("RightClick", place.pixels[1]) + "{WheelDown}";
             PlotSession session(script);
-            useFourSteps(session.state);
+            useSpreadSpecimen(session.state);
             EXPECT_FALSE(session.run(shown.show)) << place.what;
             ASSERT_TRUE(plots::fitChoiceShown(session.state)) << place.what;
             const shell::FitChoice& choice = session.state.fitChoice;
@@ -141,12 +97,12 @@ TEST(FitPointer, AClickOnAStepWhereverItIsDrawnActsAsTheKeyWithTheCursorOnIt) {
 TEST(FitPointer, AClickOnNoStepDoesNothingAndTheKeysKeepActing) {
     for (const auto show : {plots::showZijderveldDiagram, plots::showStereogram}) {
         PlotSession nothing("{Click 1 1}{RightClick 639 0}{ShiftClick 300 470}");
-        useFourSteps(nothing.state);
+        useSpreadSpecimen(nothing.state);
         EXPECT_FALSE(nothing.run(show));
         EXPECT_FALSE(plots::fitChoiceShown(nothing.state));
 
         PlotSession keys("{Click 1 1}..[{WheelUp}");
-        useFourSteps(keys.state);
+        useSpreadSpecimen(keys.state);
         EXPECT_FALSE(keys.run(show));
         EXPECT_EQ(keys.state.fitChoice.first, 2);
         EXPECT_EQ(keys.state.fitChoice.cursor, 1);
@@ -156,7 +112,7 @@ TEST(FitPointer, AClickOnNoStepDoesNothingAndTheKeysKeepActing) {
 TEST(FitPointer, TheSiteViewShowsNoStepsToClick) {
     const PixelPoint net = stereogramPlaces()[0].pixels[1];
     PlotSession session("m" + pointer("Click", net));
-    useFourSteps(session.state);
+    useSpreadSpecimen(session.state);
     EXPECT_FALSE(session.run(plots::showStereogram));
     EXPECT_FALSE(plots::fitChoiceShown(session.state));
 }

@@ -1,5 +1,7 @@
 #include "plots/plot_probe.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <variant>
@@ -8,6 +10,8 @@
 #include "platform/cp866.h"
 #include "platform/headless/key_script.h"
 #include "plots/plot_screen.h"
+#include "plots/zijderveld_diagram.h"
+#include "specimens/pmd_layout.h"
 
 namespace plot_testing {
 namespace {
@@ -216,6 +220,64 @@ std::vector<int> excludedLines(const shell::FitChoice& choice) {
         }
     }
     return lines;
+}
+
+platform::PixelPoint markerPixel(const platform::GraphicsScreen& graphics,
+                                 platform::WindowPoint point, int colour) {
+    const platform::PixelPoint centre = graphics.toPixel(point);
+    bool shown = false;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            shown = shown || graphics.pixel({centre.x + dx, centre.y + dy}) == colour;
+        }
+    }
+    EXPECT_TRUE(shown) << "no marker of colour " << colour << " at " << centre.x << "," << centre.y;
+    return centre;
+}
+
+std::vector<platform::PixelPoint> diagramPointPixels(const shell::ProgramState& state,
+                                                     bool vertical) {
+    constexpr int HORIZONTAL_COLOUR = 13;  // light magenta
+    constexpr int VERTICAL_COLOUR = 10;    // light green
+    platform::TextScreen text;
+    platform::GraphicsScreen graphics{text};
+    const plots::Diagram diagram = plots::openDiagram(state);
+    plots::enterPlotScreen(graphics, plots::DIAGRAM_VIEWPORT);
+    plots::redrawDiagram(graphics, state, diagram);
+    const plots::PlotView& view = diagram.view;
+    const std::vector<float>& xs = vertical ? diagram.arrays.verticalX : diagram.arrays.horizontalX;
+    const std::vector<float>& ys = vertical ? diagram.arrays.verticalY : diagram.arrays.horizontalY;
+    std::vector<platform::PixelPoint> pixels;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        pixels.push_back(markerPixel(graphics,
+                                     {view.originX + std::floor(xs[i] * view.scale),
+                                      view.originY + std::floor(ys[i] * view.scale)},
+                                     vertical ? VERTICAL_COLOUR : HORIZONTAL_COLOUR));
+    }
+    return pixels;
+}
+
+specimens::Specimen spreadSpecimen() {
+    constexpr float UNIT = 1e-9f;  // A·m²
+    specimens::Specimen specimen;
+    specimen.header = {"4D", "", 0, 0, -90, 0, 8.0e-6f};
+    const specimens::SpecimenHeader& header = specimen.header;
+    specimen.lines = {
+        measuredLine(header, "NRM", 4 * UNIT, 1 * UNIT, 3 * UNIT),
+        measuredLine(header, "T200", 3 * UNIT, 2 * UNIT, 2 * UNIT),
+        measuredLine(header, "T400", 2 * UNIT, 3 * UNIT, 1 * UNIT),
+        measuredLine(header, "T500", 0.5f * UNIT, 1 * UNIT, 0.4f * UNIT),
+        measuredLine(header, "T550", 0.2f * UNIT, 0.4f * UNIT, 0.1f * UNIT),
+    };
+    return specimen;
+}
+
+std::string pmdFileText(const specimens::Specimen& specimen) {
+    std::string file;
+    for (const std::string& line : specimens::pmdFileLines(specimen, {2026, 12, 22, 9, 30}, true)) {
+        file += line + "\r\n";
+    }
+    return file;
 }
 
 }  // namespace plot_testing

@@ -75,6 +75,24 @@ Stroke strokeOf(const platform::GraphicsScreen& graphics, platform::WindowPoint 
                 platform::WindowPoint to, int colour, double keepOut);
 const char* strokeName(Stroke stroke);
 
+// Specimen 4D of five steps, NRM, T200, T400, T500 and T550, whose markers lie apart in both
+// projections of the diagram, on the net (all below the horizontal plane) and on the decay
+// curve; its header turns no co-ordinate system.
+specimens::Specimen spreadSpecimen();
+
+// The bytes of the specimen's PMD file as the program writes it.
+std::string pmdFileText(const specimens::Specimen& specimen);
+
+// Where the diagram of the state's specimen, as it opens, draws each line's point of the
+// horizontal or the vertical projection, in pixels: the origin plus the component times the
+// scale, rounded down. Each is checked to show the projection's colour.
+std::vector<platform::PixelPoint> diagramPointPixels(const shell::ProgramState& state,
+                                                     bool vertical);
+
+// The pixel of a point of the window, checked to show the colour there or a pixel beside it.
+platform::PixelPoint markerPixel(const platform::GraphicsScreen& graphics,
+                                 platform::WindowPoint point, int colour);
+
 // The lines that the fit choice leaves out, from 0.
 std::vector<int> excludedLines(const shell::FitChoice& choice);
 

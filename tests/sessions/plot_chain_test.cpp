@@ -14,7 +14,6 @@
 #include "menu/main_menu.h"
 #include "platform/headless/png_picture.h"
 #include "plots/plot_probe.h"
-#include "specimens/pmd_layout.h"
 #include "support/headless_session.h"
 #include "support/png_reader.h"
 
@@ -27,14 +26,6 @@ const std::vector<std::string> STEPS = {"NRM",  "T100", "T150", "T200", "T250", 
 
 // Specimen 19A, taken with azimuth 45 and angle 30 from bedding striking 10 and dipping 15,
 // measured at every step in four positions on the simulated instrument, as at the magnetometer.
-std::string pmdFile(const specimens::Specimen& specimen) {
-    std::string file;
-    for (const std::string& line : specimens::pmdFileLines(specimen, {2026, 12, 22, 9, 30}, true)) {
-        file += line + "\r\n";
-    }
-    return file;
-}
-
 std::string simulatedSpecimenFile(HeadlessSession& session) {
     shell::ProgramState state;
     state.standardVolume = 8.0e-6f;
@@ -55,7 +46,7 @@ std::string simulatedSpecimenFile(HeadlessSession& session) {
         specimen.lines.push_back({step, result->X, result->Y, result->Z, result->MAG, result->Dg,
                                   result->Ig, result->Ds, result->Is, result->a95, ""});
     }
-    return pmdFile(specimen);
+    return plot_testing::pmdFileText(specimen);
 }
 
 // Specimen 1A with three steps.
@@ -67,7 +58,7 @@ std::string threeStepFile() {
         plot_testing::measuredLine(specimen.header, "T200", 3e-9f, 1e-9f, 2e-9f),
         plot_testing::measuredLine(specimen.header, "T400", 1e-9f, 0.5f * 1e-9f, 1e-9f),
     };
-    return pmdFile(specimen);
+    return plot_testing::pmdFileText(specimen);
 }
 
 // The menu state of a working directory C:\ that holds the file.

@@ -160,7 +160,7 @@ SDL_Event wheel(Sint32 y) {
     return event;
 }
 
-TEST_F(WindowKeysTest, MouseButtonsAndTheWheelComeAmongTheKeysOnlyWhileAsked) {
+TEST_F(WindowKeysTest, MouseButtonsAndTheWheelComeAmongTheKeysInTheirOrder) {
     using platform::PointerEvent;
     platform::Keyboard& keyboard = front->keyboard();
     SDL_Window* window = SDL_GetWindowFromID(front->windowId());
@@ -181,32 +181,33 @@ TEST_F(WindowKeysTest, MouseButtonsAndTheWheelComeAmongTheKeysOnlyWhileAsked) {
         wheel(-2),
     };
 
-    // Not asked for: the keys alone, by either call.
-    std::vector<SDL_Event> unasked = mouse;
-    unasked.insert(unasked.begin() + 1, typed("a"));
-    push(unasked);
-    EXPECT_EQ(keyboard.readInput(), platform::Input(Key::character('a')));
-    push({typed("b")});
-    EXPECT_EQ(keyboard.readInput(), platform::Input(Key::character('b')));
-
-    // Asked for: in their order among the keys; readKey passes over them.
-    {
-        platform::PointerReporting reporting(keyboard);
-        std::vector<SDL_Event> asked = mouse;
-        asked.insert(asked.begin() + 1, typed("c"));
-        push(asked);
-        EXPECT_EQ(keyboard.readInput(), platform::Input(PointerEvent{.x = 320, .y = 240}));
-        EXPECT_EQ(keyboard.readInput(), platform::Input(Key::character('c')));
-        EXPECT_EQ(keyboard.readInput(),
-                  platform::Input(PointerEvent{.button = PointerEvent::Button::Right}));
-        EXPECT_EQ(keyboard.readInput(),
-                  platform::Input(PointerEvent{.button = PointerEvent::Button::WheelUp}));
-        EXPECT_EQ(keyboard.readInput(),
-                  platform::Input(PointerEvent{.button = PointerEvent::Button::WheelDown}));
-        push({mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, middleX, middleY), typed("d")});
-        EXPECT_EQ(keyboard.readKey(), Key::character('d'));
-    }
+    // In their order among the keys; releases, the middle button and the bands are none.
+    std::vector<SDL_Event> events = mouse;
+    events.insert(events.begin() + 1, typed("c"));
+    push(events);
+    EXPECT_EQ(keyboard.readInput(), platform::Input(PointerEvent{.x = 320, .y = 240}));
+    EXPECT_EQ(keyboard.readInput(), platform::Input(Key::character('c')));
+    EXPECT_EQ(keyboard.readInput(),
+              platform::Input(PointerEvent{.button = PointerEvent::Button::Right}));
+    EXPECT_EQ(keyboard.readInput(),
+              platform::Input(PointerEvent{.button = PointerEvent::Button::WheelUp}));
+    EXPECT_EQ(keyboard.readInput(),
+              platform::Input(PointerEvent{.button = PointerEvent::Button::WheelDown}));
+    // Shift as it was at the press, whatever SDL's state is by the time it is read.
+    SDL_Event shiftUp = keyDown(SDLK_LSHIFT);
+    shiftUp.type = SDL_KEYUP;
+    push({keyDown(SDLK_LSHIFT, KMOD_LSHIFT),
+          mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, fitted.x, fitted.y), shiftUp,
+          mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, fitted.x, fitted.y)});
+    EXPECT_EQ(keyboard.readInput(), platform::Input(PointerEvent{.shift = true}));
+    EXPECT_EQ(keyboard.readInput(), platform::Input(PointerEvent{}));
+    // The calls for keys pass over them.
+    push(
+        {mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, middleX, middleY), typed("d"), wheel(1)});
+    EXPECT_EQ(keyboard.readKey(), Key::character('d'));
+    EXPECT_EQ(keyboard.pollKey(), std::nullopt);
     push({mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, middleX, middleY), typed("e")});
+    keyboard.waitForKey();
     EXPECT_EQ(keyboard.readInput(), platform::Input(Key::character('e')));
 }
 
