@@ -61,10 +61,15 @@ void writeSpecimens(const fs::path& folder, const std::string& remark, int first
     }
 }
 
-// The export's messages go to `messages` when one is named.
-pid_t startExport(const fs::path& from, const fs::path& to, const fs::path& messages = {}) {
+// The export's messages go to `messages` when one is named. With a `gate`, the export waits
+// until a line is written to it, so that two can be let go at one moment.
+pid_t startExport(const fs::path& from, const fs::path& to, const fs::path& messages = {},
+                  int gate = -1) {
     std::vector<std::string> words = {JR4LAB_BINARY, "export", "pmd-compat", "--dir",
                                       from.string(), "-o",     to.string()};
+    if (gate >= 0) {
+        words.insert(words.begin(), {"/bin/sh", "-c", "read go && exec \"$0\" \"$@\""});
+    }
     std::vector<char*> argv;
     for (std::string& word : words) {
         argv.push_back(word.data());
@@ -75,6 +80,9 @@ pid_t startExport(const fs::path& from, const fs::path& to, const fs::path& mess
     if (!messages.empty()) {
         posix_spawn_file_actions_addopen(&actions, 2, messages.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
+    if (gate >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, gate, 0);
     }
     pid_t child = -1;
     posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
@@ -149,14 +157,19 @@ TEST(RacingExports, OneMakesTheNewFolderAndTheOtherSaysSo) {
     ASSERT_EQ(finish(startExport(second, alone)), 0);
     const FolderBytes secondExport = bytesOf(alone);
 
-    // Started together, both nearly always find no folder before either has made one; they
-    // are tried until one of them loses, at most ten times.
+    // Let go together, both nearly always find no folder before either has made one; they are
+    // tried until one of them loses, at most ten times.
     const fs::path firstSays = root.path() / "first.txt", secondSays = root.path() / "second.txt";
     bool raced = false;
     for (int attempt = 0; attempt < 10 && !raced; ++attempt) {
         const fs::path out = root.path() / ("out" + std::to_string(attempt));
-        const pid_t one = startExport(first, out, firstSays);
-        const pid_t other = startExport(second, out, secondSays);
+        int gate[2];
+        ASSERT_EQ(pipe(gate), 0);
+        const pid_t one = startExport(first, out, firstSays, gate[0]);
+        const pid_t other = startExport(second, out, secondSays, gate[0]);
+        close(gate[0]);
+        ASSERT_EQ(write(gate[1], "go\ngo\n", 6), 6);
+        close(gate[1]);
         const int firstStatus = finish(one), secondStatus = finish(other);
         const FolderBytes now = bytesOf(out);
         ASSERT_TRUE(now == firstExport || now == secondExport) << now.size() << " files";
