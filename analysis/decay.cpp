@@ -37,6 +37,10 @@ std::string_view treatmentUnit(Treatment::Kind kind) {
     return "";
 }
 
+std::string_view mdfName(Treatment::Kind kind) {
+    return kind == Treatment::Kind::Thermal ? "MDT" : "MDF";
+}
+
 Result<Mdf> medianDestructiveField(std::span<const Vec3> steps,
                                    std::span<const Treatment> treatments) {
     const std::size_t count = std::min(steps.size(), treatments.size());

@@ -30,6 +30,9 @@ struct Mdf {
     Treatment::Kind kind = Treatment::Kind::None;
 };
 
+// "MDT", the median destructive temperature, for a heated series; "MDF" for fields.
+std::string_view mdfName(Treatment::Kind kind);
+
 // From the first step's intensity, the first later step at or below half of it; the
 // treatment is interpolated linearly between that step and the one before. Refused when half
 // is never reached, the first step has no intensity, or the two steps are not of one kind.

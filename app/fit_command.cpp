@@ -120,8 +120,8 @@ std::string textOf(const specimens::Specimen& specimen, const sites::SpecimenFit
         text += "  DANG " + (fit.dangDeg ? fixed(*fit.dangDeg) : std::string("-"));
     }
     if (mdf.ok()) {
-        text +=
-            "  MDF " + fixed(mdf->value) + " " + std::string(analysis::treatmentUnit(mdf->kind));
+        text += "  " + std::string(analysis::mdfName(mdf->kind)) + " " + fixed(mdf->value) + " " +
+                std::string(analysis::treatmentUnit(mdf->kind));
     }
     return text;
 }

@@ -474,8 +474,8 @@ Figure decayFigure(const specimens::Specimen& specimen, FigureSetting setting) {
         const FigurePoint corner = at(mdf->value, half);
         figure.paths.push_back({{at(0, half), corner, at(mdf->value, 0)}, 0.5, true});
         placeLabel(figure, corner, 3,
-                   std::string(heating ? "MDT " : "MDF ") + numberText(mdf->value, 0) + " " +
-                       std::string(analysis::treatmentUnit(mdf->kind)),
+                   std::string(analysis::mdfName(mdf->kind)) + " " + numberText(mdf->value, 0) +
+                       " " + std::string(analysis::treatmentUnit(mdf->kind)),
                    6);
     }
     addText(figure, {(left + right) / 2, bottom + 17},

@@ -98,7 +98,18 @@ TEST_F(AnalysisCommands, FitOfStepsOnALine) {
     const Ran text = run("fit 12A.pmd --from T300 --to T580");
     EXPECT_EQ(text.out,
               "12A  line T300..T580 (4 steps, bedding): D 153.4  I 41.8  MAD 0.0  DANG 0.0  "
-              "MDF 514.8 °C\n");
+              "MDT 514.8 °C\n");
+}
+
+TEST_F(AnalysisCommands, TheTextOfAFieldSeriesNamesItsMdf) {
+    // Halved at 10 mT: a field's median destructive value is an MDF, a temperature's (12A
+    // above) an MDT.
+    specimen("A1", {{"NRM", {4, 0, 0}}, {"M10", {2, 0, 0}}, {"M20", {1, 0, 0}}});
+    const Ran fit = run("fit A1.pmd --from NRM --to M20 --coords specimen");
+    ASSERT_EQ(fit.status, 0) << fit.err;
+    EXPECT_EQ(fit.out,
+              "A1  line NRM..M20 (3 steps, specimen): D 0.0  I 0.0  MAD 0.0  DANG 0.0  "
+              "MDF 10.0 mT\n");
 }
 
 TEST_F(AnalysisCommands, AUtf8FileWithTabsReadsAsTheSameSpecimen) {
@@ -152,7 +163,7 @@ TEST_F(AnalysisCommands, AValueRoundedToZeroHasNoMinus) {
     ASSERT_EQ(fit.status, 0) << fit.err;
     EXPECT_EQ(fit.out,
               "Z1  line T100..T300 (3 steps, specimen): D 0.0  I 0.0  MAD 0.0  DANG 0.0  "
-              "MDF 250.0 °C\n");
+              "MDT 250.0 °C\n");
     ASSERT_EQ(run("fit Z2.pmd --from T100 --to T300 --coords specimen --save").status, 0);
     const Ran mean = run("mean Z1.pmd Z2.pmd --coords specimen");
     ASSERT_EQ(mean.status, 0) << mean.err;
