@@ -1,6 +1,8 @@
 #include "exchange/magic_tables.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -19,6 +21,7 @@ namespace {
 
 constexpr double ZERO_CELSIUS_K = 273;
 constexpr double MT_PER_T = 1000;
+constexpr std::size_t WHOLE_NUMBER_CHARACTERS = 12;  // "-2147483648"
 // About what a row of the measurements table takes, so that its text grows once.
 constexpr std::size_t MEASUREMENT_ROW_BYTES = 128;
 
@@ -37,6 +40,16 @@ class TableText {
     TableText& cell(std::string_view text) {
         startCell();
         text_ += text;
+        return *this;
+    }
+    // Cells already joined by tabs, as one.
+    TableText& cells(std::string_view joined) { return cell(joined); }
+    // A cell that ends in a whole number ("12a-5").
+    TableText& numbered(std::string_view text, int number) {
+        cell(text);
+        std::array<char, WHOLE_NUMBER_CHARACTERS> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+        text_.append(digits.data(), end);
         return *this;
     }
     TableText& exact(double value) {
@@ -345,10 +358,13 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
         const std::set<std::string> protocols = protocolsOf(specimen);
         const std::string experiment =
             name + "-" + (protocols.empty() ? std::string("LT-NO") : joined(protocols));
-        // A series repeats its step labels: the cells of a step are made once for its lines.
+        // The cells of a row that are the specimen's, and after its sequence number those of
+        // its step, which a series repeats: made once for all their lines.
+        const std::string idStart = name + "-";
+        const std::string specimenCells = experiment + "\t" + name;
         const specimens::MeasurementLine* stepLine = nullptr;
         std::optional<std::string> codes;
-        std::string temperature, field, id;
+        std::string stepCells;
         const double volumeM3 = storedValue(header.v);
         measurements.reserve(MEASUREMENT_ROW_BYTES * (specimen.lines.size() + 1));
         int lineNumber = 0;
@@ -360,9 +376,13 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
                 const analysis::Treatment treatment = analysis::treatmentOf(line.stepLabel);
                 const bool thermal = treatment.kind == analysis::Treatment::Kind::Thermal;
                 const bool af = treatment.kind == analysis::Treatment::Kind::AlternatingField;
-                temperature =
-                    exactNumber(thermal ? treatment.value + ZERO_CELSIUS_K : ZERO_CELSIUS_K);
-                field = exactNumber(af ? treatment.value / MT_PER_T : 0.0);
+                stepCells.assign("u\tg\t").append(codes.value_or("")).append("\t");
+                stepCells.append(citation).append("\t");
+                appendExactNumber(stepCells,
+                                  thermal ? treatment.value + ZERO_CELSIUS_K : ZERO_CELSIUS_K);
+                stepCells.append("\t");
+                appendExactNumber(stepCells, af ? treatment.value / MT_PER_T : 0.0);
+                stepCells.append("\t").append(roomTemperature);
             }
             if (!codes) {
                 return {{},
@@ -372,18 +392,10 @@ MagicTables magicTables(std::span<const specimens::Specimen> specimens,
             const analysis::Vec3 moment = storedMoment(line);
             const double momentAm2 = analysis::length(moment);
             const auto direction = analysis::directionOf(moment);
-            id.assign(name).append("-").append(std::to_string(lineNumber));
-            measurements.cell(id)
-                .cell(experiment)
-                .cell(name)
-                .cell(std::to_string(++sequence))
-                .cell("u")
-                .cell("g")
-                .cell(*codes)
-                .cell(citation)
-                .cell(temperature)
-                .cell(field)
-                .cell(roomTemperature)
+            measurements.numbered(idStart, lineNumber)
+                .cells(specimenCells)
+                .numbered("", ++sequence)
+                .cells(stepCells)
                 .derived(momentAm2)
                 .derived(momentAm2 / volumeM3);
             if (direction) {

@@ -20,12 +20,19 @@ double powerOfTwo(int exponent) {
                                  << DOUBLE_MANTISSA_BITS);
 }
 
+// The whole part of a positive number below 2^53, without the library's rounding functions,
+// which are calls on the processors every build runs on.
+double wholePart(double positive) {
+    return static_cast<double>(static_cast<std::int64_t>(positive));
+}
+
 // A quotient or product of exact operands, rounded once, lies within 2^-53 of its value, far
 // less than this from the nearest whole number when the exact value is a whole number or
 // nearly one: then the count of decimals below is not trusted.
 bool nearWholeNumber(double scaled) {
     constexpr double MARGIN = 1.0 / (1 << 20);
-    return std::fabs(scaled - std::nearbyint(scaled)) < MARGIN;
+    const double fraction = scaled - wholePart(scaled);
+    return fraction < MARGIN || fraction > 1 - MARGIN;
 }
 
 }  // namespace
@@ -64,12 +71,13 @@ std::optional<double> quickStoredDecimal(float value) {
     const double scale = shell::EXACT_POWERS_OF_TEN[std::abs(power)];
     const double lowScaled = power <= 0 ? low * scale : low / scale;
     const double highScaled = power <= 0 ? high * scale : high / scale;
+    // Neither end a whole number: the first decimal above the low end is past its whole part.
+    const double digits = wholePart(lowScaled) + 1;
     if (nearWholeNumber(lowScaled) || nearWholeNumber(highScaled) ||
-        std::ceil(lowScaled) != std::floor(highScaled)) {
+        digits != wholePart(highScaled)) {
         return std::nullopt;  // none of that length, several, or too near an end to tell
     }
     // The one decimal there is the shortest form's: every shorter decimal is one of its length.
-    const double digits = std::ceil(lowScaled);
     const double decimal = power <= 0 ? digits / scale : digits * scale;
     return value < 0 ? -decimal : decimal;
 }
