@@ -43,6 +43,12 @@ int runTerminal(const LaunchOptions& options, platform::instrument::PortCalls& p
     }
     Services& services = std::get<Services>(opened);
 
+    // Said before the terminal is taken, and so seen once it is given back.
+    if (!options.graphics || *options.graphics == "sixel") {
+        if (const auto missing = platform::terminal::TerminalFrontEnd::sixelsMissing()) {
+            std::cerr << "jr4lab: " << *missing << "; sixel pictures are shown as block symbols\n";
+        }
+    }
     platform::TextScreen screen;
     platform::GraphicsScreen graphics(screen);
     std::string error;

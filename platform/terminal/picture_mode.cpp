@@ -1,10 +1,11 @@
 #include "platform/terminal/picture_mode.h"
 
-#include <chafa.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <string_view>
+
+#include "platform/terminal/sixel_module.h"
 
 namespace platform::terminal {
 
@@ -23,21 +24,10 @@ PictureMode pictureModeFor(const std::vector<std::string>& environment) {
     if (isSet(environment, "TMUX") || isSet(environment, "STY")) {
         return PictureMode::Symbols;
     }
-    std::vector<char*> entries;
-    entries.reserve(environment.size() + 1);
-    for (const std::string& entry : environment) {
-        entries.push_back(const_cast<char*>(entry.c_str()));  // read, never written
-    }
-    entries.push_back(nullptr);
-    ChafaTermInfo* info = chafa_term_db_detect(chafa_term_db_get_default(), entries.data());
-    PictureMode mode = PictureMode::Symbols;
-    if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) {
-        mode = PictureMode::Kitty;
-    } else if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_SIXELS)) {
-        mode = PictureMode::Sixel;
-    }
-    chafa_term_info_unref(info);
-    return mode;
+    // The database of terminals is libchafa's, in the sixel module; without it, symbols.
+    std::string noModule;
+    const SixelModule* sixels = sixelModule(noModule);
+    return sixels != nullptr ? sixels->knownPictureMode(environment) : PictureMode::Symbols;
 }
 
 PictureMode detectPictureMode() {

@@ -126,10 +126,14 @@ void PictureRenderer::writeImage(const GraphicsScreen& screen, bool whole, std::
     if (mode_ == PictureMode::Kitty) {
         appendKittyImage(rgba, layout_, out);
     } else {
-        if (!sixels_) {
-            sixels_ = std::make_unique<ChafaEncoder>(layout_);
+        std::string noModule;  // said at the start; the front end then shows symbols
+        const SixelModule* module = sixelModule(noModule);
+        if (!sixels_ && module != nullptr) {
+            sixels_ = module->openEncoder(layout_);
         }
-        sixels_->appendImage(rgba, out);
+        if (sixels_) {
+            sixels_->appendImage(rgba, out);
+        }
     }
     shownPicture_ = std::move(picture);
     cursorRow_ = 0;

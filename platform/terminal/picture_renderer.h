@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/graphics_screen.h"
-#include "platform/terminal/chafa_encoder.h"
 #include "platform/terminal/colour_mode.h"
 #include "platform/terminal/picture_layout.h"
 #include "platform/terminal/picture_mode.h"
 #include "platform/terminal/quadrant_symbol.h"
+#include "platform/terminal/sixel_module.h"
 #include "platform/terminal/terminal_size.h"
 
 namespace platform::terminal {
@@ -44,7 +44,7 @@ class PictureRenderer {
     std::vector<std::string> foregrounds_;
     std::vector<std::string> backgrounds_;
     PictureLayout layout_;
-    std::unique_ptr<ChafaEncoder> sixels_;    // for sixel images, of layout_
+    std::unique_ptr<SixelEncoder> sixels_;    // for sixel images, of layout_
     std::vector<std::uint8_t> shownPicture_;  // the image the terminal shows, before its colours
     std::vector<SymbolCell> cells_;           // the symbols of this frame, row by row
     std::vector<SymbolCell> shown_;           // those the terminal shows

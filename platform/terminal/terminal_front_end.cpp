@@ -7,6 +7,7 @@
 #include "platform/terminal/colour_mode.h"
 #include "platform/terminal/picture_mode.h"
 #include "platform/terminal/picture_query.h"
+#include "platform/terminal/sixel_module.h"
 #include "platform/terminal/terminal_bell.h"
 #include "platform/terminal/terminal_keyboard.h"
 #include "platform/terminal/terminal_presenter.h"
@@ -51,11 +52,22 @@ std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::open(const TextScreen& scree
     if (!pictures) {
         pictures = askPictureMode(*session, decoder);
     }
-    auto front = std::unique_ptr<TerminalFrontEnd>(new TerminalFrontEnd(
-        std::make_unique<Parts>(std::move(session), screen, graphics, colours,
-                                pictures.value_or(detectPictureMode()), std::move(decoder))));
+    PictureMode shown = pictures.value_or(detectPictureMode());
+    if (shown == PictureMode::Sixel && sixelsMissing()) {
+        shown = PictureMode::Symbols;
+    }
+    auto front = std::unique_ptr<TerminalFrontEnd>(new TerminalFrontEnd(std::make_unique<Parts>(
+        std::move(session), screen, graphics, colours, shown, std::move(decoder))));
     front->present();
     return front;
+}
+
+std::optional<std::string> TerminalFrontEnd::sixelsMissing() {
+    std::string error;
+    if (sixelModule(error) != nullptr) {
+        return std::nullopt;
+    }
+    return error;
 }
 
 TerminalFrontEnd::TerminalFrontEnd(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}

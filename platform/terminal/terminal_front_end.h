@@ -26,6 +26,10 @@ class TerminalFrontEnd {
                                                   const GraphicsScreen& graphics,
                                                   std::optional<PictureMode> pictures,
                                                   std::string& error);
+    // Why the terminal cannot show sixel images (the sixel module not installed or not
+    // loadable), one line for the operator, to be said before the terminal is taken; where
+    // sixels would be shown the front end then shows block symbols. Nothing when it can.
+    static std::optional<std::string> sixelsMissing();
     ~TerminalFrontEnd();
     TerminalFrontEnd(const TerminalFrontEnd&) = delete;
     TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;

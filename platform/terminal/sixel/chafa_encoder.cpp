@@ -1,4 +1,4 @@
-#include "platform/terminal/chafa_encoder.h"
+#include "platform/terminal/sixel/chafa_encoder.h"
 
 #include <chafa.h>
 

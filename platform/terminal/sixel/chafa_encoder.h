@@ -7,19 +7,18 @@
 #include <string>
 
 #include "platform/terminal/picture_layout.h"
+#include "platform/terminal/sixel_module.h"
 
 namespace platform::terminal {
 
-class ChafaEncoder {
+class ChafaEncoder : public SixelEncoder {
   public:
     explicit ChafaEncoder(const PictureLayout& layout);
-    ~ChafaEncoder();
+    ~ChafaEncoder() override;
     ChafaEncoder(const ChafaEncoder&) = delete;
     ChafaEncoder& operator=(const ChafaEncoder&) = delete;
 
-    // Appends the bytes that show the layout's image (RGBA, four bytes a pixel) at the
-    // terminal's cursor.
-    void appendImage(std::span<const std::uint8_t> rgba, std::string& out);
+    void appendImage(std::span<const std::uint8_t> rgba, std::string& out) override;
 
   private:
     struct Handles;
