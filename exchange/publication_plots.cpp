@@ -525,7 +525,7 @@ Figure siteNetFigure(const std::string& title, std::span<const SiteDirection> di
 Figure foldTestFigure(const std::string& title, const analysis::FoldTest& test) {
     Figure figure = newFigure(COLUMN_WIDTH_PT, COLUMN_WIDTH_PT * 0.8);
     const double left = MARGIN_PT + 8, right = figure.widthPt - MARGIN_PT;
-    const double top = MARGIN_PT + 14, bottom = figure.heightPt - MARGIN_PT;
+    const double top = MARGIN_PT + 22, bottom = figure.heightPt - MARGIN_PT;
     const double first = analysis::UNTILTING_FIRST_PERCENT;
     const double last = analysis::UNTILTING_LAST_PERCENT;
     const auto at = [&](double percent, double y) {
@@ -533,16 +533,23 @@ Figure foldTestFigure(const std::string& title, const analysis::FoldTest& test) 
                            bottom - y * (bottom - top)};
     };
     figure.paths.push_back({{at(first, 1), at(first, 0), at(last, 0)}, 0.5});
+    figure.paths.push_back({{at(last, 0), at(last, 1)}, 0.5});
     for (double percent = 0; percent <= last; percent += 20) {
         const FigurePoint p = at(percent, 0);
         figure.paths.push_back({{p, {p.x, p.y + TICK_PT}}, 0.4});
         addText(figure, {p.x, p.y + TICK_PT + 7}, numberText(percent), TextAnchor::Centre, 6);
     }
+    // Two quantities of one scale: t1 on the left ordinate, the cumulative fraction on the
+    // right one.
     for (double y = 0; y <= 1 + 1e-9; y += 0.2) {
-        const FigurePoint p = at(first, y);
-        figure.paths.push_back({{p, {p.x - TICK_PT, p.y}}, 0.4});
-        addText(figure, {p.x - TICK_PT - 1.5, p.y + 2}, numberText(y, 1), TextAnchor::Right, 6);
+        const FigurePoint l = at(first, y), r = at(last, y);
+        figure.paths.push_back({{l, {l.x - TICK_PT, l.y}}, 0.4});
+        figure.paths.push_back({{r, {r.x + TICK_PT, r.y}}, 0.4});
+        addText(figure, {l.x - TICK_PT - 1.5, l.y + 2}, numberText(y, 1), TextAnchor::Right, 6);
+        addText(figure, {r.x + TICK_PT + 1.5, r.y + 2}, numberText(y, 1), TextAnchor::Left, 6);
     }
+    addText(figure, {left, top - 6}, "τ1", TextAnchor::Centre, 6);
+    addText(figure, {right, top - 6}, "cumulative fraction", TextAnchor::Right, 6);
     const auto curve = [&](const analysis::UntiltingCurve& t1, double width) {
         FigurePath path{{}, width};
         for (std::size_t i = 0; i < t1.size(); ++i) {
@@ -568,8 +575,8 @@ Figure foldTestFigure(const std::string& title, const analysis::FoldTest& test) 
         figure.paths.push_back({{at(bound, 0), at(bound, 1)}, 0.5, true});
     }
     addText(figure, {right, bottom + 17}, "Untilting (%)", TextAnchor::Right, 6);
-    addText(figure, {MARGIN_PT, top - 4},
-            "t1: data (thick), bootstrap samples (thin); cumulative fraction of best untilting",
+    addText(figure, {MARGIN_PT, MARGIN_PT + 6},
+            "τ1: data (thick), bootstrap samples (thin); steps: the samples' best untilting",
             TextAnchor::Left, 5);
     addText(figure, {MARGIN_PT, MARGIN_PT - 6}, title);
     return figure;

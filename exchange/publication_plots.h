@@ -72,7 +72,8 @@ Figure siteNetFigure(const std::string& title, std::span<const SiteDirection> di
 
 // The fold test: t1 of the data (thick) and of the first bootstrap pseudo-samples (thin)
 // against the untilting in percent, the cumulative distribution of the pseudo-samples' best
-// untilting, and its 95 % bounds dashed.
+// untilting, and its 95 % bounds dashed; t1 is read on the left ordinate ("τ1"), the
+// cumulative fraction on the right one.
 Figure foldTestFigure(const std::string& title, const analysis::FoldTest& test);
 
 // The sites' virtual geomagnetic poles and their palaeopole with its A95 on an equal-area map

@@ -117,7 +117,8 @@ TEST_F(FieldTestCommands, FoldTestOfAFoldedLocality) {
               "jr4lab plot: 99A: its ChRM fit is a plane, the tests take lines; left out\n");
     EXPECT_TRUE(folder.bytes("fold.svg").starts_with("<?xml"));
     // The picture was looked at: the data's t1 peaking near 96 %, the pseudo-samples' thin
-    // curves about it, the cumulative staircase rising between the dashed bounds.
+    // curves about it, the cumulative staircase rising between the dashed bounds; the left
+    // ordinate named τ1, the right one cumulative fraction.
     ASSERT_EQ(run("plot fold --dir . --runs 100 -o fold.png").status, 0);
     EXPECT_TRUE(folder.bytes("fold.png") ==
                 app_tests::fileBytes(std::filesystem::path(__FILE__).parent_path() / "reference" /

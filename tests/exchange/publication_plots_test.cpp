@@ -246,6 +246,24 @@ TEST(PublicationPlots, TheFoldTestDrawsItsCurvesAndBoundsAtTheirUntilting) {
     EXPECT_NEAR(cumulative.points.back().y, y0 - height, 1e-9);
 }
 
+// The two quantities of the one scale have an ordinate each, named over its top: t1 of the
+// directions on the left, the cumulative fraction of the pseudo-samples on the right.
+TEST(PublicationPlots, TheFoldTestNamesBothOrdinates) {
+    analysis::FoldTest test;
+    test.t1.assign(analysis::UNTILTING_STEPS, 0.5);
+    const exchange::Figure figure = exchange::foldTestFigure("fold", test);
+    const exchange::FigurePath& axes = figure.paths.front();
+    const double top = axes.points[0].y, left = axes.points[1].x, right = axes.points[2].x;
+    const auto named = [&](const char* name, double x) {
+        return std::any_of(figure.texts.begin(), figure.texts.end(), [&](const auto& text) {
+            const exchange::FigureBox box = exchange::textBox(text);
+            return text.text == name && box.bottom < top && box.left <= x + 1 && box.right >= x - 1;
+        });
+    };
+    EXPECT_TRUE(named("τ1", left));
+    EXPECT_TRUE(named("cumulative fraction", right));
+}
+
 // Seen from above the south pole, 0 E is up the page and 90 E to the right; a pole of the
 // other polarity is drawn as its antipode, open, and a site on the hemisphere not shown is
 // not drawn.
