@@ -107,7 +107,8 @@ std::optional<KeepRow> keepRowOf(const shell::ProgramState& state) {
 
 }  // namespace
 
-void printFitStepLine(platform::TextScreen& text, const shell::ProgramState& state) {
+void printFitStepLine(platform::TextScreen& text, const shell::ProgramState& state,
+                      std::vector<StepLabelPlace>* placed) {
     const int lastRow = keepRowOf(state) ? state.textRows - 2 : state.textRows - 1;
     const std::size_t first = pageHoldingCursor(state, lastRow - (state.textRows - 2) + 1);
     text.locate(state.textRows - 2, 1);
@@ -115,7 +116,7 @@ void printFitStepLine(platform::TextScreen& text, const shell::ProgramState& sta
     if (first > 0) {
         text.print(EARLIER_STEPS);
     }
-    printStepLabels(text, state, first, lastRow, fitStepColours(state));
+    printStepLabels(text, state, first, lastRow, fitStepColours(state), placed);
 }
 
 void printFitRow(platform::TextScreen& text, const shell::ProgramState& state,
@@ -165,6 +166,29 @@ void printStepAndFitRows(platform::TextScreen& text, const shell::ProgramState& 
     } else {
         printStepLine(text, state);
     }
+}
+
+std::optional<int> stepLabelAt(const shell::ProgramState& state,
+                               const platform::PointerEvent& pointer) {
+    // The step line printed again where nothing is shown, as the plot printed it.
+    platform::TextScreen shownText;
+    platform::GraphicsScreen shown{shownText};
+    shown.enterGraphicsMode();
+    std::vector<StepLabelPlace> placed;
+    if (fitChoiceShown(state)) {
+        printFitStepLine(shown.text(), state, &placed);
+    } else {
+        printStepLine(shown.text(), state, 0, {}, &placed);
+    }
+    const int cell =
+        pointer.y / platform::GraphicsScreen::CELL_HEIGHT * platform::TextScreen::COLUMNS +
+        pointer.x / platform::GraphicsScreen::CELL_WIDTH;
+    for (const StepLabelPlace& label : placed) {
+        if (cell >= label.firstCell && cell <= label.lastCell) {
+            return label.line;
+        }
+    }
+    return std::nullopt;
 }
 
 void printMedianDestructiveField(platform::TextScreen& text, const specimens::Specimen& specimen,

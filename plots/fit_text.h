@@ -3,11 +3,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/dos_colour.h"
+#include "platform/pointer.h"
 #include "platform/text_screen.h"
 #include "plots/fit_choice.h"
 #include "plots/plot_screen.h"
+#include "plots/plot_text.h"
 #include "shell/program_state.h"
 
 namespace plots {
@@ -16,7 +19,8 @@ namespace plots {
 // something to say: the step line with the fit's steps in colour (the cursor light cyan, steps
 // of the fit yellow, steps left out red). A series too long for its rows shows the labels
 // around the cursor, after "... " when earlier steps are not shown.
-void printFitStepLine(platform::TextScreen& text, const shell::ProgramState& state);
+void printFitStepLine(platform::TextScreen& text, const shell::ProgramState& state,
+                      std::vector<StepLabelPlace>* placed = nullptr);
 
 // Row textRows: the kind, the steps and n, dec, inc and MAD (DANG for lines), or why the
 // steps give no fit.
@@ -31,6 +35,11 @@ void printKeepRow(platform::TextScreen& text, const shell::ProgramState& state);
 // printFitStepLine, the fit's row and the keep row.
 void printStepAndFitRows(platform::TextScreen& text, const shell::ProgramState& state,
                          const std::optional<sites::SpecimenFit>& fit);
+
+// The line whose label the step line of printStepAndFitRows shows under the pointer; nothing
+// where it shows none.
+std::optional<int> stepLabelAt(const shell::ProgramState& state,
+                               const platform::PointerEvent& pointer);
 
 // "MDF=" with the field or temperature at which the specimen lost half its first intensity,
 // at the cell; "MDF -" when it never did.

@@ -54,22 +54,32 @@ void printStatusLine(platform::TextScreen& text, const shell::ProgramState& stat
 }
 
 void printStepLine(platform::TextScreen& text, const shell::ProgramState& state, int lastRow,
-                   std::span<const platform::DosColour> colours) {
+                   std::span<const platform::DosColour> colours,
+                   std::vector<StepLabelPlace>* placed) {
     text.locate(state.textRows - 2, 1);
     text.setColour(DosColour::White);
-    printStepLabels(text, state, 0, lastRow, colours);
+    printStepLabels(text, state, 0, lastRow, colours, placed);
 }
 
 std::size_t printStepLabels(platform::TextScreen& text, const shell::ProgramState& state,
                             std::size_t first, int lastRow,
-                            std::span<const platform::DosColour> colours) {
+                            std::span<const platform::DosColour> colours,
+                            std::vector<StepLabelPlace>* placed) {
     const auto& lines = state.specimen.lines;
     for (std::size_t i = first; i < lines.size(); ++i) {
         if (i < colours.size()) {
             text.setColour(colours[i]);
         }
-        if (!shell::printWithinRows(text, shownLabel(lines[i].stepLabel, i == 0) + " ", lastRow)) {
+        const std::string label = shownLabel(lines[i].stepLabel, i == 0) + " ";
+        if (!shell::printWithinRows(text, label, lastRow)) {
             return i;
+        }
+        if (placed != nullptr) {
+            // A label is never broken across rows: it ends just before the cursor.
+            const int end =
+                (text.cursorRow() - 1) * platform::TextScreen::COLUMNS + text.rawColumn() - 1;
+            const auto length = static_cast<int>(label.size());
+            placed->push_back({static_cast<int>(i), end - length, end - 2});
         }
     }
     return lines.size();

@@ -150,7 +150,8 @@ class SpecimenPanel final : public PlotScreen {
     void showHelp(platform::Platform& platform) override { showFitHelp(platform); }
 
   private:
-    // The line whose marker the pointer is on in one of the parts, as last drawn.
+    // The line whose marker the pointer is on in one of the parts, as last drawn, or whose
+    // label on the step line.
     std::optional<int> stepAt(const shell::ProgramState& state,
                               const platform::PointerEvent& pointer) const {
         if (const auto step = plots::stepAt(diagramMarkers(diagram_), PANEL_DIAGRAM_PART, pointer,
@@ -161,9 +162,12 @@ class SpecimenPanel final : public PlotScreen {
                                             PANEL_NET_WINDOW)) {
             return step;
         }
-        return plots::stepAt(
-            stepMarkers(decayPoints(state.specimen, findDecayScale(state.specimen))),
-            PANEL_DECAY_PART, pointer, PANEL_DECAY_WINDOW);
+        if (const auto step = plots::stepAt(
+                stepMarkers(decayPoints(state.specimen, findDecayScale(state.specimen))),
+                PANEL_DECAY_PART, pointer, PANEL_DECAY_WINDOW)) {
+            return step;
+        }
+        return stepLabelAt(state, pointer);
     }
 
     Diagram diagram_;

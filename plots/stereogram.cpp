@@ -141,7 +141,10 @@ std::optional<int> stereogramStepAt(const Stereogram& stereogram, const shell::P
     const std::vector<StepMarker> decay =
         stepMarkers(decayPoints(state.specimen, findDecayScale(state.specimen)));
     markers.insert(markers.end(), decay.begin(), decay.end());
-    return stepAt(markers, STEREOGRAM_VIEWPORT, pointer);
+    if (const auto step = stepAt(markers, STEREOGRAM_VIEWPORT, pointer)) {
+        return step;
+    }
+    return stepLabelAt(state, pointer);
 }
 
 PlotAction applyStereogramPointer(Stereogram& stereogram, shell::ProgramState& state,

@@ -40,8 +40,8 @@ struct Stereogram {
 PlotAction applyStereogramKey(Stereogram& stereogram, shell::ProgramState& state,
                               platform::Key key);
 
-// The line whose marker on the net, or whose point on the decay curve, the pointer is on, as
-// last drawn; nothing when it is on none or the site view is shown.
+// The line whose marker on the net, point on the decay curve or label on the step line the
+// pointer is on, as last drawn; nothing when it is on none or the site view is shown.
 std::optional<int> stereogramStepAt(const Stereogram& stereogram, const shell::ProgramState& state,
                                     const platform::PointerEvent& pointer);
 

@@ -200,13 +200,17 @@ std::vector<StepMarker> diagramMarkers(const Diagram& diagram) {
     return markers;
 }
 
-std::optional<int> diagramStepAt(const Diagram& diagram, const platform::PointerEvent& pointer) {
-    return stepAt(diagramMarkers(diagram), DIAGRAM_VIEWPORT, pointer);
+std::optional<int> diagramStepAt(const Diagram& diagram, const shell::ProgramState& state,
+                                 const platform::PointerEvent& pointer) {
+    if (const auto step = stepAt(diagramMarkers(diagram), DIAGRAM_VIEWPORT, pointer)) {
+        return step;
+    }
+    return stepLabelAt(state, pointer);
 }
 
 PlotAction applyDiagramPointer(Diagram& diagram, shell::ProgramState& state,
                                const platform::PointerEvent& pointer) {
-    return applyFitPointer(state, pointer, diagramStepAt(diagram, pointer), diagram.keptFit)
+    return applyFitPointer(state, pointer, diagramStepAt(diagram, state, pointer), diagram.keptFit)
         .value_or(PlotAction::Ignore);
 }
 

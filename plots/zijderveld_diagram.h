@@ -63,8 +63,10 @@ PlotAction applyDiagramKey(Diagram& diagram, shell::ProgramState& state, platfor
 // The points of both projections as the diagram draws them, each the marker of its line.
 std::vector<StepMarker> diagramMarkers(const Diagram& diagram);
 
-// The line whose point, in either projection, the pointer is on; nothing when it is on none.
-std::optional<int> diagramStepAt(const Diagram& diagram, const platform::PointerEvent& pointer);
+// The line whose point, in either projection, or whose label on the step line, the pointer
+// is on; nothing when it is on none.
+std::optional<int> diagramStepAt(const Diagram& diagram, const shell::ProgramState& state,
+                                 const platform::PointerEvent& pointer);
 
 // Applies a click or a turn of the wheel as the analysis keys (applyFitPointer) on the step
 // the pointer is on.

@@ -33,11 +33,29 @@ struct Place {
 };
 
 // Every place the diagram draws the lines: the points of both projections.
+// The labels of the step line as the plot shows them, "NRM" and the temperatures, each at the
+// middle of its first cell.
+Place stepLine(void (*show)(platform::Platform&, shell::ProgramState&)) {
+    PlotSession plot("");
+    useSpreadSpecimen(plot.state);
+    EXPECT_FALSE(plot.run(show));
+    const int row = plot.state.textRows - 2;
+    const std::string shown = plot.row(row);
+    Place labels{"step line", {}};
+    for (const char* label : {"NRM", "200", "400", "500", "550"}) {
+        const auto column = static_cast<int>(shown.find(label));
+        EXPECT_GE(column, 0) << label << " not in " << shown;
+        labels.pixels.push_back({column * 8 + 4, (row - 1) * 16 + 8});
+    }
+    return labels;
+}
+
 std::vector<Place> diagramPlaces() {
     shell::ProgramState state;
     useSpreadSpecimen(state);
     return {{"diagram, horizontal projection", plot_testing::diagramPointPixels(state, false)},
-            {"diagram, vertical projection", plot_testing::diagramPointPixels(state, true)}};
+            {"diagram, vertical projection", plot_testing::diagramPointPixels(state, true)},
+            stepLine(plots::showZijderveldDiagram)};
 }
 
 // The net's markers where the stereogram drew them, and the decay curve's points.
@@ -56,7 +74,7 @@ std::vector<Place> stereogramPlaces() {
     for (const WindowPoint& point : plots::decayPoints(specimen, plots::findDecayScale(specimen))) {
         decay.pixels.push_back(plot_testing::markerPixel(plot.graphics, point, DECAY_POINT_COLOUR));
     }
-    return {net, decay};
+    return {net, decay, stepLine(plots::showStereogram)};
 }
 
 std::string pointer(const char* name, PixelPoint pixel) {
