@@ -158,6 +158,8 @@ TEST(FitKeys, TheHelpPageListsTheKeysAndGivesTheClosingKeyToThePlot) {
     const std::vector<std::string>& help = session.snaps[0].rows;
     EXPECT_EQ(help[2], "    Анализ :");
     EXPECT_EQ(help[3], "    < >     - шаг влево / вправо (или , .)");
+    EXPECT_EQ(help[4], "    [       - первый шаг (или щелчок мыши по шагу)");
+    EXPECT_EQ(help[6], "    -       - исключить шаг / вернуть (или правая кнопка)");
     EXPECT_EQ(help[9], "    L       - прямая через центр масс");
     EXPECT_EQ(help[15], "    N       - сетка равноугольная / равноплощадная");
     EXPECT_EQ(help[18], "    Для возвращения в программу нажмите любую клавишу...");
