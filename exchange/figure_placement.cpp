@@ -5,23 +5,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "exchange/figure_font.h"
+
 namespace exchange {
 namespace {
-
-// DejaVu Sans: digits and small letters advance about 0.62 em, capitals rise 0.73 em.
-constexpr double ADVANCE_EM = 0.62;
-constexpr double ASCENT_EM = 0.76;
-constexpr double DESCENT_EM = 0.24;
-
-std::size_t characters(const std::string& utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
-bool meets(const FigureBox& a, const FigureBox& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 // Liang and Barsky's clipping: whether any part of the segment lies inside the box.
 bool crosses(FigurePoint from, FigurePoint to, const FigureBox& box) {
@@ -48,12 +35,16 @@ bool crosses(FigurePoint from, FigurePoint to, const FigureBox& box) {
 }  // namespace
 
 FigureBox textBox(const FigureText& text) {
-    const double width = ADVANCE_EM * text.sizePt * static_cast<double>(characters(text.text));
+    const double width = advanceEm(text.text) * text.sizePt;
     const double left = text.anchor == TextAnchor::Left     ? text.at.x
                         : text.anchor == TextAnchor::Centre ? text.at.x - width / 2
                                                             : text.at.x - width;
-    return {left, text.at.y - ASCENT_EM * text.sizePt, left + width,
-            text.at.y + DESCENT_EM * text.sizePt};
+    return {left, text.at.y - FIGURE_FONT_ASCENT_EM * text.sizePt, left + width,
+            text.at.y + FIGURE_FONT_DESCENT_EM * text.sizePt};
+}
+
+bool overlaps(const FigureBox& a, const FigureBox& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 bool onPage(const Figure& figure, const FigureBox& box) {
@@ -64,12 +55,12 @@ bool onPage(const Figure& figure, const FigureBox& box) {
 bool overlapsDrawn(const Figure& figure, const FigureBox& box, std::span<const FigurePath> paths) {
     for (const FigureMark& mark : figure.marks) {
         const double r = mark.sizePt / 2;
-        if (meets(box, {mark.at.x - r, mark.at.y - r, mark.at.x + r, mark.at.y + r})) {
+        if (overlaps(box, {mark.at.x - r, mark.at.y - r, mark.at.x + r, mark.at.y + r})) {
             return true;
         }
     }
     for (const FigureText& text : figure.texts) {
-        if (meets(box, textBox(text))) {
+        if (overlaps(box, textBox(text))) {
             return true;
         }
     }

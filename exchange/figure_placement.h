@@ -13,9 +13,12 @@ struct FigureBox {
     double left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// A text's box as the figure's sans-serif font sets it, estimated from its length: the
-// renderer alone knows the glyphs.
+// A text's box as the figures' font sets it (figure_font.h): its advance, and the font's
+// ascender and descender about the baseline, the box a PDF reader gives the word.
 FigureBox textBox(const FigureText& text);
+
+// Whether two boxes share any part.
+bool overlaps(const FigureBox& a, const FigureBox& b);
 
 // Whether the box lies inside the figure's page.
 bool onPage(const Figure& figure, const FigureBox& box);

@@ -9,14 +9,18 @@
 #include "exchange/exchange_text.h"
 #include "exchange/figure_placement.h"
 #include "exchange/figure_thinning.h"
+#include "exchange/figure_ticks.h"
 
 namespace exchange {
 namespace {
 
 constexpr double MARGIN_PT = 22;
 constexpr double TICK_PT = 2.5;
+// A tick between numbered ones.
+constexpr double MINOR_PT = 1.5;
 constexpr double TEXT_PT = 7;
 constexpr double MARK_PT = 3.2;
+constexpr double NUMBER_PT = 6;
 constexpr int CIRCLE_POINTS = 180;
 // A net's ticks: 1.5 mm.
 constexpr double NET_TICK_PT = 1.5 / 25.4 * 72;
@@ -29,28 +33,12 @@ constexpr double NET_IN_PANEL_BELOW_PT = 24;
 // The fit's line under a figure.
 constexpr double FIT_LINE_PT = 10;
 
-// 1, 2 or 5 times a power of ten, about a fifth of the range.
-double niceStep(double range) {
-    if (!(range > 0)) {
-        return 1;
-    }
-    const double rough = range / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= rough) {
-            return factor * power;
-        }
-    }
-    return 10 * power;
-}
-
 std::string numberText(double value, int decimals = -1) {
-    char text[32];
-    if (decimals >= 0) {
-        std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    } else {
-        std::snprintf(text, sizeof text, "%g", std::fabs(value) < 1e-12 ? 0.0 : value);
+    if (decimals < 0) {
+        return tickNumber(value);
     }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
 }
 
@@ -266,6 +254,10 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
     xMin -= 0.08 * span, xMax += 0.08 * span, yMin -= 0.08 * span, yMax += 0.08 * span;
     const double top = MARGIN_PT + 8, left = MARGIN_PT + 10, right = figure.widthPt - MARGIN_PT;
     const double bottom = figure.heightPt - MARGIN_PT - 6;
+    AxisRange abscissa{xMin, xMax}, ordinate{yMin, yMax};
+    const SharedTicks tickPlan =
+        sharedTicks(abscissa, ordinate, right - left, bottom - top, NUMBER_PT);
+    xMin = abscissa.low, xMax = abscissa.high, yMin = ordinate.low, yMax = ordinate.high;
     const double s = std::min((right - left) / (xMax - xMin), (bottom - top) / (yMax - yMin));
     // As tall as the axes need, no more.
     figure.heightPt = top + (yMax - yMin) * s + MARGIN_PT + 6;
@@ -338,26 +330,35 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
     // abscissa number that has room for it.
     const std::span<const FigurePath> data(
         figure.paths.begin() + static_cast<std::ptrdiff_t>(firstDataPath), figure.paths.end());
+    std::vector<FigureText> numbers;
     const auto fits = [&](const FigureText& text) {
         const FigureBox box = textBox(text);
-        return onPage(figure, box) && !overlapsDrawn(figure, box, data);
+        return onPage(figure, box) && !overlapsDrawn(figure, box, data) &&
+               std::none_of(numbers.begin(), numbers.end(),
+                            [&](const FigureText& other) { return overlaps(box, textBox(other)); });
     };
-    const double step = niceStep(std::max(xMax - xMin, yMax - yMin));
+    const double step = tickPlan.step;
     std::vector<FigurePath> ticks;
-    std::vector<FigureText> numbers;
     const std::string unit = milli ? "mA/m" : "A/m";
     bool unitNamed = false;
+    // A numbered tick as long as before; the others between the numbers shorter.
+    const auto tickLength = [](int k, int every) { return k % every == 0 ? TICK_PT : MINOR_PT; };
     // A number under its abscissa tick, or over it where the steps leave no room under it.
-    for (double t = std::floor(xMax / step) * step; t >= xMin - step * 1e-9; t -= step) {
-        const FigurePoint p = at(t, 0);
-        ticks.push_back({{{p.x, p.y - TICK_PT}, {p.x, p.y + TICK_PT}}, 0.4});
-        if (std::fabs(t) < step / 2) {
+    for (auto k = static_cast<int>(std::floor(xMax / step + 1e-9)); k * step >= xMin - step * 1e-9;
+         --k) {
+        const FigurePoint p = at(k * step, 0);
+        const double length = tickLength(k, tickPlan.abscissaEvery);
+        ticks.push_back({{{p.x, p.y - length}, {p.x, p.y + length}}, 0.4});
+        if (k == 0 || k % tickPlan.abscissaEvery != 0) {
             continue;
         }
         for (const double baseline : {p.y + TICK_PT + 7, p.y - TICK_PT - 1.5}) {
-            FigureText number{{p.x, baseline}, numberText(std::fabs(t)), 6, TextAnchor::Centre};
-            FigureText named{
-                {textBox(number).left, baseline}, number.text + " " + unit, 6, TextAnchor::Left};
+            FigureText number{
+                {p.x, baseline}, numberText(std::fabs(k * step)), NUMBER_PT, TextAnchor::Centre};
+            FigureText named{{textBox(number).left, baseline},
+                             number.text + " " + unit,
+                             NUMBER_PT,
+                             TextAnchor::Left};
             if (!unitNamed && fits(named)) {
                 numbers.push_back(std::move(named));
                 unitNamed = true;
@@ -370,16 +371,18 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
         }
     }
     // A number left of its ordinate tick, or right of it.
-    for (double t = std::ceil(yMin / step) * step; t <= yMax + step * 1e-9; t += step) {
-        const FigurePoint p = at(0, t);
-        ticks.push_back({{{p.x - TICK_PT, p.y}, {p.x + TICK_PT, p.y}}, 0.4});
-        if (std::fabs(t) < step / 2) {
+    for (auto k = static_cast<int>(std::ceil(yMin / step - 1e-9)); k * step <= yMax + step * 1e-9;
+         ++k) {
+        const FigurePoint p = at(0, k * step);
+        const double length = tickLength(k, tickPlan.ordinateEvery);
+        ticks.push_back({{{p.x - length, p.y}, {p.x + length, p.y}}, 0.4});
+        if (k == 0 || k % tickPlan.ordinateEvery != 0) {
             continue;
         }
-        const std::string text = numberText(std::fabs(t));
+        const std::string text = numberText(std::fabs(k * step));
         for (const FigureText& number :
-             {FigureText{{p.x - TICK_PT - 1.5, p.y + 2}, text, 6, TextAnchor::Right},
-              FigureText{{p.x + TICK_PT + 1.5, p.y + 2}, text, 6, TextAnchor::Left}}) {
+             {FigureText{{p.x - TICK_PT - 1.5, p.y + 2}, text, NUMBER_PT, TextAnchor::Right},
+              FigureText{{p.x + TICK_PT + 1.5, p.y + 2}, text, NUMBER_PT, TextAnchor::Left}}) {
             if (fits(number)) {
                 numbers.push_back(number);
                 break;
@@ -450,7 +453,7 @@ Figure decayFigure(const specimens::Specimen& specimen, FigureSetting setting) {
         return FigurePoint{left + x / xMax * (right - left), bottom - y * (bottom - top)};
     };
     figure.paths.push_back({{at(0, 1), at(0, 0), at(xMax, 0)}, 0.5});
-    const double xStep = niceStep(xMax);
+    const double xStep = roundStep(xMax);
     for (double t = 0; t <= xMax + xStep * 1e-9; t += xStep) {
         const FigurePoint p = at(t, 0);
         figure.paths.push_back({{p, {p.x, p.y + TICK_PT}}, 0.4});

@@ -12,6 +12,7 @@
 #include <span>
 
 #include "app/figures/figure_module.h"
+#include "exchange/figure_font.h"
 
 namespace app::figures {
 namespace {
@@ -128,7 +129,8 @@ void draw(cairo_t* cr, const exchange::Figure& figure) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, exchange::FIGURE_FONT, CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
     for (const exchange::FigurePath& path : figure.paths) {
         drawPath(cr, path);
     }

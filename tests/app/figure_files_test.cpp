@@ -355,6 +355,55 @@ TEST_F(FigureFiles, NamesOfACrowdedSeriesCoverNoOtherName) {
     }
 }
 
+// A value as the file keeps it: three significant digits.
+double asKept(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2e", value);
+    return std::strtod(text, nullptr);
+}
+
+// Alternating-field steps in a row towards the origin, ever closer, named in wide capitals:
+// by the boxes poppler reads back, set in the font's own widths and heights, no step's name
+// covers another's or a marker.
+TEST_F(FigureFiles, NamesOfWideLettersCoverNoOtherNameAndNoMarker) {
+    ASSERT_TRUE(hasPdfText()) << NO_PDFTOTEXT;
+    std::vector<specimens::MeasurementLine> lines;
+    double east = 20;
+    for (const char* label :
+         {"M100", "M110", "M120", "M130", "M140", "M150", "M160", "M170", "M180", "M190", "M200"}) {
+        lines.push_back(step(label, 1, asKept(east), 1));
+        east -= 1.2 + 0.05 * static_cast<double>(lines.size());
+    }
+    const specimens::Specimen specimen = specimenOf("6A", 0, lines);
+    app_tests::writePmdFile(folder.path(), specimen);
+    ASSERT_EQ(run("plot zijderveld 6A.pmd --coords specimen --labels all -o crowd.pdf").status, 0);
+    const Figure figure =
+        exchange::zijderveldFigure(specimen, specimens::CoordinateSystem::Specimen, 1, std::nullopt,
+                                   exchange::StepLabels::All);
+    std::vector<PdfWord> names;
+    for (const PdfWord& word : pdfWords(folder.path() / "crowd.pdf")) {
+        if (std::regex_match(word.text, std::regex("M[0-9]+"))) {
+            names.push_back(word);
+        }
+    }
+    EXPECT_GE(names.size(), 6u);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const PdfWord& a = names[i];
+        for (std::size_t j = i + 1; j < names.size(); ++j) {
+            const PdfWord& b = names[j];
+            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom &&
+                         b.top < a.bottom)
+                << a.text << " covers " << b.text;
+        }
+        for (const exchange::FigureMark& mark : figure.marks) {
+            const double x = std::clamp(mark.at.x, a.left, a.right);
+            const double y = std::clamp(mark.at.y, a.top, a.bottom);
+            EXPECT_GE(distance({x, y}, mark.at), mark.sizePt / 2 - 0.01)
+                << a.text << " covers the marker at " << mark.at.x << " " << mark.at.y;
+        }
+    }
+}
+
 // A PNG is 300 dots an inch and says so: one column (85 mm) or the panel's two (170 mm) wide
 // as a page layout places it.
 TEST_F(FigureFiles, APngIsPrintedAsWideAsItsColumns) {

@@ -67,7 +67,8 @@ TEST_F(PlotCommand, EveryPlotInEveryFormat) {
 // The pictures were looked at: both projections with the kept fit dashed over its ringed
 // steps, the first and last steps named, the unit once after the abscissa's numbers; 12B in
 // projection 3 with every step named, off the markers and lines, "1 A/m" over its tick where
-// the steps take the place under it; 12B's steps and fit star on
+// the steps take the place under it, its narrow ordinate numbered 0.2 on both sides and both
+// axes ticked every 0.2; 12B's steps and fit star on
 // the net with ticks every 10 degrees and N E S W; 12A's decay against "Temperature (°C)"
 // with its MDT; the site net with its two fits, the mean, its a95 and the legend; 12A's
 // panel of the three, their words as large as in the single figures, over its kept fit's row;
