@@ -150,6 +150,9 @@ SpecimenFileRead specimenOfProgramText(const std::vector<std::string_view>& line
         if (const auto* unreadable = std::get_if<UnreadableValue>(&checked)) {
             return refusedText(path, unreadableValueAt(i + 1, *unreadable));
         }
+        if (std::holds_alternative<ValuesOutOfColumns>(checked)) {
+            return refusedText(path, outOfColumnsAt(i + 1));
+        }
         if (!isWholeDataLine(lines[i])) {
             return refusedText(path, notWholeLineAt(i + 1));
         }

@@ -8,6 +8,7 @@
 
 #include "shell/output_template.h"
 #include "specimens/number_value.h"
+#include "specimens/step_label.h"
 
 namespace specimens {
 namespace {
@@ -122,6 +123,20 @@ bool movedByWideValue(std::string_view line) {
     return columns(line, 6, 70).find(OVERFLOW_MARK) != std::string_view::npos;
 }
 
+// Where each value of a data line and its comment begin; the column before each is blank in
+// every line the program writes in its columns.
+constexpr std::array<std::size_t, DATA_VALUES + 1> FIRST_COLUMNS = {6,  16, 26, 36, 46,
+                                                                    52, 58, 64, 70, 75};
+
+// Whether the columns between the fields hold blanks (or lie past the line's end): else a value
+// runs over its field, and its columns would cut it ("-2.84E-06" moved right by one gives
+// "-2.84E-0", -2.84), or a sign before its field would be lost.
+bool fieldsParted(std::string_view line) {
+    return std::all_of(FIRST_COLUMNS.begin(), FIRST_COLUMNS.end(), [&](std::size_t first) {
+        return first - 1 > line.size() || line[first - 2] == ' ';
+    });
+}
+
 DataLineTexts dataLineTexts(std::string_view line) {
     DataLineTexts texts;
     if (movedByWideValue(line)) {
@@ -133,8 +148,6 @@ DataLineTexts dataLineTexts(std::string_view line) {
         texts.comment = at < line.size() ? line.substr(at + 1) : std::string_view{};
         return texts;
     }
-    constexpr std::array<std::size_t, DATA_VALUES + 1> FIRST_COLUMNS = {6,  16, 26, 36, 46,
-                                                                        52, 58, 64, 70, 75};
     for (std::size_t i = 0; i < DATA_VALUES; ++i) {
         texts.values[i] = columns(line, FIRST_COLUMNS[i], FIRST_COLUMNS[i + 1] - 2);
     }
@@ -171,9 +184,63 @@ std::string dateAndTime(const platform::DateTime& when) {
            twoDigits(when.hour) + ":" + twoDigits(when.minute);
 }
 
-// A data line's values, each read once; when `checked`, the first field that holds text but
-// not one number stops it.
-std::variant<MeasurementLine, UnreadableValue> readDataLine(std::string_view line, bool checked) {
+// The word that starts at or after `at`, up to the blank or tab after it (tabs past the columns
+// stay in a line, pmd_text.h); `at` is left there.
+std::string_view nextWord(std::string_view line, std::size_t& at) {
+    constexpr std::string_view BLANKS = " \t";
+    at = std::min(line.find_first_not_of(BLANKS, at), line.size());
+    const std::size_t end = std::min(line.find_first_of(BLANKS, at), line.size());
+    const std::string_view word = line.substr(at, end - at);
+    at = end;
+    return word;
+}
+
+// The line by its words: a step label of at most four characters that is no number (or none),
+// the nine values, each one whole number, then one blank (or tab) and the comment. Nothing
+// where that is not certain: a number where the label or the comment begins (a label "20" or
+// one with a blank inside, a comment that begins with a number), a value missing or not one
+// number, a label too long for its field, or an alpha95 that ends the line without a digit
+// after its point ("2." or "2" of a torn "2.1").
+std::optional<MeasurementLine> readByWords(std::string_view line) {
+    MeasurementLine read;
+    std::size_t at = 0;
+    const std::string_view first = nextWord(line, at);
+    if (oneNumberValue(first)) {
+        at = 0;  // no label: the first word is Xc
+    } else if (first.size() > STEP_LABEL_WIDTH) {
+        return std::nullopt;
+    } else {
+        read.stepLabel = std::string(first);
+    }
+    read.stepLabel.resize(STEP_LABEL_WIDTH, ' ');  // as its field reads back, blanks and all
+    std::string_view word;
+    for (float* value : {&read.Xc, &read.Yc, &read.Zc, &read.MAG, &read.Dg, &read.Ig, &read.Ds,
+                         &read.Is, &read.a95}) {
+        word = nextWord(line, at);
+        const auto number = oneNumberValue(word);
+        if (!number) {
+            return std::nullopt;
+        }
+        *value = *number;
+    }
+    const std::size_t afterValues = at;
+    if (oneNumberValue(nextWord(line, at))) {
+        return std::nullopt;
+    }
+    const std::size_t point = word.find('.');
+    if (afterValues == line.size() &&
+        (point == std::string_view::npos || !isDigits(word.substr(point + 1)))) {
+        return std::nullopt;
+    }
+    read.comment = std::string(line.substr(std::min(afterValues + 1, line.size())));
+    return read;
+}
+
+// A data line's values by their columns (or after a value too wide for its field, by their
+// words), each read once; when `checked`, the first field that holds text but not one number
+// stops it.
+std::variant<MeasurementLine, UnreadableValue, ValuesOutOfColumns> readDataLine(
+    std::string_view line, bool checked) {
     const DataLineTexts texts = dataLineTexts(line);
     MeasurementLine read;
     read.stepLabel = std::string(columns(line, 1, 4));
@@ -255,8 +322,20 @@ MeasurementLine readPmdDataLine(std::string_view line) {
     return std::get<MeasurementLine>(readDataLine(line, false));
 }
 
-std::variant<MeasurementLine, UnreadableValue> readCheckedPmdDataLine(std::string_view line) {
-    return readDataLine(line, true);
+std::variant<MeasurementLine, UnreadableValue, ValuesOutOfColumns> readCheckedPmdDataLine(
+    std::string_view line) {
+    if (movedByWideValue(line) || fieldsParted(line)) {
+        return readDataLine(line, true);
+    }
+    if (auto words = readByWords(line)) {
+        return std::move(*words);
+    }
+    // A field that holds no number is named as in any other line; else the columns cut a value.
+    auto read = readDataLine(line, true);
+    if (std::holds_alternative<UnreadableValue>(read)) {
+        return read;
+    }
+    return ValuesOutOfColumns{};
 }
 
 bool isWholeDataLine(std::string_view line) {
@@ -266,6 +345,9 @@ bool isWholeDataLine(std::string_view line) {
     }
     if (movedByWideValue(line)) {
         return !dataLineTexts(line).values.back().empty();
+    }
+    if (!fieldsParted(line)) {
+        return readByWords(line).has_value();
     }
     return line.size() >= ALPHA95_END || holdsStepLabelAlone(line);
 }

@@ -224,4 +224,9 @@ PmdProblem notWholeLineAt(std::size_t lineNumber) {
                      "a data line cut short");
 }
 
+PmdProblem outOfColumnsAt(std::size_t lineNumber) {
+    return problemAt(lineNumber, ": ", std::string("ЗНАЧЕНИЯ НЕ В СВОИХ СТОЛБЦАХ"_cp866),
+                     "values out of their columns");
+}
+
 }  // namespace specimens

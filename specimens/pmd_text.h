@@ -55,5 +55,7 @@ std::optional<PmdProblem> unreadableHeader(std::string_view headerLine);
 PmdProblem unreadableValueAt(std::size_t lineNumber, const UnreadableValue& value);
 // The problem of a data line that is not a whole one (isWholeDataLine).
 PmdProblem notWholeLineAt(std::size_t lineNumber);
+// The problem of a data line whose values are out of their columns (ValuesOutOfColumns).
+PmdProblem outOfColumnsAt(std::size_t lineNumber);
 
 }  // namespace specimens

@@ -180,6 +180,9 @@ TEST_F(AnalysisCommands, UnusableArgumentsAndInputsAreRefusedWithOneLine) {
     std::string cut = folder.bytes("12A.pmd");
     cut.resize(cut.find("T580") + 13);  // inside the exponent of its first value: "1.00E-0"
     folder.put("cut.pmd", cut);
+    std::string columns = folder.bytes("12A.pmd");
+    columns.replace(columns.find("T400") + 73, 1, "NOTE");  // a comment in the alpha95's blank
+    folder.put("columns.pmd", columns);
     folder.put("e\x1b[2J.pmd", bad);  // a name holding a terminal's clear-screen
     const std::string kept =
         HEADER + "12A,ChRM,line,bedding,T300,T580,,1,2,0,0,4,2026-12-24T10:00\r\n";
@@ -205,6 +208,8 @@ TEST_F(AnalysisCommands, UnusableArgumentsAndInputsAreRefusedWithOneLine) {
         {"fit short.pmd --from T300 --to T580", 3, "short.pmd: fewer than three lines"},
         {"fit bad.pmd --from T300 --to T580", 3, "bad.pmd: line 6: Xc: not a number \"3.OOE-06\""},
         {"fit cut.pmd --from T300 --to T580", 3, "cut.pmd: line 8: a data line cut short"},
+        {"fit columns.pmd --from T300 --to T580", 3,
+         "columns.pmd: line 6: values out of their columns"},
         {"fit \"$(printf 'e\\033[2J.pmd')\" --from T300 --to T580", 3,
          "e\\x1b[2J.pmd: line 6: Xc: not a number"},
         {"fit 12A.pmd --from T300 --to T900", 3, "12A.pmd: step T900 names no line"},
@@ -229,6 +234,20 @@ TEST_F(AnalysisCommands, UnusableArgumentsAndInputsAreRefusedWithOneLine) {
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     }
     EXPECT_EQ(folder.bytes("interpretations.csv"), kept);
+}
+
+// A line shifted right by one, as a hand edit leaves it, would read a million times too strong
+// by its columns ("1.00E-06" cut to "1.00E-0"), and move the MDF: its words give the fit of the
+// file as written.
+TEST_F(AnalysisCommands, ALineShiftedOutOfItsColumnsGivesTheFitOfItsValues) {
+    specimen("12A", ON_A_LINE);
+    std::string shifted = folder.bytes("12A.pmd");
+    shifted.insert(shifted.find("T500"), " ");
+    folder.put("12B.pmd", shifted);
+    const Ran asWritten = run("fit 12A.pmd --from T300 --to T580");
+    const Ran fromShifted = run("fit 12B.pmd --from T300 --to T580");
+    ASSERT_EQ(fromShifted.status, 0) << fromShifted.err;
+    EXPECT_EQ(fromShifted.out.substr(3), asWritten.out.substr(3));
 }
 
 TEST_F(AnalysisCommands, SavedFitsReplaceTheirComponent) {

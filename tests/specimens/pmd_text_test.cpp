@@ -201,6 +201,83 @@ TEST_F(PmdTextTest, OnlyWholeDataLinesAreData) {
     }
 }
 
+// A line shifted out of its columns by hand or by another program's writer would have its
+// numbers cut by the columns ("-2.84E-06" moved right by one is "-2.84E-0", -2.84; moved left,
+// its sign stands before the field): it is read by its words when they give every value whole,
+// and refused with its line when they cannot.
+TEST_F(PmdTextTest, ALineOutOfItsColumnsIsReadWholeByItsWordsOrRefused) {
+    const std::string line =
+        "T100 -2.84E-06 -2.83E-06  1.70E-06  4.70E-01 328.7  24.4 324.6  36.9 12.5 NOTE";
+    const std::string values = line.substr(4, 69);  // " -2.84E-06 ... 12.5": all nine
+    struct Case {
+        const char* what;
+        std::string line;
+        const char* reason;  // "" for a line read whole
+        const char* label = "T100";
+        float Dg = 328.7f;
+        float a95 = 12.5f;
+        const char* comment = "NOTE";
+    };
+    const Case cases[] = {
+        {"shifted right by one", " " + line, ""},
+        {"shifted right by two", "  " + line, ""},
+        {.what = "shifted left by one, the sign of Xc before its field",
+         .line = "T50" + values + " NOTE",
+         .reason = "",
+         .label = "T50 "},
+        {.what = "a number running into the next field",
+         .line = line.substr(0, 50) + "3 " + line.substr(51),
+         .reason = "",
+         .Dg = 328.73f},
+        {.what = "an alpha95 running into the comment's column",
+         .line = line.substr(0, 73) + "4 NOTE",
+         .reason = "",
+         .a95 = 12.54f},
+        {"values parted by tabs, all nine",
+         "T100\t-2.84E-06\t-2.83E-06\t1.70E-06\t4.70E-01\t328.7\t24.4\t324.6\t36.9\t12.5 NOTE", ""},
+        {.what = "shifted, without a comment",
+         .line = " " + line.substr(0, 73),
+         .reason = "",
+         .comment = ""},
+        {"a number run into the next with no blank between",
+         line.substr(0, 45) + "328.71-24.4" + line.substr(56),
+         "СТРОКА 4: ЗНАЧЕНИЯ НЕ В СВОИХ СТОЛБЦАХ"},
+        {"a comment in the alpha95's blank", line.substr(0, 73) + "NOTE",
+         "СТРОКА 4: ЗНАЧЕНИЯ НЕ В СВОИХ СТОЛБЦАХ"},
+        {"shifted, a comment that begins with a number: a tenth value or not",
+         " " + line.substr(0, 74) + "3 READINGS", "СТРОКА 4: ЗНАЧЕНИЯ НЕ В СВОИХ СТОЛБЦАХ"},
+        {"shifted, a label that is a number", " 20  " + values + " NOTE",
+         "СТРОКА 4: ЗНАЧЕНИЯ НЕ В СВОИХ СТОЛБЦАХ"},
+        {"a label too long for its field", "T1000" + values + " NOTE",
+         "СТРОКА 4: ЗНАЧЕНИЯ НЕ В СВОИХ СТОЛБЦАХ"},
+        {"shifted and cut inside its alpha95", " " + line.substr(0, 72),
+         "СТРОКА 4: ЗНАЧЕНИЯ НЕ В СВОИХ СТОЛБЦАХ"},
+        {"shifted, a value missing", " " + line.substr(0, 45) + line.substr(51),
+         "СТРОКА 4, a95: НЕ ЧИСЛО \"NOTE\""},
+        {"shifted by two, a decimal comma", "  " + line.substr(0, 7) + "," + line.substr(8),
+         "СТРОКА 4, Xc: НЕ ЧИСЛО \"0 -2,84E-\""},
+    };
+    for (const Case& c : cases) {
+        state.specimen.header.name = "KEPT";
+        const specimens::FileOutcome outcome = read(specimenFile("r", c.line + "\r\n"));
+        EXPECT_EQ(platform::cp866ToUtf8(outcome.reason), c.reason) << c.what;
+        if (!std::string_view(c.reason).empty()) {
+            EXPECT_EQ(state.specimen.header.name, "KEPT") << c.what;
+            continue;
+        }
+        ASSERT_TRUE(outcome.ok) << c.what;
+        const MeasurementLine& read = state.specimen.lines.at(0);
+        EXPECT_EQ(read.stepLabel, c.label) << c.what;
+        EXPECT_FLOAT_EQ(read.Xc, -2.84e-6f) << c.what;
+        EXPECT_FLOAT_EQ(read.Yc, -2.83e-6f) << c.what;
+        EXPECT_FLOAT_EQ(read.MAG, 0.47f) << c.what;
+        EXPECT_FLOAT_EQ(read.Dg, c.Dg) << c.what;
+        EXPECT_FLOAT_EQ(read.Is, 36.9f) << c.what;
+        EXPECT_FLOAT_EQ(read.a95, c.a95) << c.what;
+        EXPECT_EQ(read.comment, c.comment) << c.what;
+    }
+}
+
 TEST_F(PmdTextTest, ATabTypedIntoAStepLabelBeforeLabelsRefusedItReadsAsWritten) {
     ASSERT_TRUE(read(specimenFile("r", "T\t50" + std::string(NRM_LINE).substr(4))).ok);
     EXPECT_EQ(state.specimen.lines[0].stepLabel, "T\t50");

@@ -274,4 +274,25 @@ TEST_F(ChooserTest, AFileThatWouldBeMisreadIsRefusedWithItsLineAndReason) {
                   "         СТРОКА 4, Xc: НЕ ЧИСЛО \"1.85E-\"\n"));
 }
 
+// A line shifted by a hand edit is read by its words, every value whole; one whose words cannot
+// say which value is which is refused with its line, on the screen of any key that reads a file.
+TEST_F(ChooserTest, ALineOutOfItsColumnsIsReadWholeOrRefusedWithItsLine) {
+    const std::string line =
+        "T100 -2.84E-06 -2.83E-06  1.70E-06  4.70E-01 328.7  24.4 324.6  36.9 12.5 ";
+    extraFiles = {{"11.pmd", std::string(VALID_PMD) + " " + line + "\r\n"},
+                  {"12.pmd", std::string(VALID_PMD) + line.substr(0, 73) + "NOTE\r\n"}};
+    Run run = choose("11{Enter}", 'Z');
+    EXPECT_TRUE(run.ended);
+    ASSERT_EQ(state.specimen.header.name, "11");
+    EXPECT_FLOAT_EQ(state.specimen.lines.at(0).Xc, -2.84e-6f);
+    EXPECT_FLOAT_EQ(state.specimen.lines.at(0).a95, 12.5f);
+
+    run = choose("12{Enter}", 'E');
+    EXPECT_FALSE(run.ended);
+    EXPECT_EQ(state.specimen.header.name, "11");
+    EXPECT_TRUE(
+        screenHas("\n         ФАЙЛ C:\\12.pmd НЕ ПРОЧИТАН !!!\n"
+                  "         СТРОКА 4: ЗНАЧЕНИЯ НЕ В СВОИХ СТОЛБЦАХ\n"));
+}
+
 }  // namespace
