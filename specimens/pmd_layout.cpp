@@ -324,7 +324,7 @@ MeasurementLine readPmdDataLine(std::string_view line) {
 
 std::variant<MeasurementLine, UnreadableValue, ValuesOutOfColumns> readCheckedPmdDataLine(
     std::string_view line) {
-    if (movedByWideValue(line) || fieldsParted(line)) {
+    if (fieldsParted(line) || movedByWideValue(line)) {
         return readDataLine(line, true);
     }
     if (auto words = readByWords(line)) {
