@@ -43,6 +43,12 @@ FigureBox textBox(const FigureText& text) {
             text.at.y + FIGURE_FONT_DESCENT_EM * text.sizePt};
 }
 
+FigureBox numberBox(const FigureText& number) {
+    const FigureBox box = textBox(number);
+    return {box.left, number.at.y - FIGURE_FONT_DIGIT_TOP_EM * number.sizePt, box.right,
+            number.at.y + FIGURE_FONT_DIGIT_BOTTOM_EM * number.sizePt};
+}
+
 bool overlaps(const FigureBox& a, const FigureBox& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }

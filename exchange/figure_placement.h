@@ -17,6 +17,10 @@ struct FigureBox {
 // ascender and descender about the baseline, the box a PDF reader gives the word.
 FigureBox textBox(const FigureText& text);
 
+// The box of a number's ink, as high as its digits: a tick's number may go where another
+// word's ascender or descender leaves room unused.
+FigureBox numberBox(const FigureText& number);
+
 // Whether two boxes share any part.
 bool overlaps(const FigureBox& a, const FigureBox& b);
 

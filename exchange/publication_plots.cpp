@@ -331,8 +331,10 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
     const std::span<const FigurePath> data(
         figure.paths.begin() + static_cast<std::ptrdiff_t>(firstDataPath), figure.paths.end());
     std::vector<FigureText> numbers;
+    // A number alone by its digits' ink; with the unit, by the words' box.
     const auto fits = [&](const FigureText& text) {
-        const FigureBox box = textBox(text);
+        const bool digits = text.text.find_first_not_of("0123456789.") == std::string::npos;
+        const FigureBox box = digits ? numberBox(text) : textBox(text);
         return onPage(figure, box) && !overlapsDrawn(figure, box, data) &&
                std::none_of(numbers.begin(), numbers.end(),
                             [&](const FigureText& other) { return overlaps(box, textBox(other)); });

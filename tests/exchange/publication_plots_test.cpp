@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <regex>
 #include <vector>
 
 #include "analysis/step_vectors.h"
@@ -112,6 +114,28 @@ TEST(PublicationPlots, StepLabelsAreTheOnesAskedForAndCoverNoMarker) {
             }
         }
     }
+}
+
+TEST(PublicationPlots, ANarrowAxisOfTheDiagramIsNumberedTwice) {
+    // Steps far east, a little north and down: the ordinate is a tenth of the abscissa.
+    const Figure figure = exchange::zijderveldFigure(
+        specimenOf({{"NRM", 0.3e-6f, 6e-6f, 0.2e-6f, 0, 0, 0, 0, 0, 0, ""},
+                    {"T100", 0.2e-6f, 4e-6f, 0.1e-6f, 0, 0, 0, 0, 0, 0, ""},
+                    {"T200", 0.1e-6f, 2e-6f, 0.05e-6f, 0, 0, 0, 0, 0, 0, ""}}),
+        specimens::CoordinateSystem::Specimen, 1, std::nullopt, exchange::StepLabels::None);
+    const double originX = figure.paths[1].points[0].x, originY = figure.paths[0].points[0].y;
+    int abscissa = 0, ordinate = 0;
+    for (const auto& text : figure.texts) {
+        if (!std::regex_match(text.text, std::regex("[0-9.]+( m?A/m)?"))) {
+            continue;
+        }
+        const exchange::FigureBox box = exchange::textBox(text);
+        const double x = (box.left + box.right) / 2, y = (box.top + box.bottom) / 2;
+        abscissa += std::fabs(y - originY) < 10 ? 1 : 0;
+        ordinate += std::fabs(y - originY) >= 10 && std::fabs(x - originX) < 20 ? 1 : 0;
+    }
+    EXPECT_GE(abscissa, 2);
+    EXPECT_GE(ordinate, 2);
 }
 
 TEST(PublicationPlots, AFittedLineSpansItsStepsAndTheyAreRinged) {
