@@ -123,62 +123,6 @@ std::optional<double> plainNumber(std::string_view text) {
     return value;
 }
 
-}  // namespace
-
-double numberValue(std::string_view text) {
-    if (const auto plain = plainNumber(text)) {
-        return *plain;
-    }
-    BlankSkipper reader(text);
-    const std::string number = leadingNumber(reader);
-    double value = 0;
-    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    return error == std::errc{} ? value : 0;
-}
-
-float singleValue(std::string_view text) {
-    double value = numberValue(text);
-    return std::fabs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0;
-}
-
-bool holdsOneNumber(std::string_view text, double perValue) {
-    if (const auto plain = plainNumber(text)) {
-        return std::fabs(*plain / perValue) <= std::numeric_limits<float>::max();
-    }
-    BlankSkipper reader(text);
-    const std::string number = leadingNumber(reader);
-    const std::size_t last = text.find_last_not_of(" \t");
-    // An exponent mark or sign without digits ("1.63E-") is a number cut short.
-    if (number.empty() || !reader.atEnd() || (!isDigit(text[last]) && text[last] != '.')) {
-        return false;
-    }
-    double value = 0;
-    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    return error == std::errc{} && std::fabs(value / perValue) <= std::numeric_limits<float>::max();
-}
-
-}  // namespace specimens
-
-namespace specimens {
-
-std::optional<float> oneNumberValue(std::string_view text) {
-    if (const auto plain = plainNumber(text)) {
-        if (std::fabs(*plain) > std::numeric_limits<float>::max()) {
-            return std::nullopt;
-        }
-        return static_cast<float>(*plain);
-    }
-    if (!holdsOneNumber(text)) {
-        return std::nullopt;
-    }
-    return singleValue(text);
-}
-
-}  // namespace specimens
-
-namespace specimens {
-namespace {
-
 // "##.##^^^^": a blank or a minus, a digit, the point, two digits, "E", the exponent's sign and
 // two digits; its three digits and its power of ten are exact doubles, so that one operation
 // rounds the value as shortDecimalValue rounds it.
@@ -186,11 +130,10 @@ std::optional<double> scientificFieldValue(std::string_view field) {
     const unsigned lead = digitAt(field, 1), tenths = digitAt(field, 3),
                    hundredths = digitAt(field, 4), tens = digitAt(field, 7),
                    units = digitAt(field, 8);
-    const bool digits =
-        (lead < 10) & (tenths < 10) & (hundredths < 10) & (tens < 10) & (units < 10);
-    const bool marks = (field[0] == ' ' || field[0] == '-') & (field[2] == '.') &
-                       (field[5] == 'E') & (field[6] == '+' || field[6] == '-');
-    if (!(digits & marks)) {
+    const bool digits = lead < 10 && tenths < 10 && hundredths < 10 && tens < 10 && units < 10;
+    const bool marks = (field[0] == ' ' || field[0] == '-') && field[2] == '.' && field[5] == 'E' &&
+                       (field[6] == '+' || field[6] == '-');
+    if (!(digits && marks)) {
         return std::nullopt;
     }
     const int written = static_cast<int>(tens * 10 + units);
@@ -235,6 +178,51 @@ std::optional<double> tenthsFieldValue(std::string_view field) {
 }
 
 }  // namespace
+
+double numberValue(std::string_view text) {
+    if (const auto plain = plainNumber(text)) {
+        return *plain;
+    }
+    BlankSkipper reader(text);
+    const std::string number = leadingNumber(reader);
+    double value = 0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    return error == std::errc{} ? value : 0;
+}
+
+float singleValue(std::string_view text) {
+    double value = numberValue(text);
+    return std::fabs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0;
+}
+
+bool holdsOneNumber(std::string_view text, double perValue) {
+    if (const auto plain = plainNumber(text)) {
+        return std::fabs(*plain / perValue) <= std::numeric_limits<float>::max();
+    }
+    BlankSkipper reader(text);
+    const std::string number = leadingNumber(reader);
+    const std::size_t last = text.find_last_not_of(" \t");
+    // An exponent mark or sign without digits ("1.63E-") is a number cut short.
+    if (number.empty() || !reader.atEnd() || (!isDigit(text[last]) && text[last] != '.')) {
+        return false;
+    }
+    double value = 0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    return error == std::errc{} && std::fabs(value / perValue) <= std::numeric_limits<float>::max();
+}
+
+std::optional<float> oneNumberValue(std::string_view text) {
+    if (const auto plain = plainNumber(text)) {
+        if (std::fabs(*plain) > std::numeric_limits<float>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<float>(*plain);
+    }
+    if (!holdsOneNumber(text)) {
+        return std::nullopt;
+    }
+    return singleValue(text);
+}
 
 std::optional<float> writtenFieldValue(std::string_view field) {
     constexpr std::size_t SCIENTIFIC_WIDTH = 9;
