@@ -131,6 +131,12 @@ void draw(cairo_t* cr, const exchange::Figure& figure) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_select_font_face(cr, exchange::FIGURE_FONT, CAIRO_FONT_SLANT_NORMAL,
                            CAIRO_FONT_WEIGHT_NORMAL);
+    // Advances as the font gives them, not rounded to the PNG's dots: the words take the widths
+    // their places were found for (exchange/figure_font.h), as in a PDF.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
     for (const exchange::FigurePath& path : figure.paths) {
         drawPath(cr, path);
     }
