@@ -45,13 +45,50 @@ std::vector<PlacedCharacter> placeText(const TextScreen& text, const PictureLayo
             int column = textColumn - previousTextColumn <= 2
                              ? previousColumn + (textColumn - previousTextColumn)
                              : centre * layout.columns / GraphicsScreen::WIDTH;
-            placed.push_back({row, column, cell});
+            placed.push_back({row, column, cell, textRow, textColumn});
             previousTextColumn = textColumn;
             previousColumn = column;
         }
         lastRow = row;
     }
     return placed;
+}
+
+std::optional<CellInPicture> pointedInSymbols(const TextScreen& text, TerminalSize size, int row,
+                                              int column) {
+    const std::optional<CellInPicture> shown =
+        cellInPicture(PictureMode::Symbols, size, row, column);
+    if (!shown) {
+        return std::nullopt;
+    }
+    const PictureLayout layout = pictureLayout(PictureMode::Symbols, size);
+    const int cellRow = row - layout.row;
+    const int cellColumn = column - layout.column;
+    const auto textCellMiddle = [](int textRow, int textColumn) {
+        return CellInPicture{(textColumn - 1) * CELL_WIDTH + CELL_WIDTH / 2,
+                             (textRow - 1) * CELL_HEIGHT + CELL_HEIGHT / 2, 0, 0};
+    };
+    const std::vector<PlacedCharacter> placed = placeText(text, layout);
+    const PlacedCharacter* before = nullptr;
+    for (const PlacedCharacter& character : placed) {
+        if (character.row != cellRow) {
+            continue;
+        }
+        if (character.column == cellColumn) {
+            return textCellMiddle(character.textRow, character.textColumn);
+        }
+        if (before != nullptr && before->column + 1 == cellColumn &&
+            character.column == cellColumn + 1 && character.textColumn == before->textColumn + 2) {
+            return textCellMiddle(character.textRow, before->textColumn + 1);
+        }
+        before = &character;
+    }
+    const int textRow = shown->y / CELL_HEIGHT + 1;
+    const int textColumn = shown->x / CELL_WIDTH + 1;
+    if (textRow <= text.rows() && text.cellAt(textRow, textColumn).character != ' ') {
+        return std::nullopt;
+    }
+    return shown;
 }
 
 std::vector<std::uint8_t> withoutText(std::span<const std::uint8_t> pixels,

@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal_presenter.h"
 
 #include "platform/terminal/enlarge_request.h"
+#include "platform/terminal/symbol_text.h"
 
 namespace platform::terminal {
 
@@ -18,6 +19,9 @@ TerminalPresenter::TerminalPresenter(TerminalSession& session, const TextScreen&
 std::optional<CellInPicture> TerminalPresenter::cellInPicture(int row, int column) const {
     if (shownMode_ != ScreenMode::Graphics || requestShown_) {
         return std::nullopt;
+    }
+    if (pictures_ == PictureMode::Symbols) {
+        return pointedInSymbols(graphics_.text(), size_, row, column);
     }
     return terminal::cellInPicture(pictures_, size_, row, column);
 }

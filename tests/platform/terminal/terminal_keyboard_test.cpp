@@ -97,6 +97,58 @@ TEST_F(TerminalOnPty, MouseReportsArePointerEventsOnThePictureAndKeysPassOverThe
     EXPECT_EQ(keyboard.readKey(), Key::character('c'));
 }
 
+// In symbols the characters take cells of their own, a word's letters side by side, not where
+// their pixels would be: wider than 80 columns the step line's later labels lie left of their
+// pixels, and in 25 rows its row lies above them. A click on a label's character points at
+// its cell of the text, and one just past the last word at no character.
+TEST_F(TerminalOnPty, ClicksOnTheTextOfSymbolsPointAtItsCellsOfTheText) {
+    using platform::PointerEvent;
+    const std::string stepLine = "NRM  100 150 200 250 300 350 400 450 500 530 560 580";
+    const int lastLabel = static_cast<int>(stepLine.find("580")) + 1;  // its text column
+    graphics.enterGraphicsMode();
+    graphics.text().locate(27, 1);
+    graphics.text().print("12A");
+    graphics.text().locate(28, 1);
+    graphics.text().print(stepLine);
+    const auto onText = [&](const platform::Input& input) {
+        const auto* pointer = std::get_if<PointerEvent>(&input);
+        return pointer != nullptr &&
+               graphics.text().cellAt(pointer->y / 16 + 1, pointer->x / 8 + 1).character != ' ';
+    };
+    struct Size {
+        int columns;
+        int rows;
+    };
+    for (const Size size : {Size{100, 40}, Size{80, 25}}) {
+        SCOPED_TRACE(std::to_string(size.columns) + " x " + std::to_string(size.rows));
+        pty.resize(size.columns, size.rows);
+        std::raise(SIGWINCH);
+        presenter.present();
+        VtermTerminal terminal(size.rows, size.columns);
+        terminal.feed(pty.output());
+        int row = 1;
+        while (row < size.rows && terminal.rowText(row).find("NRM") != 0) {
+            ++row;
+        }
+        const std::size_t shown = terminal.rowText(row).find("580");
+        ASSERT_NE(shown, std::string::npos) << "the step line is shown";
+        const int column = static_cast<int>(shown) + 2;  // the 8 of 580
+        const auto click = [&](int at) {
+            return "\x1b[<0;" + std::to_string(at) + ";" + std::to_string(row) + "M";
+        };
+        pty.type(click(column) + "a" + click(column + 3) + "b");
+        EXPECT_EQ(keyboard.readInput(),
+                  platform::Input(PointerEvent{.x = lastLabel * 8 + 4, .y = 27 * 16 + 8}));
+        EXPECT_EQ(keyboard.readInput(), platform::Input(Key::character('a')));
+        platform::Input past = keyboard.readInput();
+        EXPECT_FALSE(onText(past)) << "past the last label";
+        if (std::holds_alternative<PointerEvent>(past)) {
+            past = keyboard.readInput();
+        }
+        EXPECT_EQ(past, platform::Input(Key::character('b')));
+    }
+}
+
 TEST_F(TerminalOnPty, SmallTerminalIsAskedToGrowAndTheScreenComesBack) {
     screen.setColour(DosColour::Yellow);
     screen.print("Zijderveld");
