@@ -89,8 +89,7 @@ struct Chunk {
 };
 
 // Feeds the chunks at their times, then lets every timeout pass.
-std::string decode(const std::vector<Chunk>& chunks) {
-    KeyDecoder decoder;
+void feed(KeyDecoder& decoder, const std::vector<Chunk>& chunks) {
     std::int64_t lastMs = 0;
     for (const Chunk& chunk : chunks) {
         for (char byte : chunk.bytes) {
@@ -99,6 +98,11 @@ std::string decode(const std::vector<Chunk>& chunks) {
         lastMs = chunk.atMs;
     }
     decoder.timeout(lastMs + 1000);
+}
+
+std::string decode(const std::vector<Chunk>& chunks) {
+    KeyDecoder decoder;
+    feed(decoder, chunks);
     std::string names;
     while (auto key = decoder.take()) {
         if (!names.empty()) {
@@ -271,14 +275,7 @@ TEST(KeyDecoder, TheTerminalsAnswersAreTakenApartAndNeverKeys) {
 // Keys and mouse reports in their order, a report as "Left@row,column" ("+Shift" with Shift).
 std::string decodeInputs(const std::vector<Chunk>& chunks) {
     KeyDecoder decoder;
-    std::int64_t lastMs = 0;
-    for (const Chunk& chunk : chunks) {
-        for (char byte : chunk.bytes) {
-            decoder.add(static_cast<unsigned char>(byte), chunk.atMs);
-        }
-        lastMs = chunk.atMs;
-    }
-    decoder.timeout(lastMs + 1000);
+    feed(decoder, chunks);
     std::string names;
     while (auto input = decoder.takeInput()) {
         if (!names.empty()) {
