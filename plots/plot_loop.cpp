@@ -16,6 +16,12 @@ std::string_view PlotScreen::otherPlotKey() const {
     return {};
 }
 
+std::int16_t PlotScreen::diagramProjection() const {
+    return 1;
+}
+
+void PlotScreen::useDiagramProjection(std::int16_t /*projection*/) {}
+
 namespace {
 
 // The loop of one plot screen until it ends: Leave (in text mode), OtherPlot (menuKey set)
@@ -54,12 +60,14 @@ PlotAction runPlotLoop(platform::Platform& platform, shell::ProgramState& state,
                 plot.redraw(platform.graphics, state);
                 break;
             case PlotAction::Panel: {
-                const std::unique_ptr<PlotScreen> panel = openSpecimenPanel(state, keptFit);
+                const std::unique_ptr<PlotScreen> panel =
+                    openSpecimenPanel(state, keptFit, plot.diagramProjection());
                 if (const PlotAction ended = runPlotLoop(platform, state, *panel, keptFit);
                     ended != PlotAction::Back) {
                     return ended;
                 }
                 plot.enter(platform, state);
+                plot.useDiagramProjection(panel->diagramProjection());
                 plot.redraw(platform.graphics, state);
                 break;
             }

@@ -3,6 +3,7 @@
 // the fit, redrawing, leaving, the other plot, the panel of the three plots and back).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,6 +38,11 @@ class PlotScreen {
     virtual void showHelp(platform::Platform& platform) = 0;
     // The menuKey that asks for the other plot of the specimen; the panel has none.
     virtual std::string_view otherPlotKey() const;
+    // The diagram's vertical plane (1 to 4) as the plot shows it, which the panel opened from
+    // it shows first, and the panel's when it ends; a plot without the diagram shows the first
+    // and keeps none.
+    virtual std::int16_t diagramProjection() const;
+    virtual void useDiagramProjection(std::int16_t projection);
     // The site view or back to the specimen; a plot without one never asks for it.
     virtual void switchSiteView(const platform::Files& files, const shell::ProgramState& state);
 };

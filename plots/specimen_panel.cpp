@@ -63,9 +63,11 @@ void printNorthAboveNet(platform::TextScreen& text, const platform::GraphicsScre
 
 class SpecimenPanel final : public PlotScreen {
   public:
-    SpecimenPanel(const shell::ProgramState& state, std::optional<sites::KeptFit> keptFit)
+    SpecimenPanel(const shell::ProgramState& state, std::optional<sites::KeptFit> keptFit,
+                  std::int16_t projection)
         : diagram_(openDiagram(state)) {
         diagram_.keptFit = std::move(keptFit);
+        showProjection(diagram_, projection);
         net_.view = PANEL_NET_VIEW;
     }
 
@@ -148,6 +150,7 @@ class SpecimenPanel final : public PlotScreen {
     }
 
     void showHelp(platform::Platform& platform) override { showFitHelp(platform); }
+    std::int16_t diagramProjection() const override { return diagram_.projection; }
 
   private:
     // The line whose marker the pointer is on in one of the parts, as last drawn, or whose
@@ -177,8 +180,9 @@ class SpecimenPanel final : public PlotScreen {
 }  // namespace
 
 std::unique_ptr<PlotScreen> openSpecimenPanel(const shell::ProgramState& state,
-                                              std::optional<sites::KeptFit> keptFit) {
-    return std::make_unique<SpecimenPanel>(state, std::move(keptFit));
+                                              std::optional<sites::KeptFit> keptFit,
+                                              std::int16_t projection) {
+    return std::make_unique<SpecimenPanel>(state, std::move(keptFit), projection);
 }
 
 }  // namespace plots

@@ -5,6 +5,7 @@
 // and the keep row under them as the single plots print them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -31,12 +32,13 @@ inline constexpr PlotView PANEL_NET_VIEW{0, 1830, 1700, 1400};
 inline constexpr platform::PixelRect PANEL_DECAY_PART{464, 248, 631, 399};
 inline constexpr platform::LogicalWindow PANEL_DECAY_WINDOW{-100, 300, 3400, 2300};
 
-// The panel of the state's specimen, which has lines. Its keys: the analysis keys as in the
-// plots, c, g and s, 1 to 4 for the diagram's projection, n for the other net, Home to draw
-// it again, v or Esc back to the plot it was opened from, End and Enter to leave the plots as
-// from them, ? for the page of the analysis keys; the others are ignored. The mouse acts on
-// the steps' markers in every part as in the single plots.
+// The panel of the state's specimen, which has lines, its diagram in `projection`. Its keys: the
+// analysis keys as in the plots, c, g and s, 1 to 4 for the diagram's projection, n for the other
+// net, Home to draw it again, v or Esc back to the plot it was opened from, End and Enter to leave
+// the plots as from them, ? for the page of the analysis keys; the others are ignored. The mouse
+// acts on the steps' markers in every part as in the single plots.
 std::unique_ptr<PlotScreen> openSpecimenPanel(const shell::ProgramState& state,
-                                              std::optional<sites::KeptFit> keptFit);
+                                              std::optional<sites::KeptFit> keptFit,
+                                              std::int16_t projection);
 
 }  // namespace plots

@@ -272,6 +272,13 @@ void fitDiagram(Diagram& diagram) {
     diagram.home = {diagram.view.originX, diagram.view.originY, diagram.view.scale, 0};
 }
 
+void showProjection(Diagram& diagram, std::int16_t projection) {
+    if (projection != diagram.projection) {
+        setProjection(diagram, projection);
+        fitDiagram(diagram);
+    }
+}
+
 PlotAction applyDiagramKey(Diagram& diagram, shell::ProgramState& state, platform::Key key) {
     if (const auto action = applyFitKey(state, key, diagram.keptFit)) {
         return *action;
@@ -382,6 +389,10 @@ class DiagramScreen final : public PlotScreen {
         fitDiagram(diagram_);
     }
     std::string_view otherPlotKey() const override { return "S"; }
+    std::int16_t diagramProjection() const override { return diagram_.projection; }
+    void useDiagramProjection(std::int16_t projection) override {
+        showProjection(diagram_, projection);
+    }
 
   private:
     Diagram diagram_;

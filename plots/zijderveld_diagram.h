@@ -55,6 +55,10 @@ void selectCoordinateSystem(Diagram& diagram, const shell::ProgramState& state);
 // Fits scale and origin to the projection and makes that the view Home brings back.
 void fitDiagram(Diagram& diagram);
 
+// The diagram in projection 1 to 4, fitted to it; in the projection it shows already it stays
+// as it is, panned or zoomed.
+void showProjection(Diagram& diagram, std::int16_t projection);
+
 // Applies one key of the diagram's loop: projections, co-ordinate systems (a new fit), the
 // navigation keys, x for the stereogram and v for the panel; the coordinate system is the
 // state's.

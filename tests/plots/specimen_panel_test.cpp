@@ -203,3 +203,30 @@ TEST(SpecimenPanel, TheProjectionKeysTurnTheDiagramsLabels) {
 }
 
 }  // namespace
+
+// The panel shows the diagram in the vertical plane the diagram showed, and the diagram comes
+// back in the one chosen on the panel; panned and zoomed as it was when the plane stayed.
+TEST(SpecimenPanel, TheDiagramKeepsItsProjectionIntoThePanelAndBack) {
+    struct Case {
+        const char* keys;
+        const char* sameAs;
+    };
+    const Case cases[] = {
+        {"4v{Snap}", "v4{Snap}"},
+        {"v3{Esc}{Snap}", "3{Snap}"},
+        {"2{PgUp}{Left}v{Esc}{Snap}", "2{PgUp}{Left}{Snap}"},
+        {"3v{Esc}{Snap}", "3{Snap}"},
+    };
+    for (const Case& c : cases) {
+        PlotSession plot(c.keys);
+        useTwoComponents(plot);
+        plot.run(plots::showZijderveldDiagram);
+        PlotSession expected(c.sameAs);
+        useTwoComponents(expected);
+        expected.run(plots::showZijderveldDiagram);
+        ASSERT_EQ(plot.snaps.size(), 1u) << c.keys;
+        ASSERT_EQ(expected.snaps.size(), 1u) << c.sameAs;
+        EXPECT_EQ(plot.snaps[0].pixels, expected.snaps[0].pixels) << c.keys;
+        EXPECT_EQ(plot.snaps[0].rows, expected.snaps[0].rows) << c.keys;
+    }
+}
