@@ -32,6 +32,25 @@ bool crosses(FigurePoint from, FigurePoint to, const FigureBox& box) {
     return enter <= leave;
 }
 
+// How far the box is from the point: 0 within it.
+double distanceTo(const FigureBox& box, FigurePoint p) {
+    return std::hypot(std::clamp(p.x, box.left, box.right) - p.x,
+                      std::clamp(p.y, box.top, box.bottom) - p.y);
+}
+
+// A mark counts as another's farther than this from the labelled one: a ring about a step
+// is the step's own.
+constexpr double SAME_PLACE_PT = 0.01;
+
+// Whether the box stands nearer to `own` than to every other mark of the figure.
+bool nearestTo(const Figure& figure, const FigureBox& box, FigurePoint own) {
+    const double mine = distanceTo(box, own);
+    return std::all_of(figure.marks.begin(), figure.marks.end(), [&](const FigureMark& mark) {
+        return std::hypot(mark.at.x - own.x, mark.at.y - own.y) <= SAME_PLACE_PT ||
+               distanceTo(box, mark.at) > mine;
+    });
+}
+
 }  // namespace
 
 FigureBox textBox(const FigureText& text) {
@@ -81,7 +100,7 @@ bool overlapsDrawn(const Figure& figure, const FigureBox& box, std::span<const F
 }
 
 bool placeLabel(Figure& figure, FigurePoint near, double clearance, std::string text, double sizePt,
-                LabelNeed need) {
+                LabelNeed need, LabelOf of) {
     FigureText label{{}, std::move(text), sizePt, TextAnchor::Left};
     const FigureBox size = textBox(label);
     const double width = size.right - size.left, ascent = label.at.y - size.top;
@@ -105,14 +124,21 @@ bool placeLabel(Figure& figure, FigurePoint near, double clearance, std::string 
         for (const FigurePoint& place : placesAt(c)) {
             label.at = place;
             const FigureBox box = textBox(label);
-            if (onPage(figure, box) && !overlapsDrawn(figure, box, figure.paths)) {
+            if (onPage(figure, box) && !overlapsDrawn(figure, box, figure.paths) &&
+                (of == LabelOf::Place || nearestTo(figure, box, near))) {
                 figure.texts.push_back(std::move(label));
                 return true;
             }
         }
     }
     if (need == LabelNeed::Always) {
-        label.at = placesAt(clearance)[0];
+        // Covering something, but beside its own marker where a place is.
+        const auto places = placesAt(clearance);
+        const auto own = std::find_if(places.begin(), places.end(), [&](FigurePoint place) {
+            label.at = place;
+            return of == LabelOf::Place || nearestTo(figure, textBox(label), near);
+        });
+        label.at = own == places.end() ? places[0] : *own;
         figure.texts.push_back(std::move(label));
     }
     return false;

@@ -33,11 +33,15 @@ bool overlapsDrawn(const Figure& figure, const FigureBox& box, std::span<const F
 // Whether a label goes in when no place is free: covering something, or not at all.
 enum class LabelNeed { Always, WhereFree };
 
+// Whether the label names the marker at its point: then it goes only where it stands nearer to
+// that marker than to any other, so that no reader takes it for another's.
+enum class LabelOf { Place, Marker };
+
 // The label beside `near`, `clearance` points off it: right, above, left, below and the
 // corners between, then the same twice as far, the first place on the page that meets
 // nothing drawn; when none is free, the first of them if it must go in. Whether the place was
 // free.
 bool placeLabel(Figure& figure, FigurePoint near, double clearance, std::string text, double sizePt,
-                LabelNeed need = LabelNeed::Always);
+                LabelNeed need = LabelNeed::Always, LabelOf of = LabelOf::Place);
 
 }  // namespace exchange

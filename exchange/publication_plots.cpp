@@ -312,7 +312,7 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
     // place would take as long as the steps are many.
     const auto name = [&](std::size_t i, LabelNeed need) {
         placeLabel(figure, horizontal[i], MARK_PT + 1.5,
-                   utf8Text(trimmedLabel(specimen.lines[i].stepLabel)), 5.5, need);
+                   utf8Text(trimmedLabel(specimen.lines[i].stepLabel)), 5.5, need, LabelOf::Marker);
     };
     if (labels != StepLabels::None && !horizontal.empty()) {
         name(0, LabelNeed::Always);

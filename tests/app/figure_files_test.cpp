@@ -355,6 +355,49 @@ TEST_F(FigureFiles, NamesOfACrowdedSeriesCoverNoOtherName) {
     }
 }
 
+// Steps bunched where the heating hardly moves them, as the example site's 12A: with every
+// step asked for, each name stands nearer to its own marker than to any other, or is left out.
+TEST_F(FigureFiles, EachNameStandsByItsOwnMarker) {
+    ASSERT_TRUE(hasPdfText()) << NO_PDFTOTEXT;
+    const specimens::Specimen specimen =
+        specimenOf("7A", 0,
+                   {step("NRM", 0.262, -0.286, 0.451), step("T100", 0.226, -0.266, 0.412),
+                    step("T150", 0.194, -0.246, 0.371), step("T200", 0.158, -0.229, 0.335),
+                    step("T250", 0.138, -0.217, 0.314), step("T300", 0.132, -0.207, 0.299),
+                    step("T350", 0.124, -0.203, 0.287), step("T400", 0.120, -0.194, 0.279),
+                    step("T450", 0.116, -0.187, 0.269), step("T500", 0.102, -0.167, 0.236),
+                    step("T530", 0.0738, -0.121, 0.174), step("T560", 0.0392, -0.0656, 0.0926),
+                    step("T580", 0.0218, -0.0359, 0.0504)});
+    app_tests::writePmdFile(folder.path(), specimen);
+    ASSERT_EQ(run("plot zijderveld 7A.pmd --coords specimen --labels all -o near.pdf").status, 0);
+    const Figure figure =
+        exchange::zijderveldFigure(specimen, specimens::CoordinateSystem::Specimen, 1, std::nullopt,
+                                   exchange::StepLabels::All);
+    const auto away = [](const PdfWord& word, FigurePoint p) {
+        return distance(
+            {std::clamp(p.x, word.left, word.right), std::clamp(p.y, word.top, word.bottom)}, p);
+    };
+    int named = 0;
+    for (const PdfWord& word : pdfWords(folder.path() / "near.pdf")) {
+        const auto own = std::find_if(
+            specimen.lines.begin(), specimen.lines.end(),
+            [&](const specimens::MeasurementLine& line) { return line.stepLabel == word.text; });
+        if (own == specimen.lines.end()) {
+            continue;
+        }
+        ++named;
+        const auto i = static_cast<std::size_t>(own - specimen.lines.begin());
+        const double mine = away(word, figure.marks[i].at);
+        for (std::size_t j = 0; j < figure.marks.size(); ++j) {
+            if (j != i) {
+                EXPECT_GT(away(word, figure.marks[j].at), mine)
+                    << word.text << " stands nearer to marker " << j;
+            }
+        }
+    }
+    EXPECT_GE(named, 5);
+}
+
 // A value as the file keeps it: three significant digits.
 double asKept(double value) {
     char text[32];
