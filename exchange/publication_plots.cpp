@@ -438,15 +438,26 @@ Figure decayFigure(const specimens::Specimen& specimen, FigureSetting setting) {
     const std::vector<analysis::Vec3> steps =
         analysis::stepVectors(specimen, specimens::CoordinateSystem::Specimen);
     std::vector<analysis::Treatment> treatments;
-    double xMax = 0, largest = 0;
+    double largest = 0;
     analysis::Treatment::Kind kind = analysis::Treatment::Kind::None;
+    bool mixed = false;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         treatments.push_back(analysis::treatmentOf(specimen.lines[i].stepLabel));
-        xMax = std::max(xMax, treatments.back().value);
         largest = std::max(largest, analysis::length(steps[i]));
         if (treatments.back().kind != analysis::Treatment::Kind::None) {
+            mixed = mixed ||
+                    (kind != analysis::Treatment::Kind::None && kind != treatments.back().kind);
             kind = treatments.back().kind;
         }
+    }
+    // A series cleaned both by fields and by heating has no one treatment axis: its steps
+    // stand in their order (NRM 0), so that no millitesla is read as degrees.
+    const auto xOf = [&](std::size_t i) {
+        return mixed ? static_cast<double>(i) : treatments[i].value;
+    };
+    double xMax = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        xMax = std::max(xMax, xOf(i));
     }
     const double left = MARGIN_PT + 8, right = figure.widthPt - MARGIN_PT;
     const double top = MARGIN_PT + 10, bottom = figure.heightPt - MARGIN_PT;
@@ -455,7 +466,8 @@ Figure decayFigure(const specimens::Specimen& specimen, FigureSetting setting) {
         return FigurePoint{left + x / xMax * (right - left), bottom - y * (bottom - top)};
     };
     figure.paths.push_back({{at(0, 1), at(0, 0), at(xMax, 0)}, 0.5});
-    const double xStep = roundStep(xMax);
+    // Steps are counted whole.
+    const double xStep = mixed ? std::max(1.0, roundStep(xMax)) : roundStep(xMax);
     for (double t = 0; t <= xMax + xStep * 1e-9; t += xStep) {
         const FigurePoint p = at(t, 0);
         figure.paths.push_back({{p, {p.x, p.y + TICK_PT}}, 0.4});
@@ -468,12 +480,12 @@ Figure decayFigure(const specimens::Specimen& specimen, FigureSetting setting) {
     }
     std::vector<FigurePoint> points;
     for (std::size_t i = 0; i < steps.size() && largest > 0; ++i) {
-        points.push_back(at(treatments[i].value, analysis::length(steps[i]) / largest));
+        points.push_back(at(xOf(i), analysis::length(steps[i]) / largest));
     }
     addSeries(figure, points, MarkShape::FilledSquare);
     const bool heating = kind == analysis::Treatment::Kind::Thermal;
     const auto mdf = analysis::medianDestructiveField(steps, treatments);
-    if (mdf.ok() && largest > 0) {
+    if (mdf.ok() && largest > 0 && !mixed) {
         // Half of the first step's intensity, where the median destructive field is read.
         const double half = 0.5 * analysis::length(steps.front()) / largest;
         const FigurePoint corner = at(mdf->value, half);
@@ -484,9 +496,10 @@ Figure decayFigure(const specimens::Specimen& specimen, FigureSetting setting) {
                    6);
     }
     addText(figure, {(left + right) / 2, bottom + 17},
-            kind == analysis::Treatment::Kind::AlternatingField ? "Peak field (mT)"
-            : heating                                           ? "Temperature (°C)"
-                                                                : "Treatment",
+            mixed ? "Step (fields and heating, in their order)"
+            : kind == analysis::Treatment::Kind::AlternatingField ? "Peak field (mT)"
+            : heating                                             ? "Temperature (°C)"
+                                                                  : "Treatment",
             TextAnchor::Centre, 6);
     addText(figure, {left, top - 6}, "M/Mmax", TextAnchor::Centre, 6);
     if (setting.captioned) {

@@ -157,6 +157,7 @@ class FigureFiles : public ::testing::Test {
         app_tests::writePmdFile(folder.path(), zigzag("1A", {"NRM", "T100", "T200", "T300"}));
         app_tests::writePmdFile(folder.path(), upAndDown());
         app_tests::writePmdFile(folder.path(), zigzag("3A", {"NRM", "M010", "M020", "M030"}));
+        app_tests::writePmdFile(folder.path(), zigzag("8A", {"NRM", "M010", "T200", "T300"}));
         EXPECT_EQ(run("fit 1A.pmd --from T100 --to T300 --save").status, 0);
         EXPECT_EQ(run("fit 2A.pmd --from NRM --to T200 --save").status, 0);
     }
@@ -213,6 +214,9 @@ TEST_F(FigureFiles, TheWordsOfEachFigure) {
         {"stereogram 2A.pmd", {"N", "E", "S", "W", "equal-area, lower hemisphere filled"}, {}},
         {"decay 1A.pmd", {"Temperature (°C)", "M/Mmax", "MDT 283 °C"}, {"MDF"}},
         {"decay 3A.pmd", {"Peak field (mT)", "M/Mmax", "MDF 28 mT"}, {"MDT"}},
+        {"decay 8A.pmd",
+         {"Step (fields and heating, in their order)", "M/Mmax", "0", "1", "2", "3"},
+         {"Temperature (°C)", "Peak field (mT)", "MDF", "MDT", "20", "200"}},
         {"panel 1A.pmd",
          {"NRM", "T300", "component kind steps n D I MAD DANG",
           "ChRM line T100-T300 3 26.6 24.1 33.7 19.7"},
