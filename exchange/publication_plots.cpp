@@ -177,6 +177,15 @@ void addCircle(Figure& figure, const NetFrame& net,
     }
 }
 
+// A confidence cone as a small circle; none where the scatter leaves no cone (a95 180), whose
+// circle would shrink to a dot at the mean's antipode.
+void addConfidenceCircle(Figure& figure, const NetFrame& net,
+                         const std::vector<analysis::Direction>& circle, double a95Deg) {
+    if (a95Deg < 180) {
+        addCircle(figure, net, circle);
+    }
+}
+
 // Filled on the lower hemisphere, open on the upper.
 void addDirection(Figure& figure, const NetFrame& net, analysis::Direction direction,
                   MarkShape filled, MarkShape open, double size) {
@@ -528,7 +537,9 @@ Figure siteNetFigure(const std::string& title, std::span<const SiteDirection> di
                          (lines == 1 ? " line, " : " lines, ") + std::to_string(planes) +
                          (planes == 1 ? " plane)" : " planes)");
     if (mean) {
-        addCircle(figure, net, analysis::circleAbout(mean->direction, mean->a95Deg, CIRCLE_POINTS));
+        addConfidenceCircle(figure, net,
+                            analysis::circleAbout(mean->direction, mean->a95Deg, CIRCLE_POINTS),
+                            mean->a95Deg);
         addDirection(figure, net, mean->direction, MarkShape::Star, MarkShape::OpenStar, 8);
         legend += "  " + directionText(mean->direction) + "  a95 " + numberText(mean->a95Deg, 1) +
                   "  k " + (mean->k ? numberText(*mean->k, 1) : std::string("inf"));
@@ -705,7 +716,7 @@ Figure poleMapFigure(const std::string& title, std::span<const analysis::Geograp
                  palaeopole->a95Deg, CIRCLE_POINTS)) {
             circle.push_back(map.onNet(globePoint(d)));
         }
-        addCircle(figure, map.net, circle);
+        addConfidenceCircle(figure, map.net, circle, palaeopole->a95Deg);
         figure.marks.push_back({map.at(palaeopole->position), MarkShape::Star, 8});
         addText(figure, {MARGIN_PT, figure.heightPt - 15},
                 "pole " + latitudeText(palaeopole->position.latitudeDeg) + ", " +

@@ -266,6 +266,41 @@ TEST_F(FigureFiles, TheSiteLegend) {
     EXPECT_NE(text.find("\ngeographic co-ordinates\n"), std::string::npos) << text;
 }
 
+// A mean whose scatter leaves no confidence cone (a95 180), of the sites and of the poles: no
+// circle is drawn, which would shrink to a dot at the mean's antipode; the legend says 180.
+TEST_F(FigureFiles, NoConeIsDrawnWhereA95Is180) {
+    const exchange::SiteDirection apart[] = {{{10, 40}}, {{130, -20}}};
+    analysis::MeanDirection mean;
+    mean.direction = {70, 20};
+    mean.a95Deg = 180;
+    mean.k = 1.2;
+    mean.lines = 2;
+    analysis::Palaeopole pole;
+    pole.position = {60, 100};
+    pole.a95Deg = 180;
+    pole.n = 2;
+    const analysis::GeographicPoint vgps[] = {{80, 20}, {40, 200}};
+    const Figure figures[] = {
+        exchange::siteNetFigure("site 9", apart, mean, analysis::NetProjection::EqualArea,
+                                specimens::CoordinateSystem::Geographic),
+        exchange::poleMapFigure("poles", vgps, {50, 60}, pole)};
+    for (const Figure& figure : figures) {
+        for (const exchange::FigurePath& path : figure.paths) {
+            double longest = 0;
+            for (const FigurePoint& p : path.points) {
+                longest = std::max(longest, distance(p, path.points.front()));
+            }
+            EXPECT_GT(longest, 1.0) << "a path of " << path.points.size() << " points in a dot at "
+                                    << path.points.front().x << " " << path.points.front().y;
+        }
+    }
+    const auto legend = std::find_if(
+        figures[0].texts.begin(), figures[0].texts.end(),
+        [](const exchange::FigureText& text) { return text.text.starts_with("n 2 "); });
+    ASSERT_NE(legend, figures[0].texts.end());
+    EXPECT_NE(legend->text.find("a95 180.0"), std::string::npos) << legend->text;
+}
+
 // The panel's words are as large as the single figures': the smallest and the largest word
 // of each as tall; and no step's name covers a marker or a line of the diagram.
 TEST_F(FigureFiles, WordsKeepTheirSizeAndStayOffTheDrawing) {
