@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "exchange/figure_font.h"
@@ -37,6 +38,13 @@ double distanceTo(const FigureBox& box, FigurePoint p) {
     return std::hypot(std::clamp(p.x, box.left, box.right) - p.x,
                       std::clamp(p.y, box.top, box.bottom) - p.y);
 }
+
+// About a quarter of an em at the figures' sizes: less than a blank, more than none.
+constexpr double WORD_GAP_PT = 1.5;
+
+// Between a label and a stroke: enough that a tick does not touch the letter beside it. A tick's
+// number is set by its tick's own measures, and keeps off the stroke's middle line alone.
+constexpr double STROKE_GAP_PT = 0.5;
 
 // A mark counts as another's farther than this from the labelled one: a ring about a step
 // is the step's own.
@@ -77,26 +85,48 @@ bool onPage(const Figure& figure, const FigureBox& box) {
            box.bottom <= figure.heightPt;
 }
 
-bool overlapsDrawn(const Figure& figure, const FigureBox& box, std::span<const FigurePath> paths) {
+namespace {
+
+// How many marks, texts and strokes of `paths` the box meets, counted up to `most`; with
+// `keepOff` a stroke as wide as it is drawn and a gap beyond.
+int coverings(const Figure& figure, const FigureBox& box, std::span<const FigurePath> paths,
+              int most, bool keepOff) {
+    int count = 0;
     for (const FigureMark& mark : figure.marks) {
         const double r = mark.sizePt / 2;
-        if (overlaps(box, {mark.at.x - r, mark.at.y - r, mark.at.x + r, mark.at.y + r})) {
-            return true;
+        count += overlaps(box, {mark.at.x - r, mark.at.y - r, mark.at.x + r, mark.at.y + r});
+        if (count >= most) {
+            return count;
         }
     }
+    // Words side by side a gap apart, so that they are not read as one ("NRM40").
+    const FigureBox spaced{box.left - WORD_GAP_PT, box.top, box.right + WORD_GAP_PT, box.bottom};
     for (const FigureText& text : figure.texts) {
-        if (overlaps(box, textBox(text))) {
-            return true;
+        count += overlaps(spaced, textBox(text));
+        if (count >= most) {
+            return count;
         }
     }
     for (const FigurePath& path : paths) {
+        const double off = keepOff ? path.widthPt / 2 + STROKE_GAP_PT : 0;
+        const FigureBox clear{box.left - off, box.top - off, box.right + off, box.bottom + off};
         for (std::size_t i = 1; i < path.points.size(); ++i) {
-            if (crosses(path.points[i - 1], path.points[i], box)) {
-                return true;
+            if (crosses(path.points[i - 1], path.points[i], clear)) {
+                ++count;
+                break;
             }
         }
+        if (count >= most) {
+            return count;
+        }
     }
-    return false;
+    return count;
+}
+
+}  // namespace
+
+bool overlapsDrawn(const Figure& figure, const FigureBox& box, std::span<const FigurePath> paths) {
+    return coverings(figure, box, paths, 1, false) > 0;
 }
 
 bool placeLabel(Figure& figure, FigurePoint near, double clearance, std::string text, double sizePt,
@@ -120,25 +150,39 @@ bool placeLabel(Figure& figure, FigurePoint near, double clearance, std::string 
             {near.x + d, near.y + d + ascent},
         }};
     };
-    for (const double c : {clearance, 2 * clearance}) {
+    const double distances[] = {clearance, 2 * clearance, 3 * clearance};
+    const auto ownPlace = [&](const FigureBox& box) {
+        return onPage(figure, box) && (of == LabelOf::Place || nearestTo(figure, box, near));
+    };
+    for (const double c : distances) {
         for (const FigurePoint& place : placesAt(c)) {
             label.at = place;
             const FigureBox box = textBox(label);
-            if (onPage(figure, box) && !overlapsDrawn(figure, box, figure.paths) &&
-                (of == LabelOf::Place || nearestTo(figure, box, near))) {
+            if (ownPlace(box) && coverings(figure, box, figure.paths, 1, true) == 0) {
                 figure.texts.push_back(std::move(label));
                 return true;
             }
         }
     }
     if (need == LabelNeed::Always) {
-        // Covering something, but beside its own marker where a place is.
-        const auto places = placesAt(clearance);
-        const auto own = std::find_if(places.begin(), places.end(), [&](FigurePoint place) {
-            label.at = place;
-            return of == LabelOf::Place || nearestTo(figure, textBox(label), near);
-        });
-        label.at = own == places.end() ? places[0] : *own;
+        // Beside its own marker, covering as little as can be; else at the first place.
+        FigurePoint best = placesAt(clearance)[0];
+        int fewest = std::numeric_limits<int>::max();
+        for (const double c : distances) {
+            for (const FigurePoint& place : placesAt(c)) {
+                label.at = place;
+                const FigureBox box = textBox(label);
+                if (!ownPlace(box)) {
+                    continue;
+                }
+                const int covered = coverings(figure, box, figure.paths, fewest, true);
+                if (covered < fewest) {
+                    fewest = covered;
+                    best = place;
+                }
+            }
+        }
+        label.at = best;
         figure.texts.push_back(std::move(label));
     }
     return false;

@@ -27,7 +27,8 @@ bool overlaps(const FigureBox& a, const FigureBox& b);
 // Whether the box lies inside the figure's page.
 bool onPage(const Figure& figure, const FigureBox& box);
 
-// Whether the box meets a mark, a text or a stroke of `paths` drawn so far.
+// Whether the box meets a mark, a text or a stroke of `paths` (as wide as drawn) drawn so far;
+// beside a text it must leave a small gap.
 bool overlapsDrawn(const Figure& figure, const FigureBox& box, std::span<const FigurePath> paths);
 
 // Whether a label goes in when no place is free: covering something, or not at all.
@@ -38,9 +39,9 @@ enum class LabelNeed { Always, WhereFree };
 enum class LabelOf { Place, Marker };
 
 // The label beside `near`, `clearance` points off it: right, above, left, below and the
-// corners between, then the same twice as far, the first place on the page that meets
-// nothing drawn; when none is free, the first of them if it must go in. Whether the place was
-// free.
+// corners between, then the same twice and three times as far, the first place on the page
+// that meets nothing drawn and keeps off strokes; when none is free and it must go in, the
+// place of them that covers fewest things. Whether the place was free.
 bool placeLabel(Figure& figure, FigurePoint near, double clearance, std::string text, double sizePt,
                 LabelNeed need = LabelNeed::Always, LabelOf of = LabelOf::Place);
 

@@ -275,7 +275,6 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
     };
     figure.paths.push_back({{at(xMin, 0), at(xMax, 0)}, 0.5});
     figure.paths.push_back({{at(0, yMin), at(0, yMax)}, 0.5});
-    const std::size_t firstDataPath = figure.paths.size();
 
     std::vector<FigurePoint> horizontal, vertical;
     for (const analysis::Vec3& v : steps) {
@@ -315,6 +314,80 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
     addText(figure, {at(xMin, 0).x, at(xMin, 0).y - 4}, names[1], TextAnchor::Left);
     addText(figure, {at(0, yMax).x + 4, at(0, yMax).y + 6}, names[2]);
     addText(figure, {at(0, yMin).x + 4, at(0, yMin).y}, names[3]);
+    // Ticks at a round step, drawn first so that the numbers and the steps' names know them;
+    // numbered where the number covers no axis, tick, step, line or word and stays on the
+    // figure (in the panel, off its neighbour); the unit once, after the rightmost abscissa
+    // number that has room for it. The steps' names go last, clear of all of them.
+    const double step = tickPlan.step;
+    const std::string unit = milli ? "mA/m" : "A/m";
+    bool unitNamed = false;
+    // A numbered tick as long as before; the others between the numbers shorter.
+    const auto tickLength = [](int k, int every) { return k % every == 0 ? TICK_PT : MINOR_PT; };
+    for (auto k = static_cast<int>(std::floor(xMax / step + 1e-9)); k * step >= xMin - step * 1e-9;
+         --k) {
+        const FigurePoint p = at(k * step, 0);
+        const double length = tickLength(k, tickPlan.abscissaEvery);
+        figure.paths.push_back({{{p.x, p.y - length}, {p.x, p.y + length}}, 0.4});
+    }
+    for (auto k = static_cast<int>(std::ceil(yMin / step - 1e-9)); k * step <= yMax + step * 1e-9;
+         ++k) {
+        const FigurePoint p = at(0, k * step);
+        const double length = tickLength(k, tickPlan.ordinateEvery);
+        figure.paths.push_back({{{p.x - length, p.y}, {p.x + length, p.y}}, 0.4});
+    }
+    const auto numbersFrom = static_cast<std::ptrdiff_t>(figure.texts.size());
+    // A number alone by its digits' ink; with the unit, by the words' box.
+    const auto fits = [&](const FigureText& text) {
+        const bool digits = text.text.find_first_not_of("0123456789.") == std::string::npos;
+        const FigureBox box = digits ? numberBox(text) : textBox(text);
+        return onPage(figure, box) && !overlapsDrawn(figure, box, figure.paths);
+    };
+    // A number under its abscissa tick, or over it where the steps leave no room under it.
+    for (auto k = static_cast<int>(std::floor(xMax / step + 1e-9)); k * step >= xMin - step * 1e-9;
+         --k) {
+        const FigurePoint p = at(k * step, 0);
+        if (k == 0 || k % tickPlan.abscissaEvery != 0) {
+            continue;
+        }
+        for (const double baseline : {p.y + TICK_PT + 7, p.y - TICK_PT - 1.5}) {
+            FigureText number{
+                {p.x, baseline}, numberText(std::fabs(k * step)), NUMBER_PT, TextAnchor::Centre};
+            FigureText named{{textBox(number).left, baseline},
+                             number.text + " " + unit,
+                             NUMBER_PT,
+                             TextAnchor::Left};
+            if (!unitNamed && fits(named)) {
+                figure.texts.push_back(std::move(named));
+                unitNamed = true;
+                break;
+            }
+            if (fits(number)) {
+                figure.texts.push_back(std::move(number));
+                break;
+            }
+        }
+    }
+    // A number left of its ordinate tick, or right of it.
+    for (auto k = static_cast<int>(std::ceil(yMin / step - 1e-9)); k * step <= yMax + step * 1e-9;
+         ++k) {
+        const FigurePoint p = at(0, k * step);
+        if (k == 0 || k % tickPlan.ordinateEvery != 0) {
+            continue;
+        }
+        const std::string text = numberText(std::fabs(k * step));
+        for (const FigureText& number :
+             {FigureText{{p.x - TICK_PT - 1.5, p.y + 2}, text, NUMBER_PT, TextAnchor::Right},
+              FigureText{{p.x + TICK_PT + 1.5, p.y + 2}, text, NUMBER_PT, TextAnchor::Left}}) {
+            if (fits(number)) {
+                figure.texts.push_back(number);
+                break;
+            }
+        }
+    }
+    if (!unitNamed) {  // beside the abscissa's right end, where it covers nothing
+        placeLabel(figure, at(xMax, 0), 3, unit, 6);
+    }
+    const auto namesFrom = static_cast<std::ptrdiff_t>(figure.texts.size());
     // The first and last steps named first, always; the others, with All, where a free place
     // is found, so that no name covers another. Every step named only where the series is
     // drawn whole: the names of a thinned series would cover one another, and finding each a
@@ -334,77 +407,10 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
             }
         }
     }
-    // Ticks at a round step, numbered where the number covers no step, line or word and stays
-    // on the figure (in the panel, off its neighbour); the unit once, after the rightmost
-    // abscissa number that has room for it.
-    const std::span<const FigurePath> data(
-        figure.paths.begin() + static_cast<std::ptrdiff_t>(firstDataPath), figure.paths.end());
-    std::vector<FigureText> numbers;
-    // A number alone by its digits' ink; with the unit, by the words' box.
-    const auto fits = [&](const FigureText& text) {
-        const bool digits = text.text.find_first_not_of("0123456789.") == std::string::npos;
-        const FigureBox box = digits ? numberBox(text) : textBox(text);
-        return onPage(figure, box) && !overlapsDrawn(figure, box, data) &&
-               std::none_of(numbers.begin(), numbers.end(),
-                            [&](const FigureText& other) { return overlaps(box, textBox(other)); });
-    };
-    const double step = tickPlan.step;
-    std::vector<FigurePath> ticks;
-    const std::string unit = milli ? "mA/m" : "A/m";
-    bool unitNamed = false;
-    // A numbered tick as long as before; the others between the numbers shorter.
-    const auto tickLength = [](int k, int every) { return k % every == 0 ? TICK_PT : MINOR_PT; };
-    // A number under its abscissa tick, or over it where the steps leave no room under it.
-    for (auto k = static_cast<int>(std::floor(xMax / step + 1e-9)); k * step >= xMin - step * 1e-9;
-         --k) {
-        const FigurePoint p = at(k * step, 0);
-        const double length = tickLength(k, tickPlan.abscissaEvery);
-        ticks.push_back({{{p.x, p.y - length}, {p.x, p.y + length}}, 0.4});
-        if (k == 0 || k % tickPlan.abscissaEvery != 0) {
-            continue;
-        }
-        for (const double baseline : {p.y + TICK_PT + 7, p.y - TICK_PT - 1.5}) {
-            FigureText number{
-                {p.x, baseline}, numberText(std::fabs(k * step)), NUMBER_PT, TextAnchor::Centre};
-            FigureText named{{textBox(number).left, baseline},
-                             number.text + " " + unit,
-                             NUMBER_PT,
-                             TextAnchor::Left};
-            if (!unitNamed && fits(named)) {
-                numbers.push_back(std::move(named));
-                unitNamed = true;
-                break;
-            }
-            if (fits(number)) {
-                numbers.push_back(std::move(number));
-                break;
-            }
-        }
-    }
-    // A number left of its ordinate tick, or right of it.
-    for (auto k = static_cast<int>(std::ceil(yMin / step - 1e-9)); k * step <= yMax + step * 1e-9;
-         ++k) {
-        const FigurePoint p = at(0, k * step);
-        const double length = tickLength(k, tickPlan.ordinateEvery);
-        ticks.push_back({{{p.x - length, p.y}, {p.x + length, p.y}}, 0.4});
-        if (k == 0 || k % tickPlan.ordinateEvery != 0) {
-            continue;
-        }
-        const std::string text = numberText(std::fabs(k * step));
-        for (const FigureText& number :
-             {FigureText{{p.x - TICK_PT - 1.5, p.y + 2}, text, NUMBER_PT, TextAnchor::Right},
-              FigureText{{p.x + TICK_PT + 1.5, p.y + 2}, text, NUMBER_PT, TextAnchor::Left}}) {
-            if (fits(number)) {
-                numbers.push_back(number);
-                break;
-            }
-        }
-    }
-    figure.texts.insert(figure.texts.end(), numbers.begin(), numbers.end());
-    if (!unitNamed) {  // beside the abscissa's right end, where it covers nothing
-        placeLabel(figure, at(xMax, 0), 3, unit, 6);
-    }
-    figure.paths.insert(figure.paths.end(), ticks.begin(), ticks.end());
+    // Written after the names, as a reader of the file meets them: the numbers and the unit
+    // last.
+    std::rotate(figure.texts.begin() + numbersFrom, figure.texts.begin() + namesFrom,
+                figure.texts.end());
     return figure;
 }
 

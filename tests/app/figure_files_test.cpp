@@ -19,6 +19,7 @@
 #include "exchange/publication_plots.h"
 #include "exchange/specimen_panel.h"
 #include "simulated_site.h"
+#include "specimens/pmd_file.h"
 #include "support/png_reader.h"
 #include "support/temporary_folder.h"
 #include "support/text_lines.h"
@@ -435,6 +436,60 @@ TEST_F(FigureFiles, EachNameStandsByItsOwnMarker) {
         }
     }
     EXPECT_GE(named, 5);
+}
+
+// The example site's 12A with every step named and 12C as it is plotted by default: no word
+// is crossed or touched by an axis or a tick (the model's strokes, as wide as drawn, and a
+// quarter point beyond), and two words side
+// by side on a line stand a gap apart, so that a name and a number do not read as one.
+TEST_F(FigureFiles, WordsStandClearOfTheAxesTicksAndEachOther) {
+    ASSERT_TRUE(hasPdfText()) << NO_PDFTOTEXT;
+    const fs::path site =
+        fs::path(__FILE__).parent_path().parent_path().parent_path() / "packaging" / "example-site";
+    for (const auto& [name, labels] : {std::pair{"12A", exchange::StepLabels::All},
+                                       std::pair{"12C", exchange::StepLabels::Ends}}) {
+        const std::string file = std::string(name) + ".pmd";
+        fs::copy_file(site / file, folder.path() / file);
+        const specimens::SpecimenFileRead read = specimens::specimenOfText(
+            {app_tests::fileBytes(site / file)}, file, name, specimens::ValueCheck::Refuse);
+        ASSERT_TRUE(read.ok()) << name;
+        const Figure figure = exchange::zijderveldFigure(
+            read.specimen, specimens::CoordinateSystem::Stratigraphic, 1, std::nullopt, labels);
+        const std::string plot = std::string("plot zijderveld ") + file +
+                                 (labels == exchange::StepLabels::All ? " --labels all" : "");
+        ASSERT_EQ(run(plot + " -o words.pdf").status, 0) << plot;
+        const std::vector<PdfWord> words = pdfWords(folder.path() / "words.pdf");
+        ASSERT_FALSE(words.empty()) << plot;
+        for (const PdfWord& word : words) {
+            // Down to the baseline: the descender's room under a capital or a digit is bare.
+            const double baseline = word.bottom - (word.bottom - word.top) * 483 / (1901 + 483);
+            for (const exchange::FigurePath& path : figure.paths) {
+                if (path.points.size() != 2 || path.dashed) {
+                    continue;  // the axes and the ticks are the straight strokes
+                }
+                const FigurePoint from = path.points[0], to = path.points[1];
+                const double half = path.widthPt / 2 + 0.25, length = distance(from, to);
+                for (double share = 0; share <= 1; share += 0.05 / std::max(length, 0.05)) {
+                    const FigurePoint p = along(from, to, share);
+                    EXPECT_FALSE(p.x > word.left - half && p.x < word.right + half &&
+                                 p.y > word.top && p.y < baseline)
+                        << plot << ": a stroke at " << p.x << " " << p.y << " crosses "
+                        << word.text;
+                }
+            }
+        }
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            for (std::size_t j = i + 1; j < words.size(); ++j) {
+                const PdfWord &a = words[i], &b = words[j];
+                const double shared = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+                if (shared < 0.5 * std::min(a.bottom - a.top, b.bottom - b.top)) {
+                    continue;  // not on one line
+                }
+                EXPECT_GE(std::max(a.left, b.left) - std::min(a.right, b.right), 1.0)
+                    << plot << ": " << a.text << " and " << b.text << " touch";
+            }
+        }
+    }
 }
 
 // A value as the file keeps it: three significant digits.
