@@ -275,6 +275,7 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
     };
     figure.paths.push_back({{at(xMin, 0), at(xMax, 0)}, 0.5});
     figure.paths.push_back({{at(0, yMin), at(0, yMax)}, 0.5});
+    const std::size_t firstDataPath = figure.paths.size();
 
     std::vector<FigurePoint> horizontal, vertical;
     for (const analysis::Vec3& v : steps) {
@@ -310,10 +311,40 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
         }
         addText(figure, {MARGIN_PT, MARGIN_PT - 8}, specimenTitle(specimen, coordinates));
     }
-    addText(figure, {at(xMax, 0).x, at(xMax, 0).y - 4}, names[0], TextAnchor::Right);
-    addText(figure, {at(xMin, 0).x, at(xMin, 0).y - 4}, names[1], TextAnchor::Left);
-    addText(figure, {at(0, yMax).x + 4, at(0, yMax).y + 6}, names[2]);
-    addText(figure, {at(0, yMin).x + 4, at(0, yMin).y}, names[3]);
+    // Each axis end named at its usual place, or where that covers a step or its line (the
+    // steps reach the end) at the next: across the axis, then beyond its end.
+    const std::span<const FigurePath> data(
+        figure.paths.begin() + static_cast<std::ptrdiff_t>(firstDataPath), figure.paths.end());
+    struct EndPlace {
+        FigurePoint at;
+        TextAnchor anchor;
+    };
+    const auto nameEnd = [&](const char* text, std::initializer_list<EndPlace> places) {
+        FigureText name{places.begin()->at, text, TEXT_PT, places.begin()->anchor};
+        for (const EndPlace& place : places) {
+            const FigureText there{place.at, text, TEXT_PT, place.anchor};
+            const FigureBox box = textBox(there);
+            if (onPage(figure, box) && !overlapsDrawn(figure, box, data)) {
+                name = there;
+                break;
+            }
+        }
+        figure.texts.push_back(std::move(name));
+    };
+    const FigurePoint east = at(xMax, 0), west = at(xMin, 0), north = at(0, yMax),
+                      south = at(0, yMin);
+    nameEnd(names[0], {{{east.x, east.y - 4}, TextAnchor::Right},
+                       {{east.x, east.y + 10}, TextAnchor::Right},
+                       {{east.x + 3, east.y + 2.5}, TextAnchor::Left}});
+    nameEnd(names[1], {{{west.x, west.y - 4}, TextAnchor::Left},
+                       {{west.x, west.y + 10}, TextAnchor::Left},
+                       {{west.x - 3, west.y + 2.5}, TextAnchor::Right}});
+    nameEnd(names[2], {{{north.x + 4, north.y + 6}, TextAnchor::Left},
+                       {{north.x - 4, north.y + 6}, TextAnchor::Right},
+                       {{north.x, north.y - 3}, TextAnchor::Centre}});
+    nameEnd(names[3], {{{south.x + 4, south.y}, TextAnchor::Left},
+                       {{south.x - 4, south.y}, TextAnchor::Right},
+                       {{south.x, south.y + 8}, TextAnchor::Centre}});
     // Ticks at a round step, drawn first so that the numbers and the steps' names know them;
     // numbered where the number covers no axis, tick, step, line or word and stays on the
     // figure (in the panel, off its neighbour); the unit once, after the rightmost abscissa

@@ -492,6 +492,43 @@ TEST_F(FigureFiles, WordsStandClearOfTheAxesTicksAndEachOther) {
     }
 }
 
+// Steps that reach the ends of the axes beside the names there (NRM just east of the
+// ordinate's north end, the last step just north of the abscissa's east end), in the panel
+// and alone: no name of an axis end covers a marker or a step's line.
+TEST_F(FigureFiles, AxisNamesStayOffStepsAtTheAxisEnds) {
+    ASSERT_TRUE(hasPdfText()) << NO_PDFTOTEXT;
+    const specimens::Specimen specimen =
+        specimenOf("9A", 0,
+                   {step("NRM", 6, 0.4, 2), step("T100", 4, 2, 1.5), step("T200", 2, 4, 1),
+                    step("T300", 0.3, 6, 0.5)});
+    app_tests::writePmdFile(folder.path(), specimen);
+    const exchange::Figure single =
+        exchange::zijderveldFigure(specimen, specimens::CoordinateSystem::Specimen, 1, std::nullopt,
+                                   exchange::StepLabels::None);
+    const exchange::Figure panel =
+        exchange::specimenPanel(specimen,
+                                {specimens::CoordinateSystem::Specimen, 1,
+                                 analysis::NetProjection::EqualArea, exchange::StepLabels::None},
+                                std::nullopt, {});
+    for (const auto& [plot, figure] :
+         {std::pair<std::string, const Figure&>{"zijderveld", single}, {"panel", panel}}) {
+        ASSERT_EQ(
+            run("plot " + plot + " 9A.pmd --coords specimen --labels none -o ends.pdf").status, 0);
+        for (const PdfWord& word : pdfWords(folder.path() / "ends.pdf")) {
+            if (!std::regex_match(word.text, std::regex("N,|Up|S,|Down|E|W"))) {
+                continue;
+            }
+            for (const exchange::FigureMark& mark : figure.marks) {
+                const double x = std::clamp(mark.at.x, word.left, word.right);
+                const double y = std::clamp(mark.at.y, word.top, word.bottom);
+                EXPECT_GE(distance({x, y}, mark.at), mark.sizePt / 2)
+                    << plot << ": " << word.text << " covers the marker at " << mark.at.x << " "
+                    << mark.at.y;
+            }
+        }
+    }
+}
+
 // A value as the file keeps it: three significant digits.
 double asKept(double value) {
     char text[32];
