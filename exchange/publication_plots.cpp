@@ -222,6 +222,38 @@ ProjectedStep projected(analysis::Vec3 v, int projection) {
     }
 }
 
+// The unit a Zijderveld diagram's numbers are in, and how many of it make 1 A/m.
+struct ShownUnit {
+    double perAm = 1;
+    std::string name;
+};
+
+// "10⁻⁹" and the like: a power of ten as a journal sets it.
+std::string powerOfTen(int exponent) {
+    static constexpr const char* DIGITS[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string digits;
+    for (int rest = std::abs(exponent); digits.empty() || rest > 0; rest /= 10) {
+        digits.insert(0, DIGITS[rest % 10]);
+    }
+    return "10" + std::string(exponent < 0 ? "⁻" : "") + digits;
+}
+
+// Magnetisation, the moment over the volume: in mA/m below 1 A/m, in A/m, kA/m, MA/m and GA/m
+// above, so that a tick's number keeps to three digits; a magnetisation out of what any rock
+// holds (under 1 µA/m, from 10¹² A/m on) in a power of ten of A/m. None at all in mA/m.
+ShownUnit shownUnit(double largestAm) {
+    if (!std::isfinite(largestAm) || !(largestAm > 0) || (largestAm >= 1e-6 && largestAm < 1)) {
+        return {1000, "mA/m"};
+    }
+    const int thousands = static_cast<int>(std::floor(std::log10(largestAm) / 3 + 1e-12));
+    static constexpr const char* PREFIXED[] = {"A/m", "kA/m", "MA/m", "GA/m"};
+    const double perAm = std::pow(1000.0, -thousands);
+    if (thousands >= 0 && thousands < 4) {
+        return {perAm, PREFIXED[thousands]};
+    }
+    return {perAm, "× " + powerOfTen(3 * thousands) + " A/m"};
+}
+
 // The names of the axis ends per projection: right, left, top, bottom.
 constexpr const char* AXIS_NAMES[4][4] = {{"E", "W", "N, Up", "S, Down"},
                                           {"E", "W", "N, Down", "S, Up"},
@@ -243,14 +275,13 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
     projection = std::clamp(projection, 1, 4);
     const auto& names = AXIS_NAMES[projection - 1];
     const std::vector<analysis::Vec3> steps = analysis::stepVectors(specimen, coordinates);
-    // Magnetisation, the moment over the volume, in mA/m, or in A/m from 1 A/m on.
     double largest = 0;
     for (const analysis::Vec3& step : steps) {
         largest = std::max(largest, analysis::length(step));
     }
     const double perAm = 1 / static_cast<double>(specimen.header.v);
-    const bool milli = largest * perAm < 1;
-    const double scale = milli ? 1000 * perAm : perAm;
+    const ShownUnit shown = shownUnit(largest * perAm);
+    const double scale = shown.perAm * perAm;
     const auto split = [&](analysis::Vec3 v) { return projected(scale * v, projection); };
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     for (const analysis::Vec3& step : steps) {
@@ -259,7 +290,8 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
         yMin = std::min({yMin, p.hy, p.vy}), yMax = std::max({yMax, p.hy, p.vy});
     }
     // A little room around the steps, so that the names at the axis ends stay clear of them.
-    const double span = std::max({xMax - xMin, yMax - yMin, 1e-30});
+    // Steps all at the origin on a scale of 1 mA/m.
+    const double span = largest > 0 ? std::max({xMax - xMin, yMax - yMin, 1e-30}) : 1;
     xMin -= 0.08 * span, xMax += 0.08 * span, yMin -= 0.08 * span, yMax += 0.08 * span;
     const double top = MARGIN_PT + 8, left = MARGIN_PT + 10, right = figure.widthPt - MARGIN_PT;
     const double bottom = figure.heightPt - MARGIN_PT - 6;
@@ -350,7 +382,7 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
     // figure (in the panel, off its neighbour); the unit once, after the rightmost abscissa
     // number that has room for it. The steps' names go last, clear of all of them.
     const double step = tickPlan.step;
-    const std::string unit = milli ? "mA/m" : "A/m";
+    const std::string& unit = shown.name;
     bool unitNamed = false;
     // A numbered tick as long as before; the others between the numbers shorter.
     const auto tickLength = [](int k, int every) { return k % every == 0 ? TICK_PT : MINOR_PT; };

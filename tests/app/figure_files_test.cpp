@@ -12,6 +12,7 @@
 #include <numbers>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 #include "analysis/fits.h"
 #include "analysis/step_vectors.h"
@@ -526,6 +527,32 @@ TEST_F(FigureFiles, AxisNamesStayOffStepsAtTheAxisEnds) {
                     << mark.at.y;
             }
         }
+    }
+}
+
+// The Zijderveld diagram's numbers as a journal prints them, whatever the magnetisation: short
+// numbers in a unit chosen for them, never an exponent ("5e+07") or a row of zeros.
+TEST_F(FigureFiles, TickNumbersStayShortInTheirUnit) {
+    ASSERT_TRUE(hasPdfText()) << NO_PDFTOTEXT;
+    const struct {
+        double share;  // of the zigzag's moments, about 1 A/m
+        const char* unit;
+    } cases[] = {{1, "mA/m"},          {1e4, "kA/m"},         {1e7, "MA/m"},
+                 {1e14, "× 10¹² A/m"}, {1e-9, "× 10⁻¹² A/m"}, {0, "mA/m"}};
+    for (const auto& c : cases) {
+        std::vector<specimens::MeasurementLine> lines;
+        for (const auto& [label, x, y, z] :
+             {std::tuple{"NRM", 6.0, 1.0, 5.0}, {"T100", 5.0, 4.0, 3.0}, {"T200", 2.0, 2.5, 1.5}}) {
+            lines.push_back(step(label, x * c.share, y * c.share, z * c.share));
+        }
+        app_tests::writePmdFile(folder.path(), specimenOf("9C", 0, lines));
+        const std::string text = pdf("plot zijderveld 9C.pmd --coords specimen");
+        EXPECT_NE(text.find(c.unit), std::string::npos) << c.share << "\n" << text;
+        EXPECT_FALSE(std::regex_search(text, std::regex("[0-9]e[-+]"))) << c.share << "\n" << text;
+        EXPECT_FALSE(says(text, "0")) << c.share << "\n" << text;
+        EXPECT_TRUE(std::regex_search(text, std::regex("\n[0-9.]*[1-9][0-9.]*\n")))
+            << c.share << "\n"
+            << text;
     }
 }
 
