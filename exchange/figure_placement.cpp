@@ -136,7 +136,7 @@ bool placeLabel(Figure& figure, FigurePoint near, double clearance, std::string 
     const double width = size.right - size.left, ascent = label.at.y - size.top;
     const double descent = size.bottom - label.at.y;
     // The box's left and baseline for each place, right of the point first; then the same
-    // places twice as far off.
+    // places twice and three times as far off.
     const auto placesAt = [&](double c) {
         const double d = c * std::numbers::sqrt2 / 2;
         return std::array<FigurePoint, 8>{{
@@ -154,34 +154,29 @@ bool placeLabel(Figure& figure, FigurePoint near, double clearance, std::string 
     const auto ownPlace = [&](const FigureBox& box) {
         return onPage(figure, box) && (of == LabelOf::Place || nearestTo(figure, box, near));
     };
+    // The first free place; on the way, for a label that must go in, the place beside its own
+    // marker that covers fewest things, else the first place.
+    FigurePoint best = placesAt(clearance)[0];
+    int fewest = need == LabelNeed::Always ? std::numeric_limits<int>::max() : 1;
     for (const double c : distances) {
         for (const FigurePoint& place : placesAt(c)) {
             label.at = place;
             const FigureBox box = textBox(label);
-            if (ownPlace(box) && coverings(figure, box, figure.paths, 1, true) == 0) {
+            if (!ownPlace(box)) {
+                continue;
+            }
+            const int covered = coverings(figure, box, figure.paths, fewest, true);
+            if (covered == 0) {
                 figure.texts.push_back(std::move(label));
                 return true;
+            }
+            if (covered < fewest) {
+                fewest = covered;
+                best = place;
             }
         }
     }
     if (need == LabelNeed::Always) {
-        // Beside its own marker, covering as little as can be; else at the first place.
-        FigurePoint best = placesAt(clearance)[0];
-        int fewest = std::numeric_limits<int>::max();
-        for (const double c : distances) {
-            for (const FigurePoint& place : placesAt(c)) {
-                label.at = place;
-                const FigureBox box = textBox(label);
-                if (!ownPlace(box)) {
-                    continue;
-                }
-                const int covered = coverings(figure, box, figure.paths, fewest, true);
-                if (covered < fewest) {
-                    fewest = covered;
-                    best = place;
-                }
-            }
-        }
         label.at = best;
         figure.texts.push_back(std::move(label));
     }
