@@ -28,10 +28,7 @@ std::optional<Key> TerminalKeyboard::pollKey() {
     }
     if (!waiting_) {
         readBytes(false);
-        if (auto key = decoder_.take()) {
-            return key;
-        }
-        return std::nullopt;
+        return decoder_.take();
     }
     return std::get<Key>(*std::exchange(waiting_, std::nullopt));
 }
