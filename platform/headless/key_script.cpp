@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/cp866.h"
+#include "platform/pixel_canvas.h"
 
 namespace platform::headless {
 namespace {
@@ -63,9 +64,6 @@ constexpr std::array<NamedPointer, 5> NAMED_POINTERS = {{
     {"WheelDown", PointerEvent::Button::WheelDown, false, false},
 }};
 
-constexpr int SCREEN_WIDTH = 640;
-constexpr int SCREEN_HEIGHT = 480;
-
 bool sameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) ==
@@ -102,8 +100,8 @@ std::variant<std::monostate, PointerEvent, KeyScriptError> pointerOfName(std::st
     }
     PointerEvent event{.button = named->button, .shift = named->shift};
     if (named->placed) {
-        const auto x = numberBelow(takeWord(text), SCREEN_WIDTH);
-        const auto y = numberBelow(takeWord(text), SCREEN_HEIGHT);
+        const auto x = numberBelow(takeWord(text), PixelCanvas::WIDTH);
+        const auto y = numberBelow(takeWord(text), PixelCanvas::HEIGHT);
         if (!x || !y) {
             return KeyScriptError{"{" + std::string(named->name) +
                                   " X Y} needs a pixel of the 640 x 480 screen"};
