@@ -105,7 +105,7 @@ std::optional<Key> keyOfKeyDown(const SDL_Keysym& keysym) {
     return std::nullopt;
 }
 
-void appendTextKeys(std::string_view utf8, std::deque<Key>& keys) {
+void appendTextKeys(std::string_view utf8, std::deque<Input>& keys) {
     Utf8Decoder decoder;
     for (char byte : utf8) {
         if (decoder.add(static_cast<unsigned char>(byte)) != Utf8Decoder::Status::Complete) {
@@ -116,7 +116,7 @@ void appendTextKeys(std::string_view utf8, std::deque<Key>& keys) {
             continue;
         }
         if (auto code = unicodeToCp866(character)) {
-            keys.push_back(Key::character(*code));
+            keys.emplace_back(Key::character(*code));
         }
     }
 }

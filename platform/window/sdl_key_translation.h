@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/key.h"
+#include "platform/keyboard.h"
 
 namespace platform::window {
 
@@ -18,6 +19,6 @@ std::optional<Key> keyOfKeyDown(const SDL_Keysym& keysym);
 
 // One key per character of the UTF-8 text that code page 866 has; control characters and
 // characters it lacks are dropped.
-void appendTextKeys(std::string_view utf8, std::deque<Key>& keys);
+void appendTextKeys(std::string_view utf8, std::deque<Input>& keys);
 
 }  // namespace platform::window

@@ -90,12 +90,9 @@ void WindowKeyboard::take(const SDL_Event& event) {
         case SDL_KEYUP:
             shiftHeld_ = (event.key.keysym.mod & KMOD_SHIFT) != 0;
             break;
-        case SDL_TEXTINPUT: {
-            std::deque<Key> typed;
-            appendTextKeys(event.text.text, typed);
-            inputs_.insert(inputs_.end(), typed.begin(), typed.end());
+        case SDL_TEXTINPUT:
+            appendTextKeys(event.text.text, inputs_);
             break;
-        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEWHEEL:
             takePointer(event);
