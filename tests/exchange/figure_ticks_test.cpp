@@ -58,6 +58,10 @@ TEST(FigureFont, WordsAdvanceByTheFontsOwnWidths) {
     EXPECT_DOUBLE_EQ(exchange::advanceEm("NRM"), (1532 + 1423 + 1767) / 2048.0);
     EXPECT_DOUBLE_EQ(exchange::advanceEm("°"), 1024 / 2048.0);
     EXPECT_DOUBLE_EQ(exchange::advanceEm("Т"), 1251 / 2048.0);  // the Cyrillic capital
+    // A power of ten: the times sign 1716, the blank 651, the digits 1303, the superscript
+    // minus 1081 and the superscript digits 821.
+    EXPECT_DOUBLE_EQ(exchange::advanceEm("× 10⁻¹²"),
+                     (1716 + 651 + 2 * 1303 + 1081 + 2 * 821) / 2048.0);
     EXPECT_DOUBLE_EQ(exchange::advanceEm("\xe4\xb8\xad"), 1.0);
     EXPECT_DOUBLE_EQ(exchange::advanceEm(""), 0.0);
 }
