@@ -153,7 +153,7 @@ SpecimenFileRead specimenOfProgramText(const std::vector<std::string_view>& line
         if (std::holds_alternative<ValuesOutOfColumns>(checked)) {
             return refusedText(path, outOfColumnsAt(i + 1));
         }
-        if (!isWholeDataLine(lines[i])) {
+        if (std::holds_alternative<LineCutShort>(checked)) {
             return refusedText(path, notWholeLineAt(i + 1));
         }
         specimen.lines.push_back(std::move(std::get<MeasurementLine>(checked)));

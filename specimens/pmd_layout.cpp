@@ -239,8 +239,7 @@ std::optional<MeasurementLine> readByWords(std::string_view line) {
 // A data line's values by their columns (or after a value too wide for its field, by their
 // words), each read once; when `checked`, the first field that holds text but not one number
 // stops it.
-std::variant<MeasurementLine, UnreadableValue, ValuesOutOfColumns> readDataLine(
-    std::string_view line, bool checked) {
+std::variant<MeasurementLine, UnreadableValue> readDataLine(std::string_view line, bool checked) {
     const DataLineTexts texts = dataLineTexts(line);
     MeasurementLine read;
     read.stepLabel = std::string(columns(line, 1, 4));
@@ -322,34 +321,34 @@ MeasurementLine readPmdDataLine(std::string_view line) {
     return std::get<MeasurementLine>(readDataLine(line, false));
 }
 
-std::variant<MeasurementLine, UnreadableValue, ValuesOutOfColumns> readCheckedPmdDataLine(
-    std::string_view line) {
-    if (fieldsParted(line) || movedByWideValue(line)) {
-        return readDataLine(line, true);
-    }
-    if (auto words = readByWords(line)) {
-        return std::move(*words);
-    }
-    // A field that holds no number is named as in any other line; else the columns cut a value.
-    auto read = readDataLine(line, true);
-    if (std::holds_alternative<UnreadableValue>(read)) {
-        return read;
-    }
-    return ValuesOutOfColumns{};
-}
-
-bool isWholeDataLine(std::string_view line) {
+std::variant<MeasurementLine, UnreadableValue, ValuesOutOfColumns, LineCutShort>
+readCheckedPmdDataLine(std::string_view line) {
     constexpr std::size_t ALPHA95_END = 73;
-    if (line.find_first_not_of(' ') == std::string_view::npos) {
-        return true;
+    const bool wide = movedByWideValue(line);
+    if (!wide && !fieldsParted(line)) {
+        if (auto words = readByWords(line)) {
+            return std::move(*words);
+        }
+        // A field that holds no number is named as in any other line; else the columns cut a
+        // value.
+        auto read = readDataLine(line, true);
+        if (auto* unreadable = std::get_if<UnreadableValue>(&read)) {
+            return std::move(*unreadable);
+        }
+        return ValuesOutOfColumns{};
     }
-    if (movedByWideValue(line)) {
-        return !dataLineTexts(line).values.back().empty();
+    auto read = readDataLine(line, true);
+    auto* measured = std::get_if<MeasurementLine>(&read);
+    if (measured == nullptr) {
+        return std::get<UnreadableValue>(std::move(read));
     }
-    if (!fieldsParted(line)) {
-        return readByWords(line).has_value();
+    const bool whole = wide ? !dataLineTexts(line).values.back().empty()
+                            : line.find_first_not_of(' ') == std::string_view::npos ||
+                                  line.size() >= ALPHA95_END || holdsStepLabelAlone(line);
+    if (!whole) {
+        return LineCutShort{};
     }
-    return line.size() >= ALPHA95_END || holdsStepLabelAlone(line);
+    return std::move(*measured);
 }
 
 }  // namespace specimens

@@ -39,18 +39,18 @@ std::optional<UnreadableValue> unreadableHeaderValue(std::string_view line);
 // A data line whose values stand out of their columns (a character where the program leaves a
 // blank between two fields) and whose words do not give each of them whole.
 struct ValuesOutOfColumns {};
+// A data line cut short inside its values, or a fragment left where two programs wrote at
+// once: not a whole line. A whole one reaches the end of the alpha95 (column 73, as a file whose
+// trailing blanks an editor cut keeps it), or is blank, or holds a step label alone (T or M and
+// digits, NRM, ARN), as lists of steps made by hand do; a line out of its columns is whole when
+// its words give it all.
+struct LineCutShort {};
 // A data line read with every value checked, each read once: the line, its first field that
-// holds no number, or values out of their columns. A line whose columns would cut a value (one
-// shifted by hand, or a number longer than its field) is read by its blank-separated words
-// when they give the step label, the nine values and the comment whole and unambiguously.
-std::variant<MeasurementLine, UnreadableValue, ValuesOutOfColumns> readCheckedPmdDataLine(
-    std::string_view line);
-
-// Whether a data line is a whole one: its values reach the end of the alpha95 (column 73, as
-// a file whose trailing blanks an editor cut keeps it), or it is blank, or it holds a step
-// label alone (T or M and digits, NRM, ARN), as lists of steps made by hand do; a line out of
-// its columns is whole when its words give it all. A line cut short inside its values, or a
-// fragment left where two programs wrote at once, is not.
-bool isWholeDataLine(std::string_view line);
+// holds no number, values out of their columns, or a line cut short. A line whose columns would
+// cut a value (one shifted by hand, or a number longer than its field) is read by its
+// blank-separated words when they give the step label, the nine values and the comment whole
+// and unambiguously.
+std::variant<MeasurementLine, UnreadableValue, ValuesOutOfColumns, LineCutShort>
+readCheckedPmdDataLine(std::string_view line);
 
 }  // namespace specimens

@@ -53,7 +53,7 @@ std::optional<PmdProblem> toProgramText(std::vector<std::string>& lines);
 std::optional<PmdProblem> unreadableHeader(std::string_view headerLine);
 // The problem of such a field at a line.
 PmdProblem unreadableValueAt(std::size_t lineNumber, const UnreadableValue& value);
-// The problem of a data line that is not a whole one (isWholeDataLine).
+// The problem of a data line that is not a whole one (LineCutShort).
 PmdProblem notWholeLineAt(std::size_t lineNumber);
 // The problem of a data line whose values are out of their columns (ValuesOutOfColumns).
 PmdProblem outOfColumnsAt(std::size_t lineNumber);
