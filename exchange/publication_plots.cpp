@@ -300,10 +300,12 @@ Figure zijderveldFigure(const specimens::Specimen& specimen,
         sharedTicks(abscissa, ordinate, right - left, bottom - top, NUMBER_PT);
     xMin = abscissa.low, xMax = abscissa.high, yMin = ordinate.low, yMax = ordinate.high;
     const double s = std::min((right - left) / (xMax - xMin), (bottom - top) / (yMax - yMin));
-    // As tall as the axes need, no more.
+    // As tall as the axes need, no more; a diagram narrower than the column stands in its
+    // middle.
     figure.heightPt = top + (yMax - yMin) * s + MARGIN_PT + 6;
+    const double inset = (right - left - (xMax - xMin) * s) / 2;
     const auto at = [&](double x, double y) {
-        return FigurePoint{left + (x - xMin) * s, top + (yMax - y) * s};
+        return FigurePoint{left + inset + (x - xMin) * s, top + (yMax - y) * s};
     };
     figure.paths.push_back({{at(xMin, 0), at(xMax, 0)}, 0.5});
     figure.paths.push_back({{at(0, yMin), at(0, yMax)}, 0.5});

@@ -138,6 +138,20 @@ TEST(PublicationPlots, ANarrowAxisOfTheDiagramIsNumberedTwice) {
     EXPECT_GE(ordinate, 2);
 }
 
+TEST(PublicationPlots, ADiagramNarrowerThanTheColumnStandsInItsMiddle) {
+    // Steps far north and down, a little west: the diagram is tall and narrow.
+    const Figure figure = exchange::zijderveldFigure(
+        specimenOf({{"NRM", 6e-6f, -0.3e-6f, 6e-6f, 0, 0, 0, 0, 0, 0, ""},
+                    {"T100", 4e-6f, -0.2e-6f, 4e-6f, 0, 0, 0, 0, 0, 0, ""},
+                    {"T200", 2e-6f, -0.1e-6f, 2e-6f, 0, 0, 0, 0, 0, 0, ""}}),
+        specimens::CoordinateSystem::Specimen, 1, std::nullopt, exchange::StepLabels::None);
+    const auto& abscissa = figure.paths[0].points;
+    const double from = std::min(abscissa.front().x, abscissa.back().x);
+    const double to = std::max(abscissa.front().x, abscissa.back().x);
+    ASSERT_LT(to - from, figure.widthPt / 2);
+    EXPECT_NEAR((from + to) / 2, figure.widthPt / 2, 10);
+}
+
 TEST(PublicationPlots, AFittedLineSpansItsStepsAndTheyAreRinged) {
     // Fitted over T100 to T300: a free line from T100's place to T300's, never out to NRM;
     // an anchored line from the origin to T100's place.
