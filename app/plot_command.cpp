@@ -173,6 +173,23 @@ bool noteRepeatedRows(const FolderFits& folder, const specimens::Specimen& speci
     return !notes.empty();
 }
 
+// A source's folder with its kept fits, and its specimen as read or why it could not be.
+struct SourceRead {
+    const FolderFits* folder;
+    std::variant<specimens::Specimen, std::string> specimen;
+};
+
+// The source read, or why its folder's interpretation file cannot be read.
+std::variant<SourceRead, std::string> readSource(FoldersWithFits& folders,
+                                                 const SpecimenSource& source) {
+    auto found = folders.of(source.folder);
+    if (auto* error = std::get_if<std::string>(&found)) {
+        return std::move(*error);
+    }
+    const FolderFits* folder = std::get<FolderFits*>(found);
+    return SourceRead{folder, folder->folder.specimen(source.fileName)};
+}
+
 // A figure of the kept fits of many specimens (plot site, plot fold).
 struct FigureOfFits {
     exchange::Figure figure;
@@ -190,16 +207,15 @@ std::variant<FigureOfFits, std::string> siteFigure(const std::vector<SpecimenSou
     FoldersWithFits folders;
     bool leftOut = false;
     for (const SpecimenSource& source : sources) {
-        const std::filesystem::path& path = source.folder;
-        const std::string& name = source.fileName;
-        auto found = folders.of(path);
-        if (auto* error = std::get_if<std::string>(&found)) {
-            return *error;
+        auto sourceRead = readSource(folders, source);
+        if (auto* error = std::get_if<std::string>(&sourceRead)) {
+            return std::move(*error);
         }
-        const FolderFits& folder = *std::get<FolderFits*>(found);
-        auto read = folder.folder.specimen(name);
+        const auto& [folderFits, read] = std::get<SourceRead>(sourceRead);
+        const FolderFits& folder = *folderFits;
         if (const auto* error = std::get_if<std::string>(&read)) {
-            commandNote(COMMAND, (path / name).string() + ": " + *error + "; left out");
+            commandNote(COMMAND,
+                        (source.folder / source.fileName).string() + ": " + *error + "; left out");
             leftOut = true;
             continue;
         }
@@ -304,18 +320,16 @@ std::variant<Panels, std::string> panelsOf(const std::vector<SpecimenSource>& so
     Panels panels;
     FoldersWithFits folders;
     for (const SpecimenSource& source : sources) {
-        const std::filesystem::path& path = source.folder;
-        const std::string& name = source.fileName;
-        auto found = folders.of(path);
-        if (auto* error = std::get_if<std::string>(&found)) {
-            return *error;
+        auto sourceRead = readSource(folders, source);
+        if (auto* error = std::get_if<std::string>(&sourceRead)) {
+            return std::move(*error);
         }
-        const FolderFits& folder = *std::get<FolderFits*>(found);
-        auto read = folder.folder.specimen(name);
+        const auto& [folderFits, read] = std::get<SourceRead>(sourceRead);
+        const FolderFits& folder = *folderFits;
         const auto* specimen = std::get_if<specimens::Specimen>(&read);
         if (specimen == nullptr || specimen->lines.empty()) {
             const auto* error = std::get_if<std::string>(&read);
-            commandNote(COMMAND, (path / name).string() + ": " +
+            commandNote(COMMAND, (source.folder / source.fileName).string() + ": " +
                                      (error ? *error : std::string("no measurement to plot")) +
                                      "; left out");
             panels.leftOutUnusable = true;
@@ -324,7 +338,7 @@ std::variant<Panels, std::string> panelsOf(const std::vector<SpecimenSource>& so
         panels.leftOutUnusable =
             noteRepeatedRows(folder, *specimen, options) || panels.leftOutUnusable;
         panels.pages.push_back(panelOf(*specimen, folder, options));
-        panels.names.push_back(std::filesystem::path(name).stem().string());
+        panels.names.push_back(std::filesystem::path(source.fileName).stem().string());
     }
     if (panels.pages.empty()) {
         return std::string("no specimen with measurements; nothing written");
